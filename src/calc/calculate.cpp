@@ -1,0 +1,92 @@
+#include "calculate.h"
+
+#include "number_text.h"
+
+namespace calc {
+namespace {
+
+class Command {
+public:
+    Command(CalcWindow& window, const Separators& separators) : window_(window), separators_(separators) {}
+
+    // Reads a field's whole text and stores it as a single.
+    float read(EntryField field) const { return StrToFloat(window_.entryText(field), separators_).toFloat(); }
+    void write(ResultBox box, float value) const
+    {
+        window_.setResultText(box, FloatToStrF(value, TFloatFormat::ffNumber, 7, 2, separators_));
+    }
+    void writeText(ResultBox box, std::string_view text) const { window_.setResultText(box, text); }
+
+private:
+    CalcWindow& window_;
+    const Separators& separators_;
+};
+
+void run(const Command& c, PensionRules& rules)
+{
+    using F = EntryField;
+    using B = ResultBox;
+
+    const float yP = c.read(F::lata_policja);
+    if (!(yP >= 15.0f)) {
+        c.writeText(B::podstawa, kUnderServiceBase);
+        c.writeText(B::wysluga, kUnderServicePercent);
+        return;
+    }
+    const float g = c.read(F::dochod_brutto);
+    const float r = c.read(F::podwyzka_brutto);
+    c.write(B::podstawa, rules.base(g, r));
+
+    {
+        const float years = c.read(F::lata_policja);
+        rules.police(years, c.read(F::miesiace_policja));
+    }
+    {
+        const float years = c.read(F::lata_at);
+        rules.diver(years, c.read(F::miesiace_at));
+    }
+    {
+        const float years = c.read(F::lata_lotnik);
+        rules.crew(years, c.read(F::miesiace_lotnik));
+    }
+    {
+        const float years = c.read(F::lata_szkodliwe);
+        rules.harmful(years, c.read(F::miesiace_szkodliwe));
+    }
+    {
+        const float years = c.read(F::lata_cywil);
+        rules.civilian(years, c.read(F::miesiace_cywil));
+    }
+    {
+        const float years = c.read(F::lata_szkola);
+        rules.school(years, c.read(F::miesiace_szkola));
+    }
+    rules.health(c.read(F::procenty_zdrowie));
+    rules.amounts();
+
+    const PensionSteps& s = rules.steps();
+    c.write(B::wysluga, s.percent);
+    c.write(B::wiekola_brutto, s.gross);
+    c.write(B::kasa_chorych, s.health);
+    c.write(B::podatek_dochodowy, s.tax);
+    c.write(B::wiekola_netto, s.net);
+}
+
+}  // namespace
+
+void obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
+{
+    PensionRules rules;
+    const Command command(window, separators);
+    try {
+        run(command, rules);
+    } catch (...) {
+        if (steps)
+            *steps = rules.steps();
+        throw;
+    }
+    if (steps)
+        *steps = rules.steps();
+}
+
+}  // namespace calc

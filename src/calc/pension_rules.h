@@ -1,0 +1,57 @@
+#pragma once
+// The pension arithmetic. Every quantity is a single; each step is evaluated
+// in the working precision and stored back to single where the rules store it.
+// The steps are separate calls because the calculate command interleaves them
+// with its reads; the intermediates stay readable for a breakdown.
+
+#include "extended.h"
+
+namespace calc {
+
+// Every stored intermediate of one calculation, in the order computed.
+struct PensionSteps {
+    float base = 0;
+    float policeMonths = 0, policePercent = 0;
+    float diverMonths = 0, diverPercent = 0;
+    float crewMonths = 0, crewPercent = 0;
+    float harmfulMonths = 0, harmfulPercent = 0;
+    float servicePercent = 0;
+    float civilianMonths = 0;
+    bool civilianHigherRate = false;  // more than 36 civilian months
+    float civilianPercent = 0;
+    float schoolMonths = 0, schoolPercent = 0;
+    float percentSum = 0;         // before the caps
+    float percentCapped75 = 0;    // after the cap of 75
+    float percentWithHealth = 0;  // after the health points, before the cap of 80
+    float percent = 0;            // after the cap of 80
+    float gross = 0;              // G
+    float health = 0;             // H
+    float subtracted = 0;
+    float taxUnrounded = 0;
+    float taxRounded = 0;
+    float tax = 0;                // T, after the floor at zero
+    float net = 0;                // N
+};
+
+class PensionRules {
+public:
+    float base(float g, float r);                 // step 1
+    void police(float yP, float mP);              // steps 2-3
+    void diver(float yA, float mA);               // step 4
+    void crew(float yL, float mL);                // step 5
+    void harmful(float yS, float mS);             // steps 6-7
+    void civilian(float yC, float mC);            // step 8
+    void school(float yK, float mK);              // steps 9-10
+    void health(float h);                         // step 11
+    void amounts();                               // steps 12-16
+
+    const PensionSteps& steps() const { return steps_; }
+
+private:
+    PensionSteps steps_;
+};
+
+// The extended value nearest to 1/12.
+const Extended& oneTwelfth();
+
+}  // namespace calc

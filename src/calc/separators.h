@@ -1,0 +1,41 @@
+#pragma once
+// The decimal and thousands separators the number texts use. They are passed
+// explicitly to every conversion: nothing here reads the C locale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+class Separators {
+public:
+    // "." and ",", used when the regional settings cannot be read.
+    Separators() : Separators(U'.', U',') {}
+    // A separator is one Unicode character; no thousands separator is allowed.
+    // Throws std::invalid_argument for a surrogate, a code point beyond
+    // U+10FFFF, or a decimal separator that is a digit, a sign, 'E', 'e' or a
+    // blank (a text could not be read unambiguously with it).
+    Separators(char32_t decimal, std::optional<char32_t> thousands);
+
+    // From UTF-8 texts of one character each; an empty thousands text means
+    // none. Throws std::invalid_argument otherwise.
+    static Separators fromUtf8(std::string_view decimal, std::string_view thousands);
+
+    const std::string& decimal() const { return decimal_; }      // UTF-8
+    const std::string& thousands() const { return thousands_; }  // UTF-8, may be empty
+
+    friend bool operator==(const Separators&, const Separators&) = default;
+
+private:
+    std::string decimal_;
+    std::string thousands_;
+};
+
+// The UTF-8 form of one code point.
+std::string encodeUtf8(char32_t codePoint);
+// The one code point of a UTF-8 text, or nothing when it is not exactly one
+// well-formed character.
+std::optional<char32_t> decodeSingleUtf8(std::string_view text);
+
+}  // namespace calc
