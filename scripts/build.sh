@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures (once) and builds everything into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+[ -f build/CMakeCache.txt ] || cmake --preset default -G Ninja
+cmake --build --preset default
