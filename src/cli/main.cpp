@@ -1,11 +1,10 @@
-#include "calc/calculate.h"
+#include "cli.h"
 #include "regional/regional_settings.h"
-#include <cstdio>
-int main()
+
+#include <iostream>
+
+int main(int argc, char** argv)
 {
-    calc::WindowTexts w;
-    w.entry(calc::EntryField::dochod_brutto) = "4000";
-    w.entry(calc::EntryField::lata_policja) = "20";
-    calc::obliczeniaClick(w, calc::Separators(U',', U'\u00a0'));
-    for (auto& r : w.results) std::puts(r.c_str());
+    std::ios::sync_with_stdio(false);
+    return cli::run(argc, argv, std::cin, std::cout, std::cerr, regional::systemSeparators());
 }

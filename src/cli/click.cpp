@@ -1,0 +1,20 @@
+#include "click.h"
+
+#include "calc/errors.h"
+
+namespace cli {
+
+ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators& separators)
+{
+    ClickOutcome outcome;
+    for (const auto& [field, text] : entries)
+        outcome.window.entry(field) = text;
+    try {
+        calc::obliczeniaClick(outcome.window, separators);
+    } catch (const calc::Exception& e) {
+        outcome.error = calc::errorDisplayText(e.Message());
+    }
+    return outcome;
+}
+
+}  // namespace cli

@@ -1,0 +1,21 @@
+#pragma once
+// How the tool prints a click's outcome.
+
+#include "click.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <string>
+
+namespace cli {
+
+// "label: text" per result box, in window order.
+void printText(std::ostream& out, const calc::WindowTexts& window);
+
+// The six result boxes by name, then "blad": the error text or null.
+nlohmann::ordered_json toJson(const ClickOutcome& outcome);
+// One compact line; bytes that are not UTF-8 are replaced, never fatal.
+std::string jsonLine(const nlohmann::ordered_json& value);
+
+}  // namespace cli
