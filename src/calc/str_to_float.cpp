@@ -45,9 +45,9 @@ private:
 // Exponents from this value up are out of the reader's range.
 constexpr int64_t kExponentLimit = 500;
 
-}  // namespace
-
-Extended StrToFloat(std::string_view text, const Separators& separators)
+// Scans the text and evaluates it; an overflow of the working range escapes
+// as EOverflow.
+Extended readNumber(std::string_view text, const Separators& separators)
 {
     const size_t n = text.size();
     size_t i = 0;
@@ -98,18 +98,25 @@ Extended StrToFloat(std::string_view text, const Separators& separators)
     if (i != n || exponent >= kExponentLimit)
         throw invalid();
 
-    Extended value;
-    try {
-        value = digits.value();
-        const int64_t scale = exponent - fractionDigits;
-        if (!value.isZero() && scale > 0)
-            value = value * powerOfTen(static_cast<int>(scale));
-        else if (!value.isZero() && scale < 0)
-            value = -scale > kMaxPowerOfTen ? Extended() : value / powerOfTen(static_cast<int>(-scale));
-    } catch (const EOverflow&) {
-        throw invalid();
-    }
+    Extended value = digits.value();
+    const int64_t scale = exponent - fractionDigits;
+    if (!value.isZero() && scale > 0)
+        value = value * powerOfTen(static_cast<int>(scale));
+    else if (!value.isZero() && scale < 0)  // a power beyond the range divides down to zero
+        value = -scale > kMaxPowerOfTen ? Extended() : value / powerOfTen(static_cast<int>(-scale));
     return negative ? -value : value;
+}
+
+}  // namespace
+
+Extended StrToFloat(std::string_view text, const Separators& separators)
+{
+    try {
+        return readNumber(text, separators);
+    } catch (const EOverflow&) {
+        // More digits or a larger power than the working range holds.
+        throw EConvertError::notAFloat(text);
+    }
 }
 
 }  // namespace calc
