@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libcli11-dev nlohmann-json3-dev
-  xvfb xauth fonts-liberation
+  xvfb xauth fonts-liberation librsvg2-bin
 )
 
 missing=()

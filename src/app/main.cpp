@@ -1,0 +1,23 @@
+// The entry routine: names the application, creates the main window and runs
+// until it is closed. Every error ends in a message box; the status is 0.
+
+#include "program1/program1.h"
+#include "vcl/application.h"
+
+using vcl::Application;
+
+int main()
+{
+    vcl::TApplication application;
+    try {
+        Application->Initialize();
+        Application->Title = QStringLiteral("Wiekola");
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const calc::Exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+        Application->ShowException(calc::Exception(std::string()));
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The control kinds the form is made of, each a Qt widget set up once to
+// behave as the kind is expected to; everything else is plain Qt.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vcl {
+
+using TObject = QObject;
+
+// A label sized to its text.
+class TLabel : public QLabel {
+public:
+    explicit TLabel(QWidget* parent);
+    void setCaption(const QString& text);
+};
+
+// A single-line entry field without a length limit.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+    void setCaption(const QString& text) { setText(text); }
+};
+
+// A multi-line text box: centred, word-wrapped, no scroll bars, editable;
+// Tab moves on instead of typing a tab.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent);
+    void setCaption(const QString& text) { setPlainText(text); }
+};
+
+// A push button that Enter in another control never presses.
+class TButton : public QPushButton {
+public:
+    explicit TButton(QWidget* parent);
+    void setCaption(const QString& text) { setText(text); }
+};
+
+// A raised panel without a caption.
+class TPanel : public QFrame {
+public:
+    explicit TPanel(QWidget* parent);
+    void setCaption(const QString&) {}
+};
+
+// A framed group without a title.
+class TGroupBox : public QGroupBox {
+public:
+    explicit TGroupBox(QWidget* parent);
+    void setCaption(const QString&) {}
+};
+
+}  // namespace vcl

@@ -1,0 +1,27 @@
+#include "scaling.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace vcl {
+
+int mulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0)
+        return 0;
+    const std::int64_t product = static_cast<std::int64_t>(number) * numerator;
+    const std::int64_t d = denominator;
+    const std::int64_t half = std::llabs(d) / 2;
+    // Round the magnitude, then put the sign back: halves go away from zero.
+    const bool negative = (product < 0) != (d < 0);
+    const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(d);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int keepCentre(int designStart, int size, int designExtent, int newExtent)
+{
+    const int half = size / 2;
+    return mulDiv(designStart + half, newExtent, designExtent) - half;
+}
+
+}  // namespace vcl

@@ -1,0 +1,35 @@
+#pragma once
+// Integer geometry of the form: the screen-resolution scale and the rule that
+// keeps a control's centre at the same fraction of the client area.
+
+namespace vcl {
+
+// number × numerator ÷ denominator, rounded to the nearest integer (halves
+// away from zero), without intermediate overflow for window-sized values.
+int mulDiv(int number, int numerator, int denominator);
+
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+// The ratio between the window font's height on this screen and at the design
+// resolution; every design place and size is multiplied by it.
+struct ScaleFactor {
+    int measured = 1;
+    int design = 1;
+
+    int apply(int value) const { return mulDiv(value, measured, design); }
+    Bounds apply(const Bounds& b) const { return {apply(b.left), apply(b.top), apply(b.width), apply(b.height)}; }
+    bool isIdentity() const { return measured == design; }
+};
+
+// One axis of the centre rule: the new start of a control of `size` whose
+// design start was `designStart` in a client extent of `designExtent`, once
+// the client measures `newExtent`. Halves of the size are rounded down.
+int keepCentre(int designStart, int size, int designExtent, int newExtent);
+
+}  // namespace vcl
