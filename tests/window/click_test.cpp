@@ -1,0 +1,178 @@
+// The button through a real mouse click: results, the error box and what the
+// window keeps after it; the regional settings read again on a locale change.
+
+#include "window_helpers.h"
+
+#include "vcl/format_settings.h"
+
+using namespace test;
+
+namespace {
+
+const QString kUnchanged = QStringLiteral("(earlier)");
+const QString kConvert = QStringLiteral("'%1' is not a valid floating point value.");
+
+void fill(TForm1& form, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        const auto parts = entry.split('=');
+        form.FindComponent<TEdit>(parts[0])->setText(parts.value(1));
+    }
+}
+
+QStringList results(const TForm1& form)
+{
+    QStringList texts;
+    for (const auto& box : calc::kResultBoxes)
+        texts << form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))
+                     ->toPlainText();
+    return texts;
+}
+
+void markResults(TForm1& form)
+{
+    for (const auto& box : calc::kResultBoxes)
+        form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))
+            ->setPlainText(kUnchanged);
+}
+
+const QStringList kExample{"4 333,33", "53,00", "2 296,67", "206,70", "211,00", "1 878,97"};
+
+}  // namespace
+
+class ClickTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void click_data();
+    void click();
+    void windowIsUsableAfterTheBox();
+    void anyOtherErrorShowsAnEmptyBox();
+    void separatorsAreReadAgainOnLocaleChange();
+};
+
+void ClickTest::click_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("message");  // empty: no box
+    QTest::addColumn<QStringList>("shown");
+    const QString under = QStringLiteral("PRACUJ SOBIE JESZCZE");
+    const QString underPercent = QStringLiteral("NIE MASZ 15-STU LAT SŁUŻBY");
+    const QString u = kUnchanged;
+    const QString base = kExample[0];
+
+    QTest::newRow("example") << QStringList{"dochod_brutto=4000", "lata_policja=20"} << "" << kExample;
+    QTest::newRow("all zero") << QStringList{} << "" << QStringList{under, underPercent, u, u, u, u};
+    QTest::newRow("14 years 12 months") << QStringList{"lata_policja=14", "miesiace_policja=12"} << ""
+                                        << QStringList{under, underPercent, u, u, u, u};
+    QTest::newRow("14,9999999 is 15") << QStringList{"lata_policja=14,9999999"} << ""
+                                      << QStringList{"0,00", "40,00", "0,00", "0,00", "0,00", "0,00"};
+    QTest::newRow("14,9999 is not") << QStringList{"lata_policja=14,9999"} << ""
+                                    << QStringList{under, underPercent, u, u, u, u};
+    QTest::newRow("x in a later field")
+        << QStringList{"dochod_brutto=4000", "lata_policja=20", "miesiace_at=x"} << kConvert.arg("x")
+        << QStringList{base, u, u, u, u, u};
+    QTest::newRow("abc in the years") << QStringList{"lata_policja=abc"} << kConvert.arg("abc")
+                                      << QStringList{u, u, u, u, u, u};
+    QTest::newRow("empty health points")
+        << QStringList{"dochod_brutto=4000", "lata_policja=20", "procenty_zdrowie="} << kConvert.arg("")
+        << QStringList{base, u, u, u, u, u};
+    QTest::newRow("12a in the pay") << QStringList{"dochod_brutto=12a", "lata_policja=20"} << kConvert.arg("12a")
+                                    << QStringList{u, u, u, u, u, u};
+    QTest::newRow("overflow") << QStringList{"dochod_brutto=1E39", "lata_policja=20"}
+                              << "Floating point overflow." << QStringList{u, u, u, u, u, u};
+}
+
+void ClickTest::click()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, message);
+    QFETCH(QStringList, shown);
+    const auto form = freshWindow();
+    markResults(*form);
+    fill(*form, entries);
+
+    const ErrorBox box = clickAnsweringBox(form->obliczenia);
+
+    QCOMPARE(box.shown, !message.isEmpty());
+    if (box.shown) {
+        QCOMPARE(box.title, QStringLiteral("Wiekola"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.applicationModal);
+        QCOMPARE(box.text, message);
+    }
+    QCOMPARE(results(*form), shown);
+}
+
+void ClickTest::windowIsUsableAfterTheBox()
+{
+    const auto form = freshWindow();
+    fill(*form, {"dochod_brutto=12a", "lata_policja=20"});
+    QVERIFY(clickAnsweringBox(form->obliczenia).shown);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(form->isEnabled());
+
+    QTest::keyClicks(form->dochod_brutto, "");
+    form->dochod_brutto->selectAll();
+    QTest::keyClicks(form->dochod_brutto, "4000");
+    QCOMPARE(form->dochod_brutto->text(), QStringLiteral("4000"));
+    QVERIFY(!clickAnsweringBox(form->obliczenia).shown);
+    QCOMPARE(results(*form), kExample);
+}
+
+namespace {
+
+class Faulty : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("not ours");
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+void ClickTest::anyOtherErrorShowsAnEmptyBox()
+{
+    const auto form = freshWindow();
+    Faulty faulty;
+    ErrorBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            seen.shown = true;
+            seen.text = box->text();
+            box->accept();
+        }
+    });
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&faulty, &event);
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QString());
+}
+
+void ClickTest::separatorsAreReadAgainOnLocaleChange()
+{
+    const auto form = freshWindow();
+    fill(*form, {"dochod_brutto=4000", "lata_policja=20"});
+    vcl::SetFormatSettingsSource(&englishSeparators);
+
+    clickAnsweringBox(form->obliczenia);
+    QCOMPARE(form->podstawa->toPlainText(), kExample[0]);  // not read again yet
+
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    clickAnsweringBox(form->obliczenia);
+    QCOMPARE(form->podstawa->toPlainText(), QStringLiteral("4,333.33"));
+    QCOMPARE(form->wiekola_netto->toPlainText(), QStringLiteral("1,878.97"));
+}
+
+int main(int argc, char** argv)
+{
+    return runWithApplication<ClickTest>(argc, argv);
+}
+
+#include "click_test.moc"

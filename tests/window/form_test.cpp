@@ -1,0 +1,262 @@
+// The main window as built: texts, places, kinds, colours, fonts, focus.
+
+#include "window_helpers.h"
+
+#include <QFontInfo>
+#include <QImage>
+
+#include <map>
+
+using namespace test;
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freshWindowShowsZerosAndEmptyBoxes();
+    void membersAreBoundToTheirRows();
+    void placesAndSizes_data();
+    void placesAndSizes();
+    void labelsFitTheirText();
+    void texts_data();
+    void texts();
+    void coloursAndFonts_data();
+    void coloursAndFonts();
+    void tabVisitsEntriesThenBoxesThenButton();
+    void enterInAFieldDoesNotPressTheButton();
+    void resultBoxesAreEditableWrappedWithoutScrollBars();
+    void fieldsCarryTheirLabelsAsAccessibleNames();
+    void resultTextIsDrawnCentred();
+};
+
+void FormTest::freshWindowShowsZerosAndEmptyBoxes()
+{
+    const auto form = freshWindow();
+    QVERIFY(form->windowTitle().startsWith(QStringLiteral("Wiekola")));
+    QCOMPARE(form->size(), QSize(686, 561));
+    for (const auto& field : calc::kEntryFields)
+        QCOMPARE(form->entryText(field.field), std::string("0"));
+    for (const auto& box : calc::kResultBoxes) {
+        auto* memo = form->FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())));
+        QVERIFY(memo);
+        QCOMPARE(memo->toPlainText(), QString());
+    }
+}
+
+void FormTest::membersAreBoundToTheirRows()
+{
+    const auto form = freshWindow();
+    std::map<vcl::Kind, int> kinds;
+    for (const auto& row : kForm1Controls) {
+        std::visit(
+            [&](auto member) {
+                QWidget* control = (*form).*member;
+                QVERIFY2(control, row.def.name);
+                QCOMPARE(control->objectName(), QString::fromUtf8(row.def.name));
+            },
+            row.field);
+        ++kinds[vcl::kindOf<TForm1>(row.field)];
+    }
+    QCOMPARE(kinds[vcl::Kind::Label], 37);
+    QCOMPARE(kinds[vcl::Kind::Edit], 15);
+    QCOMPARE(kinds[vcl::Kind::Memo], 6);
+    QCOMPARE(kinds[vcl::Kind::Panel], 1);
+    QCOMPARE(kinds[vcl::Kind::GroupBox], 1);
+    QCOMPARE(kinds[vcl::Kind::Button], 1);
+}
+
+void FormTest::placesAndSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("entry") << "dochod_brutto" << "" << QRect(70, 75, 172, 21);
+    QTest::newRow("short entry") << "miesiace_szkodliwe" << "" << QRect(206, 367, 49, 21);
+    QTest::newRow("button") << "obliczenia" << "" << QRect(376, 55, 249, 41);
+    QTest::newRow("banner") << "odezwa_panel" << "" << QRect(0, 0, 689, 49);
+    QTest::newRow("group") << "wyniki" << "" << QRect(360, 103, 281, 423);
+    QTest::newRow("result box") << "wiekola_netto" << "wyniki" << QRect(2, 355, 277, 26);
+    QTest::newRow("first result box") << "podstawa" << "wyniki" << QRect(2, 95, 277, 26);
+}
+
+void FormTest::placesAndSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    const auto form = freshWindow();
+    QWidget* control = form->FindComponent(name);
+    QVERIFY(control);
+    QWidget* expectedParent = parent.isEmpty() ? form.get() : form->FindComponent(parent);
+    QCOMPARE(control->parentWidget(), expectedParent);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+// A label keeps its place; its size follows its text, so nothing is clipped.
+void FormTest::labelsFitTheirText()
+{
+    const auto form = freshWindow();
+    for (const auto& row : kForm1Controls) {
+        auto* label = form->FindComponent<TLabel>(QString::fromUtf8(row.def.name));
+        if (!label)
+            continue;
+        QCOMPARE(label->pos(), QPoint(row.def.bounds.left, row.def.bounds.top));
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(), row.def.name);
+    }
+}
+
+void FormTest::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("quotes and blanks") << "opis_cywil" << "Praca  \" W CYWILU \"";
+    QTest::newRow("Polish capitals") << "opis_lata_policja" << "OGÓŁEM W SŁUŻBIE";
+    QTest::newRow("version, two blanks") << "zastrzezenie1" << "Wersja 1.3  z dnia 26 maja 2008 r.";
+    QTest::newRow("disclaimer as written") << "zastrzezenie" << "Nie ponoszę odpowiedzialnosci za błędne obliczenia";
+    QTest::newRow("banner") << "odezwa"
+                            << "Jeżeli program jest dla Ciebie pomocny przekaż jakąkolwiek kwotę (nawet złotówkę)";
+    QTest::newRow("net label") << "opis_wiekola" << "WIEKOLA NA RĘKĘ";
+    QTest::newRow("button") << "obliczenia" << "O B L I C Z E N I A";
+    QTest::newRow("footnote") << "opis_gwiazdka_2" << "służby możesz je wpisać tylko raz w jednej pozycji";
+}
+
+void FormTest::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const auto form = freshWindow();
+    QWidget* control = form->FindComponent(name);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), text);
+    else
+        QFAIL("not a label or a button");
+}
+
+void FormTest::coloursAndFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    const int text = QPalette::WindowText;
+    const QColor windowText = QGuiApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("window") << "" << int(QPalette::Window) << QColor(192, 192, 192) << "MS Sans Serif" << 11 << false;
+    QTest::newRow("label") << "opis_dochod_brutto" << text << windowText << "MS Sans Serif" << 11 << true;
+    QTest::newRow("blue entry") << "lata_at" << int(QPalette::Text) << QColor(0, 0, 255) << "MS Sans Serif" << 11 << true;
+    QTest::newRow("red label") << "opis_wiekola" << text << QColor(255, 0, 0) << "MS Sans Serif" << 11 << true;
+    QTest::newRow("green label") << "zastrzezenie" << text << QColor(0, 128, 0) << "MS Sans Serif" << 11 << false;
+    QTest::newRow("big asterisk") << "opis_gwiazdka" << text << QColor(0, 0, 255) << "MS Sans Serif" << 16 << true;
+    QTest::newRow("button") << "obliczenia" << int(QPalette::ButtonText) << QColor(128, 0, 0) << "MS Sans Serif" << 16
+                            << true;
+    QTest::newRow("banner text") << "odezwa1" << text << windowText << "Arial" << 13 << true;
+    QTest::newRow("result box") << "podstawa" << int(QPalette::Base)
+                                << QGuiApplication::palette().color(QPalette::Button) << "MS Sans Serif" << 13 << true;
+}
+
+void FormTest::coloursAndFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QColor, colour);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const auto form = freshWindow();
+    QWidget* control = name.isEmpty() ? form.get() : form->FindComponent(name);
+    QVERIFY(control);
+    QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().bold(), bold);
+    // The missing family resolves to the installed metric-compatible one.
+    const QFontInfo resolved(control->font());
+    QCOMPARE(resolved.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(resolved.pixelSize(), pixels * control->logicalDpiY() / 96);
+}
+
+void FormTest::tabVisitsEntriesThenBoxesThenButton()
+{
+    const auto form = freshWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->dochod_brutto->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 22; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (const auto& f : calc::kEntryFields)
+        expected << QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
+    for (const auto& b : calc::kResultBoxes)
+        expected << QString::fromUtf8(b.name.data(), qsizetype(b.name.size()));
+    expected << "obliczenia" << "dochod_brutto";
+    QCOMPARE(visited, expected);
+}
+
+void FormTest::enterInAFieldDoesNotPressTheButton()
+{
+    const auto form = freshWindow();
+    QVERIFY(!form->obliczenia->isDefault());
+    QVERIFY(!form->obliczenia->autoDefault());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->lata_policja->setText("20");
+    form->lata_policja->setFocus();
+    QTest::keyClick(form->lata_policja, Qt::Key_Return);
+    QTest::keyClick(form->lata_policja, Qt::Key_Enter);
+    QCOMPARE(form->podstawa->toPlainText(), QString());
+}
+
+void FormTest::resultBoxesAreEditableWrappedWithoutScrollBars()
+{
+    const auto form = freshWindow();
+    for (TMemo* memo : {form->podstawa, form->wiekola_netto}) {
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(memo->tabChangesFocus());
+    }
+    QCOMPARE(form->dochod_brutto->maxLength(), std::numeric_limits<int>::max());
+}
+
+void FormTest::fieldsCarryTheirLabelsAsAccessibleNames()
+{
+    const auto form = freshWindow();
+    QCOMPARE(form->dochod_brutto->accessibleName(), form->opis_dochod_brutto->text());
+    QCOMPARE(form->lata_cywil->accessibleName(), form->opis_cywil->text() + " " + form->opis1_cywil->text());
+    QCOMPARE(form->miesiace_at->accessibleName(), form->opis_lata_at->text() + " " + form->opis2_lata_at->text());
+    QCOMPARE(form->podstawa->accessibleName(), form->opis_podstawa->text());
+    QCOMPARE(form->wiekola_netto->accessibleName(), form->opis_wiekola->text());
+}
+
+// The one thing only pixels show: the text edit really centres its line.
+void FormTest::resultTextIsDrawnCentred()
+{
+    const auto form = freshWindow();
+    form->podstawa->setPlainText("4 333,33");
+    const QImage image = form->podstawa->viewport()->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 2, image.height() / 2);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    QVERIFY(last > first);
+    const int inkCentre = (first + last) / 2;
+    QVERIFY2(std::abs(inkCentre - image.width() / 2) <= 3,
+             qPrintable(QStringLiteral("ink %1..%2 in %3").arg(first).arg(last).arg(image.width())));
+}
+
+int main(int argc, char** argv)
+{
+    return runWithApplication<FormTest>(argc, argv);
+}
+
+#include "form_test.moc"

@@ -1,0 +1,151 @@
+// Resizing keeps centres in proportion; another screen resolution scales the
+// whole design by the window font's height.
+
+#include "window_helpers.h"
+
+#include "vcl/fonts.h"
+#include "vcl/scaling.h"
+
+#include <QImage>
+
+#include <cmath>
+
+using namespace test;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resizeKeepsCentresInProportion_data();
+    void resizeKeepsCentresInProportion();
+    void bannerAndGroupContentsKeepTheirPlaces();
+    void roundingToNearest_data();
+    void roundingToNearest();
+    void fontScaleIsOneAtDesignResolution_data();
+    void fontScaleIsOneAtDesignResolution();
+    void fontScaleFollowsResolution();
+    void scaleAppliesToEveryPlaceAndSize();
+};
+
+void LayoutTest::resizeKeepsCentresInProportion_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("wider: entry") << QSize(786, 561) << "dochod_brutto" << QPoint(93, 75);
+    QTest::newRow("wider: button") << QSize(786, 561) << "obliczenia" << QPoint(449, 55);
+    // centre 500 × 600 ÷ 686 = 437.3 → 437, less 124
+    QTest::newRow("narrower: button") << QSize(600, 561) << "obliczenia" << QPoint(313, 55);
+    // centre (103 + 211) × 661 ÷ 561 = 369.97 → 370, less 211
+    QTest::newRow("taller: group") << QSize(686, 661) << "wyniki" << QPoint(360, 159);
+    // a label: its design centre (125 + 76, 248 + 6), whatever its text measures
+    QTest::newRow("both: label") << QSize(786, 661) << "opis_lata_at" << QPoint(154, 293);
+    QTest::newRow("back to design") << QSize(686, 561) << "miesiace_szkola" << QPoint(150, 470);
+}
+
+void LayoutTest::resizeKeepsCentresInProportion()
+{
+    QFETCH(QSize, client);
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    const auto form = freshWindow();
+    QWidget* control = form->FindComponent(name);
+    const QSize size = control->size();
+    form->resize(client);
+    QCOMPARE(control->pos(), place);
+    QCOMPARE(control->size(), size);
+}
+
+void LayoutTest::bannerAndGroupContentsKeepTheirPlaces()
+{
+    const auto form = freshWindow();
+    form->resize(900, 700);
+    QCOMPARE(form->odezwa_panel->geometry(), QRect(0, 0, 689, 49));
+    QCOMPARE(form->odezwa->pos(), QPoint(74, 7));
+    QCOMPARE(form->podstawa->geometry(), QRect(2, 95, 277, 26));
+    QCOMPARE(form->opis_podstawa->pos(), QPoint(35, 80));
+}
+
+void LayoutTest::roundingToNearest_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("result");
+    QTest::newRow("down") << 156 << 786 << 686 << 179;  // 178.74
+    QTest::newRow("half up") << 1 << 1 << 2 << 1;
+    QTest::newRow("half of a negative") << -1 << 1 << 2 << -1;
+    QTest::newRow("exact") << 70 << 13 << 13 << 70;
+    QTest::newRow("no divisor") << 5 << 1 << 0 << 0;
+}
+
+void LayoutTest::roundingToNearest()
+{
+    QFETCH(int, number);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(int, result);
+    QCOMPARE(vcl::mulDiv(number, numerator, denominator), result);
+}
+
+namespace {
+
+QImage deviceAt(int dpi)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+}  // namespace
+
+// The substitute does not measure 13 pixels, yet a 96 ppi screen scales nothing.
+void LayoutTest::fontScaleIsOneAtDesignResolution_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("asked for") << "MS Sans Serif";
+    QTest::newRow("banner") << "Arial";
+    QTest::newRow("another") << "DejaVu Sans";
+}
+
+void LayoutTest::fontScaleIsOneAtDesignResolution()
+{
+    QFETCH(QString, family);
+    vcl::installFontSubstitutes();
+    const QByteArray name = family.toUtf8();
+    const QFont font = vcl::TFontSpec{name.constData(), -11, false}.toQFont();
+    const QImage screen = deviceAt(96);
+    QVERIFY(vcl::fontScale(font, &screen).isIdentity());
+}
+
+void LayoutTest::fontScaleFollowsResolution()
+{
+    vcl::installFontSubstitutes();
+    const QFont font = vcl::TFontSpec{"MS Sans Serif", -11, false}.toQFont();
+    const QImage screen = deviceAt(144);
+    const vcl::ScaleFactor factor = vcl::fontScale(font, &screen);
+    const QImage design = deviceAt(96);
+    QCOMPARE(factor.design, QFontMetrics(font, &design).height());
+    QVERIFY(factor.measured > factor.design);
+}
+
+// A simulated font of 16 pixels against the design's 13.
+void LayoutTest::scaleAppliesToEveryPlaceAndSize()
+{
+    const vcl::ScaleFactor factor{16, 13};
+    QCOMPARE(factor.apply(vcl::Bounds{70, 75, 172, 21}), (vcl::Bounds{86, 92, 212, 26}));
+    QCOMPARE(factor.apply(686), 844);
+    QCOMPARE(factor.apply(561), 690);
+    // The resize example at this scale: 686 → 786 becomes 844 → 967, and the
+    // entry moves from 86 to 114 (93 scaled).
+    QCOMPARE(vcl::keepCentre(86, 212, 844, 967), 114);
+}
+
+int main(int argc, char** argv)
+{
+    return runWithApplication<LayoutTest>(argc, argv);
+}
+
+#include "layout_test.moc"

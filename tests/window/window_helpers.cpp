@@ -1,0 +1,53 @@
+#include "window_helpers.h"
+
+#include "vcl/format_settings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+namespace test {
+
+calc::Separators polishSeparators()
+{
+    return calc::Separators(U',', U'\u00A0');
+}
+
+calc::Separators englishSeparators()
+{
+    return calc::Separators(U'.', U',');
+}
+
+std::unique_ptr<TForm1> freshWindow()
+{
+    vcl::SetFormatSettingsSource(&polishSeparators);
+    vcl::ReadFormatSettings();
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    return form;
+}
+
+ErrorBox clickAnsweringBox(QWidget* target)
+{
+    ErrorBox seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+}  // namespace test

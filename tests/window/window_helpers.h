@@ -1,0 +1,47 @@
+#pragma once
+// What the window tests share: a running application object, fixed regional
+// settings, a fresh main window, and a click that answers the error box.
+
+#include "program1/program1.h"
+#include "vcl/application.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QtTest>
+
+#include <memory>
+
+namespace test {
+
+// Polish settings: decimal comma, a no-break space between groups.
+calc::Separators polishSeparators();
+calc::Separators englishSeparators();
+
+// A shown main window on Polish settings.
+std::unique_ptr<TForm1> freshWindow();
+
+// The error box a click brought up, if any.
+struct ErrorBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool applicationModal = false;
+};
+
+// Clicks the widget with the mouse, as a user would; answers OK to the box.
+ErrorBox clickAnsweringBox(QWidget* target);
+
+// Runs the test object with an application object in place, as the program has.
+template <class Test>
+int runWithApplication(int argc, char** argv)
+{
+    vcl::TApplication application;
+    vcl::Application->Initialize();
+    vcl::Application->Title = QStringLiteral("Wiekola");
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace test
