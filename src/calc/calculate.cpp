@@ -22,7 +22,7 @@ private:
     const Separators& separators_;
 };
 
-void run(const Command& c, PensionRules& rules)
+ClickResult run(const Command& c, PensionRules& rules)
 {
     using F = EntryField;
     using B = ResultBox;
@@ -31,7 +31,7 @@ void run(const Command& c, PensionRules& rules)
     if (!(yP >= 15.0f)) {
         c.writeText(B::podstawa, kUnderServiceBase);
         c.writeText(B::wysluga, kUnderServicePercent);
-        return;
+        return ClickResult::UnderService;
     }
     const float g = c.read(F::dochod_brutto);
     const float r = c.read(F::podwyzka_brutto);
@@ -70,16 +70,18 @@ void run(const Command& c, PensionRules& rules)
     c.write(B::kasa_chorych, s.health);
     c.write(B::podatek_dochodowy, s.tax);
     c.write(B::wiekola_netto, s.net);
+    return ClickResult::Calculated;
 }
 
 }  // namespace
 
-void obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
+ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
 {
     PensionRules rules;
     const Command command(window, separators);
+    ClickResult result{};
     try {
-        run(command, rules);
+        result = run(command, rules);
     } catch (...) {
         if (steps)
             *steps = rules.steps();
@@ -87,6 +89,7 @@ void obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSt
     }
     if (steps)
         *steps = rules.steps();
+    return result;
 }
 
 }  // namespace calc

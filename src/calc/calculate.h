@@ -39,9 +39,14 @@ public:
     std::array<std::string, kResultBoxCount> results;
 };
 
+enum class ClickResult {
+    UnderService,  // the two messages were written
+    Calculated,    // all six boxes were written
+};
+
 // One click. Throws EConvertError, EOverflow or EInvalidOp at the first error;
 // what was written before it stays. When `steps` is given it receives every
 // intermediate computed (up to the error, if any).
-void obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps = nullptr);
+ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps = nullptr);
 
 }  // namespace calc

@@ -1,10 +1,16 @@
 #include "cli.h"
 
 #include "batch.h"
+#include "breakdown.h"
+#include "chart_svg.h"
 #include "click.h"
+#include "csv_batch.h"
 #include "output.h"
+#include "projection.h"
 
 #include <CLI/CLI.hpp>
+
+#include <fstream>
 
 #include <optional>
 #include <ostream>
@@ -37,7 +43,11 @@ std::string fieldsHelp()
             "\nPrzykłady:\n"
             "  wiekola-cli dochod_brutto=4000 lata_policja=20\n"
             "  wiekola-cli --json --decimal , --thousands '' dochod_brutto=4000,50 lata_policja=25\n"
-            "  printf '{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\\n' | wiekola-cli --batch\n";
+            "  printf '{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\\n' | wiekola-cli --batch\n"
+            "  wiekola-cli --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 procenty_zdrowie=10\n"
+            "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
+            "  wiekola-cli --batch --format csv < funkcjonariusze.csv > wyniki.csv\n"
+            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ; lub ,)\n";
     return text.str();
 }
 
@@ -54,6 +64,32 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
     return {*field, argument.substr(equals + 1)};
 }
 
+int runProjection(const Assignments& entries, const calc::Separators& separators, bool json,
+                  const std::optional<std::string>& chartFile, std::ostream& out, std::ostream& err)
+{
+    const std::vector<ProjectionRow> rows = project(entries, separators);
+    if (json)
+        out << projectionJsonLine(rows) << '\n';
+    else
+        printProjection(out, rows);
+    if (chartFile) {
+        std::ofstream file(*chartFile, std::ios::binary);
+        file << projectionChartSvg(rows, separators);
+        file.close();
+        if (!file) {
+            err << "wiekola-cli: nie można zapisać wykresu do \"" << *chartFile << "\"\n";
+            return kUsageError;
+        }
+    }
+    for (const auto& row : rows) {
+        if (row.click.error) {
+            err << "wiekola-cli: " << *row.click.error << '\n';
+            return kCalculationError;
+        }
+    }
+    return kOk;
+}
+
 }  // namespace
 
 int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
@@ -65,6 +101,10 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     std::optional<std::string> thousands;
     bool json = false;
     bool batch = false;
+    bool details = false;
+    bool projection = false;
+    std::optional<std::string> chartFile;
+    std::string format = "json";
     std::vector<std::string> assignments;
     app.add_option("--decimal", decimal, "Separator dziesiętny (jeden znak); domyślnie z ustawień regionalnych");
     app.add_option("--thousands", thousands,
@@ -73,6 +113,13 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     app.add_flag("--batch", batch,
                  "JSON Lines na stdin: każdy wiersz to obiekt {\"pole\": \"tekst\"} i osobne kliknięcie; "
                  "na stdout jeden obiekt jak --json na wiersz");
+    app.add_option("--format", format, "Format --batch: json (JSON Lines) albo csv (arkusz: nagłówek z nazwami pól)")
+        ->check(CLI::IsMember({"json", "csv"}));
+    app.add_flag("--szczegoly", details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
+    app.add_flag("--projekcja", projection,
+                 "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
+                 "(limit 75%) lub przez 20 lat");
+    app.add_option("--wykres", chartFile, "Z --projekcja: zapisz wykres brutto i netto do pliku SVG");
     app.add_option("NAZWA=TEKST", assignments, "Tekst wpisany w pole okna");
     app.footer(fieldsHelp());
 
@@ -84,6 +131,14 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             entries.push_back(parseAssignment(a));
         if (batch && !entries.empty())
             throw CLI::ValidationError("--batch czyta pola ze stdin; nie podawaj NAZWA=TEKST");
+        if (batch && (details || projection))
+            throw CLI::ValidationError("--szczegoly i --projekcja nie działają z --batch");
+        if (!batch && format != "json")
+            throw CLI::ValidationError("--format dotyczy tylko --batch");
+        if (details && projection)
+            throw CLI::ValidationError("wybierz --szczegoly albo --projekcja");
+        if (chartFile && !projection)
+            throw CLI::ValidationError("--wykres wymaga --projekcja");
         if (decimal || thousands) {
             try {
                 separators = calc::Separators::fromUtf8(decimal.value_or(regional.decimal()),
@@ -100,14 +155,30 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         return kUsageError;
     }
 
+    if (batch && format == "csv") {
+        switch (runCsvBatch(in, out, err, separators)) {
+        case CsvBatchStatus::AllOk: return kOk;
+        case CsvBatchStatus::SomeRowsFailed: return kCalculationError;
+        case CsvBatchStatus::BadHeader: return kUsageError;
+        }
+    }
     if (batch)
         return runBatch(in, out, separators) ? kOk : kCalculationError;
+    if (projection)
+        return runProjection(entries, separators, json, chartFile, out, err);
 
     const ClickOutcome outcome = clickFreshWindow(entries, separators);
-    if (json)
-        out << jsonLine(toJson(outcome)) << '\n';
-    else
+    if (json) {
+        nlohmann::ordered_json object = toJson(outcome);
+        if (details)
+            object["szczegoly"] = outcome.calculated ? breakdownJson(breakdown(outcome.steps, separators))
+                                                     : nlohmann::ordered_json(nullptr);
+        out << jsonLine(object) << '\n';
+    } else {
         printText(out, outcome.window);
+        if (details && outcome.calculated)
+            printBreakdown(out, breakdown(outcome.steps, separators));
+    }
     if (outcome.error) {
         err << "wiekola-cli: " << *outcome.error << '\n';
         return kCalculationError;

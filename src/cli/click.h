@@ -13,6 +13,8 @@ namespace cli {
 struct ClickOutcome {
     calc::WindowTexts window;
     std::optional<std::string> error;  // as the error display shows it
+    bool calculated = false;           // all six boxes were written
+    calc::PensionSteps steps;          // every intermediate, when calculated
 };
 
 using Assignments = std::vector<std::pair<calc::EntryField, std::string>>;

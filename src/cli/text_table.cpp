@@ -1,0 +1,33 @@
+#include "text_table.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace cli {
+
+size_t displayWidth(const std::string& text)
+{
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(),
+                                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void TextTable::print(std::ostream& out, const std::string& indent) const
+{
+    std::vector<size_t> widths(align_.size(), 0);
+    for (const auto& row : rows_)
+        for (size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+    for (const auto& row : rows_) {
+        std::string line = indent;
+        for (size_t i = 0; i < row.size() && i < widths.size(); ++i) {
+            const std::string padding(widths[i] - displayWidth(row[i]), ' ');
+            if (i > 0)
+                line += "  ";
+            line += align_[i] == Align::Right ? padding + row[i] : row[i] + padding;
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+}  // namespace cli
