@@ -1,0 +1,207 @@
+// The tool's answers beyond one click: breakdown, projection, chart, CSV.
+#include "cli/breakdown.h"
+#include "cli/chart_svg.h"
+#include "cli/cli.h"
+#include "cli/csv.h"
+#include "cli/projection.h"
+
+#include <QString>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using calc::EntryField;
+const calc::Separators kPolish(U',', U'\u00a0');
+
+std::map<std::string, std::string> breakdownOf(const cli::Assignments& entries)
+{
+    const cli::ClickOutcome outcome = cli::clickFreshWindow(entries, kPolish);
+    EXPECT_TRUE(outcome.calculated);
+    std::map<std::string, std::string> values;
+    for (const auto& item : cli::breakdown(outcome.steps, kPolish))
+        values[std::string(item.key)] = item.value;
+    return values;
+}
+
+TEST(Breakdown, ShowsBothCapsAndTheCivilianBranches)
+{
+    // Adds up to 102.9 with 60 civilian months on the higher rate; both caps apply.
+    auto both = breakdownOf({{EntryField::dochod_brutto, "5000"}, {EntryField::lata_policja, "30"},
+                             {EntryField::lata_at, "5"}, {EntryField::lata_cywil, "5"},
+                             {EntryField::lata_szkola, "5"}, {EntryField::procenty_zdrowie, "10"}});
+    EXPECT_EQ(both["procent_policja"], "79,00");
+    EXPECT_EQ(both["procent_at"], "10,00");
+    EXPECT_EQ(both["miesiace_cywil"], "60,00");
+    EXPECT_EQ(both["stawka_cywil"], "ponad 36 miesięcy: 7,80 + 1,30 za każdy dalszy rok");
+    EXPECT_EQ(both["procent_cywil"], "10,40");
+    EXPECT_EQ(both["suma_procentow"], "102,90");
+    EXPECT_EQ(both["po_limicie_75"], "75,00");
+    EXPECT_EQ(both["z_procentami_za_zdrowie"], "85,00");
+    EXPECT_EQ(both["wysluga"], "80,00");
+    EXPECT_EQ(both["wiekola_netto"], "3\u00a0503,33");
+
+    // 30 civilian months on the lower rate; only the cap of 75 applies.
+    auto lower = breakdownOf({{EntryField::dochod_brutto, "5000"}, {EntryField::lata_policja, "25"},
+                              {EntryField::miesiace_policja, "6"}, {EntryField::lata_lotnik, "2"},
+                              {EntryField::lata_szkodliwe, "4"}, {EntryField::lata_cywil, "2"},
+                              {EntryField::miesiace_cywil, "6"}, {EntryField::lata_szkola, "3"},
+                              {EntryField::procenty_zdrowie, "3"}});
+    EXPECT_EQ(lower["stawka_cywil"], "do 36 miesięcy: 2,60 za rok");
+    EXPECT_EQ(lower["procent_cywil"], "6,50");
+    EXPECT_EQ(lower["suma_procentow"], "79,90");
+    EXPECT_EQ(lower["po_limicie_75"], "75,00");
+    EXPECT_EQ(lower["wysluga"], "78,00");
+    EXPECT_EQ(lower["podatek_przed_zaokragleniem"], "427,60");
+    EXPECT_EQ(lower["podatek_dochodowy"], "428,00");
+}
+
+TEST(Breakdown, JsonCarriesItOnlyForAFullCalculation)
+{
+    std::ostringstream out, err;
+    std::istringstream in;
+    const char* full[] = {"wiekola-cli", "--json", "--szczegoly", "lata_policja=20"};
+    cli::run(4, full, in, out, err, kPolish);
+    EXPECT_NE(out.str().find("\"szczegoly\":{\"podstawa\":{\"opis\":"), std::string::npos) << out.str();
+    out.str("");
+    const char* under[] = {"wiekola-cli", "--json", "--szczegoly", "lata_policja=2"};
+    cli::run(4, under, in, out, err, kPolish);
+    EXPECT_NE(out.str().find("\"szczegoly\":null"), std::string::npos) << out.str();
+}
+
+std::vector<std::string> projectedYears(const std::vector<cli::ProjectionRow>& rows)
+{
+    std::vector<std::string> years;
+    for (const auto& row : rows)
+        years.push_back(row.years);
+    return years;
+}
+
+TEST(Projection, EndsAtTheCapOfSeventyFive)
+{
+    const auto rows = cli::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "27"}}, kPolish);
+    EXPECT_EQ(projectedYears(rows), (std::vector<std::string>{"27", "28", "29"}));
+    EXPECT_FALSE(rows[1].reachesCap75);
+    EXPECT_TRUE(rows[2].reachesCap75);
+    EXPECT_EQ(rows[2].click.window.result(calc::ResultBox::wysluga), "75,00");
+}
+
+TEST(Projection, StartsWhereFifteenYearsAreReached)
+{
+    const auto rows = cli::project({{EntryField::lata_policja, "10,5"}}, kPolish);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().years, "15,5");
+    EXPECT_EQ(rows.front().click.window.result(calc::ResultBox::wysluga), "41,30");
+}
+
+TEST(Projection, StopsAfterTwentyFurtherYearsOrAtAnError)
+{
+    // Negative months keep the percentage far below the cap.
+    const auto longRows = cli::project({{EntryField::lata_policja, "15"}, {EntryField::miesiace_policja, "-300"}},
+                                       kPolish);
+    EXPECT_EQ(longRows.size(), 21u);
+    EXPECT_EQ(longRows.back().years, "35");
+
+    const auto failing = cli::project({{EntryField::lata_policja, "20"}, {EntryField::lata_cywil, "x"}}, kPolish);
+    ASSERT_EQ(failing.size(), 1u);
+    EXPECT_TRUE(failing.front().click.error.has_value());
+}
+
+TEST(Projection, ChartIsXmlWithOnePointPerRow)
+{
+    const auto rows = cli::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}}, kPolish);
+    const std::string svg = cli::projectionChartSvg(rows, kPolish);
+    QXmlStreamReader xml(QString::fromStdString(svg));
+    int netPoints = 0, grossPoints = 0, capMarks = 0;
+    bool hasAmountLabel = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"circle") {
+            netPoints += xml.attributes().value("class") == u"netto";
+            grossPoints += xml.attributes().value("class") == u"brutto";
+        }
+        if (xml.isStartElement() && xml.attributes().value("class") == u"limit-75")
+            ++capMarks;
+        if (xml.isCharacters() && xml.text() == u"2\u00a0000,00")
+            hasAmountLabel = true;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(netPoints, static_cast<int>(rows.size()));
+    EXPECT_EQ(grossPoints, static_cast<int>(rows.size()));
+    EXPECT_EQ(capMarks, 1);
+    EXPECT_TRUE(hasAmountLabel);
+}
+
+std::vector<cli::csv::Record> readAll(std::string_view text, char separator)
+{
+    cli::csv::Reader reader(text, separator);
+    std::vector<cli::csv::Record> records;
+    while (auto r = reader.next())
+        records.push_back(*r);
+    return records;
+}
+
+TEST(Csv, ReadsQuotedFieldsUnderEitherSeparator)
+{
+    for (const char sep : {';', ','}) {
+        const std::string s(1, sep);
+        const std::string text = "a" + s + "\"b" + s + " \"\"c\"\"\"" + s + "\"line\r\nbreak\"\r\n" + "1" + s + s
+            + "\"\"\n";
+        EXPECT_EQ(cli::csv::detectSeparator(text), sep);
+        const auto records = readAll(text, sep);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b" + s + " \"c\"", "line\r\nbreak"}));
+        EXPECT_EQ(records[1].fields, (std::vector<std::string>{"1", "", ""}));
+        EXPECT_EQ(records[1].line, 3);
+        EXPECT_FALSE(records[0].problem || records[1].problem);
+        EXPECT_EQ(cli::csv::joinRecord(records[0].fields, sep), "a" + s + "\"b" + s + " \"\"c\"\"\"" + s
+                                                                    + "\"line\r\nbreak\"");
+    }
+}
+
+TEST(Csv, MalformedRecordsAreReportedAndReadingGoesOn)
+{
+    const auto records = readAll("\"ab\"c;1\nx\"y;2\nok;3\n\"open;4\n", ';');
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_TRUE(records[0].problem.has_value());
+    EXPECT_TRUE(records[1].problem.has_value());
+    EXPECT_FALSE(records[2].problem.has_value());
+    EXPECT_EQ(records[2].fields, (std::vector<std::string>{"ok", "3"}));
+    EXPECT_EQ(records[3].problem, "brak zamykającego cudzysłowu");
+}
+
+TEST(Csv, BatchKeepsInputColumnsAndTheByteOrderMark)
+{
+    const std::string input =
+        "\xEF\xBB\xBFnazwisko;lata_policja;dochod_brutto\r\n"
+        "\"Nowak; Jan\";20;4000\r\n"
+        "Zły;20;\"12\"x\r\n"
+        "Krótki;20\r\n"
+        "Kowal;20;abc\r\n";
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const char* args[] = {"wiekola-cli", "--batch", "--format", "csv"};
+    EXPECT_EQ(cli::run(4, args, in, out, err, kPolish), 1);
+    EXPECT_EQ(out.str(),
+              "\xEF\xBB\xBFnazwisko;lata_policja;dochod_brutto;podstawa;wysluga;wiekola_brutto;kasa_chorych;"
+              "podatek_dochodowy;wiekola_netto;blad\r\n"
+              "\"Nowak; Jan\";20;4000;4\u00a0333,33;53,00;2\u00a0296,67;206,70;211,00;1\u00a0878,97;\r\n"
+              "Zły;20;12x;;;;;;;wiersz 3: znak po zamykającym cudzysłowie\r\n"
+              "Krótki;20;;;;;;;;wiersz 4: 2 pól zamiast 3\r\n"
+              "Kowal;20;abc;;;;;;;'abc' is not a valid floating point value.\r\n");
+    EXPECT_NE(err.str().find("nazwisko"), std::string::npos);  // carried through, with a warning
+}
+
+TEST(Csv, RepeatedFieldColumnIsAUsageError)
+{
+    std::istringstream in("lata_policja,lata_policja\n20,20\n");
+    std::ostringstream out, err;
+    const char* args[] = {"wiekola-cli", "--batch", "--format", "csv"};
+    EXPECT_EQ(cli::run(4, args, in, out, err, kPolish), 2);
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
