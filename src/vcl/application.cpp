@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace vcl {
 
@@ -84,9 +85,17 @@ void TApplication::Run()
 void TApplication::ShowException(const calc::Exception& error)
 {
     const QString text = QString::fromStdString(calc::errorDisplayText(error.Message()));
-    QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, MainForm());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    {
+        QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, MainForm());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    // Not every window system hands the focus back when the box goes.
+    if (focused) {
+        focused->activateWindow();
+        focused->setFocus();
+    }
 }
 
 }  // namespace vcl

@@ -108,12 +108,14 @@ void ClickTest::click()
 void ClickTest::windowIsUsableAfterTheBox()
 {
     const auto form = freshWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     fill(*form, {"dochod_brutto=12a", "lata_policja=20"});
     QVERIFY(clickAnsweringBox(form->obliczenia).shown);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(form->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), form->obliczenia);  // focus back where the click left it
 
-    QTest::keyClicks(form->dochod_brutto, "");
+    form->dochod_brutto->setFocus();
     form->dochod_brutto->selectAll();
     QTest::keyClicks(form->dochod_brutto, "4000");
     QCOMPARE(form->dochod_brutto->text(), QStringLiteral("4000"));
