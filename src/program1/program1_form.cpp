@@ -28,7 +28,7 @@ const FormDef kForm1{
 
 // clang-format off
 const std::array<ControlRow<TForm1>, 61> kForm1Controls{{
-    // field                      name                      parent          left top width height  text                                                        font     font colour   colour            tab   anchoring
+    // member, {name, parent, {left, top, width, height}, text, font, font colour, colour, tab order, anchoring}[, click]
     {&F::odezwa,                 {"odezwa",                 "odezwa_panel", {74, 7, 541, 16},   "Jeżeli program jest dla Ciebie pomocny przekaż jakąkolwiek kwotę (nawet złotówkę)", kBanner, clWindowText, clDefault, kNoTab, kFixed}},
     {&F::odezwa1,                {"odezwa1",                "odezwa_panel", {82, 23, 527, 16},  "na schronisko dla zwierząt w Gorzowie Wielkopolskim        www.schronisko.example.pl ", kBanner, clWindowText, clDefault, kNoTab, kFixed}},
     {&F::opis_dochod_brutto,     {"opis_dochod_brutto",     "", {69, 58, 191, 13},   "Dochód brutto na dzień dzisiejszy",            kBold, clWindowText, clDefault, kNoTab, kCentre}},

@@ -5,6 +5,9 @@
 #include <QFontInfo>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <map>
 
 using namespace test;
