@@ -71,8 +71,7 @@ std::string FloatToStrF(float value, TFloatFormat /*format*/, int precision, int
     if (kept == 0)
         return zeroText(digits, separators);
 
-    std::string text;
-    text.reserve(32);
+    std::string text;  // typical texts fit the small-string buffer: no allocation per write
     if (value < 0.0f)
         text += '-';
     const auto digitAt = [&](int k) { return k >= 0 && k < kept ? d[static_cast<size_t>(k)] : '0'; };
