@@ -10,6 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   xvfb xauth fonts-liberation librsvg2-bin
 )
+packages+=("$@")  # extra ones for the CI checks (scripts/ci-extra.sh)
 
 missing=()
 for p in "${packages[@]}"; do
