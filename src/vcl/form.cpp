@@ -37,10 +37,10 @@ void TForm::applyForm(const FormDef& def)
     move(def.left, def.top);
 }
 
-QWidget* TForm::parentOf(const ControlDef& def) const
+QWidget* TForm::parentOf(const ControlDef& def)
 {
     if (def.parent[0] == '\0')
-        return const_cast<TForm*>(this);
+        return this;
     return FindComponent(QString::fromUtf8(def.parent));
 }
 

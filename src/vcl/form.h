@@ -46,7 +46,7 @@ private:
     };
 
     void applyForm(const FormDef& def);
-    QWidget* parentOf(const ControlDef& def) const;
+    QWidget* parentOf(const ControlDef& def);
     void applyControl(QWidget* control, Kind kind, const ControlDef& def);
     void finishComponents(const std::vector<Created>& created);
     void chainTabOrder(const std::vector<Created>& created, const QWidget* parent, std::vector<QWidget*>& chain) const;
