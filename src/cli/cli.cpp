@@ -97,6 +97,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
 {
     CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
     app.name("wiekola-cli");
+    app.set_version_flag("--version", "wiekola-cli " WIEKOLA_VERSION, "Wypisz wersję programu i zakończ");
     std::optional<std::string> decimal;
     std::optional<std::string> thousands;
     bool json = false;
@@ -149,6 +150,9 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         }
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return kOk;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
         err << "wiekola-cli: " << e.what() << "\n(pomoc: wiekola-cli --help)\n";

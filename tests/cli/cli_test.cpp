@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,15 @@ TEST(Cli, HelpListsTheFieldsWithTheirLabels)
     for (const char* text : {"dochod_brutto", "Dochód brutto na dzień dzisiejszy", "miesiace_szkola", "--batch",
                              "wiekola_netto", "WIEKOLA NA RĘKĘ"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
+}
+
+TEST(Cli, VersionPrintsTheNumberSetInCMake)
+{
+    const Result r = runCli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "wiekola-cli " WIEKOLA_VERSION "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(std::regex_match(WIEKOLA_VERSION, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
 }
 
 TEST(Cli, BatchCalculatesEachLineOnAFreshWindowAndReportsBadLines)
