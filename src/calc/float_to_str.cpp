@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "decimal_digits.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -30,23 +32,10 @@ std::string FloatToStrF(float value, TFloatFormat /*format*/, int precision, int
     if (value == 0.0f)
         return zeroText(digits, separators);
 
-    // The magnitude as 0.d1d2...d18 * 10^E. A single widens exactly to a
-    // double, whose scientific form with 17 decimals is rounded once, ties to
-    // even, from the exact binary value.
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(static_cast<double>(value)),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    std::array<char, kSignificantDigits> d{};
-    d[0] = buffer[0];
-    for (int k = 1; k < kSignificantDigits; ++k)
-        d[static_cast<size_t>(k)] = buffer[static_cast<size_t>(k) + 1];  // skip the '.'
-    int exponent10 = 0;
-    const char* exponentStart = buffer.data() + kSignificantDigits + 2;  // after "d.ddd...e"
-    if (*exponentStart == '+')
-        ++exponentStart;
-    std::from_chars(exponentStart, result.ptr, exponent10);
-    int e = exponent10 + 1;
+    // The magnitude as 0.d1d2...d18 * 10^E, rounded once from the exact value.
+    DecimalDigits decimal = decimalDigits(value);
+    std::array<char, kSignificantDigits>& d = decimal.digits;
+    int e = decimal.exponent;
 
     int r = e + digits;
     if (r < 0)
