@@ -2,6 +2,7 @@
 
 #include "uint128.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -48,9 +49,9 @@ DecimalDigits decimalDigitsViaToChars(float value)
                                       std::fabs(static_cast<double>(value)), std::chars_format::scientific,
                                       kDigits - 1);
     DecimalDigits out{};
-    out.digits[0] = buffer[0];
+    out.digits = static_cast<uint64_t>(buffer[0] - '0');
     for (size_t k = 1; k < kDigits; ++k)
-        out.digits[k] = buffer[k + 1];  // skip the '.'
+        out.digits = out.digits * 10 + static_cast<uint64_t>(buffer[k + 1] - '0');  // skip the '.'
     const char* exponentStart = buffer.data() + kDigits + 2;  // after "d.ddd...e"
     if (*exponentStart == '+')
         ++exponentStart;
@@ -70,7 +71,8 @@ DecimalDigits decimalDigits(float value)
     // Decimal exponent estimate from the binary one (log10 2 ~ 0.30103), then
     // corrected by the size of the scaled integer.
     const int binary = e2 + (32 - std::countl_zero(m));  // 2^(binary-1) <= value < 2^binary
-    int exponent = (binary * 78913) >> 18;               // floor(binary * log10 2), within one
+    // floor(binary * log10 2) + 1: right unless a power of ten lies inside the binade.
+    int exponent = ((binary * 78913) >> 18) + 1;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int s = kDigits - exponent;
         if (s < 0 || s > 27)
@@ -85,11 +87,7 @@ DecimalDigits decimalDigits(float value)
             continue;
         }
         DecimalDigits out{};
-        auto rest = static_cast<uint64_t>(n);
-        for (int k = kDigits - 1; k >= 0; --k) {
-            out.digits[static_cast<size_t>(k)] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
+        out.digits = static_cast<uint64_t>(n);
         out.exponent = exponent;
         return out;
     }

@@ -2,13 +2,14 @@
 // The first 18 significant decimal digits of a single's magnitude, rounded
 // once from its exact binary value, ties to even.
 
-#include <array>
+#include <cstdint>
 
 namespace calc {
 
 struct DecimalDigits {
-    std::array<char, 18> digits;  // '0'..'9', the first one nonzero
-    int exponent;                 // the magnitude is 0.d1d2...d18 * 10^exponent
+    uint64_t digits;  // d1d2...d18 as an integer: 10^17 <= digits < 10^18
+    int exponent;     // the magnitude is 0.d1d2...d18 * 10^exponent
+    friend bool operator==(const DecimalDigits&, const DecimalDigits&) = default;
 };
 
 // `value` is finite and nonzero.

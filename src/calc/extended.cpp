@@ -88,7 +88,7 @@ Extended Extended::fromFloat(float value)
         throw EInvalidOp();
     if (field == 0)  // zero or subnormal: fraction * 2^-149
         return fromBinary(negative, -149 + 63, fraction);
-    return fromBinary(negative, field - 127, (fraction | (uint64_t{1} << 23)) << 40);
+    return fromParts(negative, field - 127, (fraction | (uint64_t{1} << 23)) << 40);  // already normal
 }
 
 Extended Extended::fromDouble(double value)
@@ -101,7 +101,7 @@ Extended Extended::fromDouble(double value)
         throw EInvalidOp();
     if (field == 0)  // zero or subnormal: fraction * 2^-1074
         return fromBinary(negative, -1074 + 63, fraction);
-    return fromBinary(negative, field - 1023, (fraction | (uint64_t{1} << 52)) << 11);
+    return fromParts(negative, field - 1023, (fraction | (uint64_t{1} << 52)) << 11);  // already normal
 }
 
 Extended Extended::fromInt64(int64_t value)

@@ -2,15 +2,25 @@
 
 #include "decimal_digits.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace calc {
 namespace {
 
 constexpr int kSignificantDigits = 18;
+
+constexpr std::array<uint64_t, kSignificantDigits + 1> kPowersOfTen = [] {
+    std::array<uint64_t, kSignificantDigits + 1> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
 
 std::string zeroText(int digits, const Separators& separators)
 {
@@ -33,64 +43,66 @@ std::string FloatToStrF(float value, TFloatFormat /*format*/, int precision, int
         return zeroText(digits, separators);
 
     // The magnitude as 0.d1d2...d18 * 10^E, rounded once from the exact value.
-    DecimalDigits decimal = decimalDigits(value);
-    std::array<char, kSignificantDigits>& d = decimal.digits;
+    const DecimalDigits decimal = decimalDigits(value);
     int e = decimal.exponent;
 
     int r = e + digits;
     if (r < 0)
         return zeroText(digits, separators);
     r = std::min(r, precision);
+    // The first r digits, rounded up (away from zero) when the next is 5 or more.
+    uint64_t lead = decimal.digits;
     int kept = r;
-    if (r < kSignificantDigits && d[static_cast<size_t>(r)] >= '5') {
-        // Round the first r digits up, away from zero.
-        int k = r - 1;
-        while (k >= 0 && d[static_cast<size_t>(k)] == '9')
-            d[static_cast<size_t>(k--)] = '0';
-        if (k >= 0) {
-            ++d[static_cast<size_t>(k)];
-        } else {
-            d[0] = '1';
+    if (r < kSignificantDigits) {
+        lead = decimal.digits / kPowersOfTen[static_cast<size_t>(kSignificantDigits - r)];
+        const uint64_t next = decimal.digits / kPowersOfTen[static_cast<size_t>(kSignificantDigits - r - 1)] % 10;
+        if (next >= 5 && ++lead == kPowersOfTen[static_cast<size_t>(r)]) {
+            lead = 1;  // a carry out of the first digit
             kept = 1;
             ++e;
         }
     }
-    while (kept > 0 && d[static_cast<size_t>(kept) - 1] == '0')
-        --kept;
+    for (; kept > 0 && lead % 10 == 0; --kept)
+        lead /= 10;
     if (kept == 0)
         return zeroText(digits, separators);
+    std::array<char, kSignificantDigits> d{};
+    std::to_chars(d.data(), d.data() + d.size(), lead);
 
-    std::string text;  // typical texts fit the small-string buffer: no allocation per write
-    if (value < 0.0f)
-        text += '-';
+    // Built in a local buffer (at most 1 + 7 + 2 + 1 + 18 characters of up to
+    // four bytes each) and copied into the text once.
+    std::array<char, 128> buffer;
+    char* out = buffer.data();
+    const auto put = [&](char c) { *out++ = c; };
+    const auto putText = [&](const std::string& t) { out = std::copy(t.begin(), t.end(), out); };
     const auto digitAt = [&](int k) { return k >= 0 && k < kept ? d[static_cast<size_t>(k)] : '0'; };
 
+    if (value < 0.0f)
+        put('-');
     if (e > precision) {
-        text += d[0];
+        put(d[0]);
         if (kept > 1) {
-            text += separators.decimal();
-            text.append(d.data() + 1, static_cast<size_t>(kept) - 1);
+            putText(separators.decimal());
+            out = std::copy(d.data() + 1, d.data() + kept, out);
         }
-        text += 'E';
-        std::array<char, 8> exponentText{};
-        const auto end = std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), e - 1);
-        text.append(exponentText.data(), end.ptr);
-        return text;
+        put('E');
+        out = std::to_chars(out, buffer.data() + buffer.size(), e - 1).ptr;
+        return std::string(buffer.data(), out);
     }
 
     if (e <= 0) {
-        text += '0';
+        put('0');
     } else {
         for (int k = 0; k < e; ++k) {
             if (k > 0 && (e - k) % 3 == 0)
-                text += separators.thousands();
-            text += digitAt(k);
+                putText(separators.thousands());
+            put(digitAt(k));
         }
     }
-    text += separators.decimal();
+    putText(separators.decimal());
     for (int k = 0; k < digits; ++k)
-        text += digitAt(e + k);  // for e < 0 the first -e places fall before the digits: '0'
-    return text;
+        put(digitAt(e + k));  // for e < 0 the first -e places fall before the digits: '0'
+    return std::string(buffer.data(), out);
 }
 
 Extended RoundTo(float value, int digit)

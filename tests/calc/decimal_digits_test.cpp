@@ -11,7 +11,7 @@ namespace {
 
 std::string show(const calc::DecimalDigits& d)
 {
-    return std::string(d.digits.begin(), d.digits.end()) + "e" + std::to_string(d.exponent);
+    return std::to_string(d.digits) + "e" + std::to_string(d.exponent);
 }
 
 void expectSame(uint32_t bits)
