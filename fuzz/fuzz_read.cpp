@@ -37,8 +37,9 @@ void check(const std::string& text, const fuzz::SeparatorPair& sep)
     }
     const auto expected = ref::read(text, sep.decimal);
     if (core.has_value() != expected.has_value())
-        fuzz::fail(where + (core ? ": read as " + describe(*core) + ", reference: not a number"
-                                 : ": not a number, reference: " + describe(*expected)));
+        fuzz::fail(where
+                   + (core ? ": read as " + describe(*core) + ", reference: not a number"
+                           : ": not a number, reference: " + describe(*expected)));
     if (!core)
         return;
     const ref::Exact actual{core->negative(), core->significand(), int64_t{core->exponent()} - 63};
@@ -48,8 +49,7 @@ void check(const std::string& text, const fuzz::SeparatorPair& sep)
     std::optional<float> stored;
     try {
         stored = core->toFloat();
-    } catch (const calc::EOverflow&) {
-    }
+    } catch (const calc::EOverflow&) { }
     const auto expectedStored = ref::toSingle(*expected);
     if (stored.has_value() != expectedStored.has_value()
         || (stored && std::bit_cast<uint32_t>(*stored) != std::bit_cast<uint32_t>(*expectedStored)))

@@ -21,9 +21,9 @@ void check(float value, int precision, int digits, const fuzz::SeparatorPair& se
     const std::string core = calc::FloatToStrF(value, calc::TFloatFormat::ffNumber, precision, digits, sep.core);
     const std::string expected = ref::write(value, precision, digits, sep.decimal, sep.thousands);
     if (core != expected)
-        fuzz::fail("bits " + std::to_string(std::bit_cast<uint32_t>(value)) + " precision "
-                   + std::to_string(precision) + " digits " + std::to_string(digits) + ": "
-                   + fuzz::quoted(core) + ", reference " + fuzz::quoted(expected));
+        fuzz::fail("bits " + std::to_string(std::bit_cast<uint32_t>(value)) + " precision " + std::to_string(precision)
+                   + " digits " + std::to_string(digits) + ": " + fuzz::quoted(core) + ", reference "
+                   + fuzz::quoted(expected));
 }
 
 }  // namespace

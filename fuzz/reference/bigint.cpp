@@ -165,12 +165,21 @@ std::string BigInt::toDecimal() const
 {
     if (isZero())
         return "0";
+    // Chunks of 18 digits, from the lowest: repeated division in place.
+    constexpr uint64_t kChunk = 1000000000000000000u;
+    std::vector<uint32_t> v = limbs_;
     std::string reversed;
-    BigInt v = *this;
-    while (!v.isZero()) {
-        uint64_t chunk = 0;
-        v = v.divide(1000000000, chunk);
-        for (int k = 0; k < 9 && (chunk != 0 || !v.isZero()); ++k) {
+    while (!v.empty()) {
+        u128 rest = 0;
+        for (size_t i = v.size(); i-- > 0;) {
+            rest = (rest << 32) | v[i];
+            v[i] = static_cast<uint32_t>(rest / kChunk);
+            rest %= kChunk;
+        }
+        while (!v.empty() && v.back() == 0)
+            v.pop_back();
+        auto chunk = static_cast<uint64_t>(rest);
+        for (int k = 0; k < 18 && (chunk != 0 || !v.empty()); ++k) {
             reversed += static_cast<char>('0' + chunk % 10);
             chunk /= 10;
         }

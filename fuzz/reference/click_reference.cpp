@@ -43,8 +43,7 @@ public:
     Click(const std::array<std::string, kEntryCount>& entries, std::array<std::string, kBoxCount>& boxes,
           std::string_view decimal, std::string_view thousands)
         : entries_(entries), boxes_(boxes), decimal_(decimal), thousands_(thousands)
-    {
-    }
+    { }
 
     void run()
     {
@@ -79,8 +78,7 @@ public:
         const float mS = read(miesiace_szkodliwe);
         const float harmfulMonths = store((I(12) * X(yS)) + X(mS));
         const float harmfulPercent = store((t * X(harmfulMonths)) * D(0.5));
-        const float servicePercent
-            = store(((X(policePercent) + X(diverPercent)) + X(crewPercent)) + X(harmfulPercent));
+        const float servicePercent = store(((X(policePercent) + X(diverPercent)) + X(crewPercent)) + X(harmfulPercent));
 
         const float yC = read(lata_cywil);
         const float mC = read(miesiace_cywil);

@@ -20,9 +20,9 @@ struct Exact {
 };
 
 struct Format {
-    int precision;     // significand bits
-    int64_t lowest;    // exponent of the smallest subnormal's bit
-    int64_t maxTop;    // largest exponent of the leading bit
+    int precision;   // significand bits
+    int64_t lowest;  // exponent of the smallest subnormal's bit
+    int64_t maxTop;  // largest exponent of the leading bit
 };
 
 inline constexpr Format kWorking{64, -16382 - 63, 16383};

@@ -112,12 +112,31 @@ int main(int argc, char** argv)
         for (const auto& entry : window.entries)
             line.append("|").append(entry);
         line += " #";
-        for (float v : {steps.base, steps.policeMonths, steps.policePercent, steps.diverMonths, steps.diverPercent,
-                        steps.crewMonths, steps.crewPercent, steps.harmfulMonths, steps.harmfulPercent,
-                        steps.servicePercent, steps.civilianMonths, steps.civilianPercent, steps.schoolMonths,
-                        steps.schoolPercent, steps.percentSum, steps.percentCapped75, steps.percentWithHealth,
-                        steps.percent, steps.gross, steps.health, steps.subtracted, steps.taxUnrounded,
-                        steps.taxRounded, steps.tax, steps.net})
+        for (float v : {steps.base,
+                        steps.policeMonths,
+                        steps.policePercent,
+                        steps.diverMonths,
+                        steps.diverPercent,
+                        steps.crewMonths,
+                        steps.crewPercent,
+                        steps.harmfulMonths,
+                        steps.harmfulPercent,
+                        steps.servicePercent,
+                        steps.civilianMonths,
+                        steps.civilianPercent,
+                        steps.schoolMonths,
+                        steps.schoolPercent,
+                        steps.percentSum,
+                        steps.percentCapped75,
+                        steps.percentWithHealth,
+                        steps.percent,
+                        steps.gross,
+                        steps.health,
+                        steps.subtracted,
+                        steps.taxUnrounded,
+                        steps.taxRounded,
+                        steps.tax,
+                        steps.net})
             line.append(" ").append(hex(v));
         line += " =";
         for (const auto& result : window.results)

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the checks in .clang-tidy) over the C++ sources of src/, or
+# the files given, with the compile commands of a build folder (default build/).
+#   scripts/check-tidy.sh [-p build-dir] [file...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh clang-tidy-14
+
+build=build
+if [ "${1:-}" = -p ]; then
+  build=$2
+  shift 2
+fi
+[ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: build first"; exit 2; }
+files=("$@")
+[ ${#files[@]} -gt 0 ] || mapfile -t files < <(git ls-files 'src/*.cpp')
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy-14 -p "$build" --quiet
