@@ -73,8 +73,8 @@ int checkPair(uint32_t bits, const calc::Separators& sep, const std::string& zer
         report(bits, core, expected);
         ++bad;
     }
-    const std::string coreNegative
-        = calc::FloatToStrF(std::bit_cast<float>(negativeBits), calc::TFloatFormat::ffNumber, 7, 2, sep);
+    const std::string coreNegative = calc::FloatToStrF(std::bit_cast<float>(negativeBits), calc::TFloatFormat::ffNumber,
+                                                       7, 2, sep);
     if (coreNegative != expectedNegative) {
         report(negativeBits, coreNegative, expectedNegative);
         ++bad;

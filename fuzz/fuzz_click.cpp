@@ -17,10 +17,14 @@ namespace {
 const char* name(ref::Error e)
 {
     switch (e) {
-    case ref::Error::none: return "none";
-    case ref::Error::convert: return "conversion";
-    case ref::Error::overflow: return "overflow";
-    case ref::Error::invalidOp: return "invalid operation";
+    case ref::Error::none:
+        return "none";
+    case ref::Error::convert:
+        return "conversion";
+    case ref::Error::overflow:
+        return "overflow";
+    case ref::Error::invalidOp:
+        return "invalid operation";
     }
     return "?";
 }

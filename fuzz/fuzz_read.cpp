@@ -49,7 +49,7 @@ void check(const std::string& text, const fuzz::SeparatorPair& sep)
     std::optional<float> stored;
     try {
         stored = core->toFloat();
-    } catch (const calc::EOverflow&) { }
+    } catch (const calc::EOverflow&) {}
     const auto expectedStored = ref::toSingle(*expected);
     if (stored.has_value() != expectedStored.has_value()
         || (stored && std::bit_cast<uint32_t>(*stored) != std::bit_cast<uint32_t>(*expectedStored)))

@@ -12,7 +12,10 @@ struct Stop {
     std::string message;
 };
 
-Stop overflow() { return {Error::overflow, "Floating point overflow"}; }
+Stop overflow()
+{
+    return {Error::overflow, "Floating point overflow"};
+}
 
 Exact checked(const std::optional<Exact>& x)
 {
@@ -22,9 +25,18 @@ Exact checked(const std::optional<Exact>& x)
 }
 
 // The working-precision operations, stopping at an overflow.
-Exact operator+(const Exact& a, const Exact& b) { return checked(add(a, b)); }
-Exact operator-(const Exact& a, const Exact& b) { return checked(sub(a, b)); }
-Exact operator*(const Exact& a, const Exact& b) { return checked(mul(a, b)); }
+Exact operator+(const Exact& a, const Exact& b)
+{
+    return checked(add(a, b));
+}
+Exact operator-(const Exact& a, const Exact& b)
+{
+    return checked(sub(a, b));
+}
+Exact operator*(const Exact& a, const Exact& b)
+{
+    return checked(mul(a, b));
+}
 
 float store(const Exact& x)
 {
@@ -34,16 +46,25 @@ float store(const Exact& x)
     return *single;
 }
 
-Exact X(float v) { return exactOf(static_cast<double>(v)); }
-Exact D(double v) { return exactOf(v); }
-Exact I(int64_t v) { return exactOf(v); }
+Exact X(float v)
+{
+    return exactOf(static_cast<double>(v));
+}
+Exact D(double v)
+{
+    return exactOf(v);
+}
+Exact I(int64_t v)
+{
+    return exactOf(v);
+}
 
 class Click {
 public:
     Click(const std::array<std::string, kEntryCount>& entries, std::array<std::string, kBoxCount>& boxes,
           std::string_view decimal, std::string_view thousands)
         : entries_(entries), boxes_(boxes), decimal_(decimal), thousands_(thousands)
-    { }
+    {}
 
     void run()
     {

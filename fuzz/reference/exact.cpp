@@ -34,7 +34,10 @@ std::optional<Exact> roundToFormat(bool negative, const BigInt& num, uint64_t de
     return Exact{negative, kept, low};
 }
 
-std::optional<Exact> round(const Exact& x, Format f) { return roundToFormat(x.negative, x.mag, 1, x.exp, f); }
+std::optional<Exact> round(const Exact& x, Format f)
+{
+    return roundToFormat(x.negative, x.mag, 1, x.exp, f);
+}
 
 Exact exactOf(double value)
 {

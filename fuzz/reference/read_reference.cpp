@@ -8,7 +8,10 @@ namespace {
 constexpr int kExponentLimit = 500;
 constexpr int kLargestPower = 4932;  // the largest power of ten in the working range
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // 10^n rounded once to the working precision, kept once computed.
 const Exact& roundedPowerOfTen(int n)

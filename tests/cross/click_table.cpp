@@ -51,23 +51,33 @@ std::string text(Sequence& s, int typical, const std::string& decimal)
     const std::string first = digits(s, 1 + s.below(30));
     const std::string second = digits(s, s.below(30));
     switch (kind) {
-    case 0: return "x";
-    case 1: return "";
-    case 2: return "3" + decimal + "4E38";
+    case 0:
+        return "x";
+    case 1:
+        return "";
+    case 2:
+        return "3" + decimal + "4E38";
     case 3:
-    case 4: return first + decimal + second;
+    case 4:
+        return first + decimal + second;
     case 5:
-    case 6: return sign + std::to_string(a) + decimal + second.substr(0, 2);
+    case 6:
+        return sign + std::to_string(a) + decimal + second.substr(0, 2);
     case 7:
-    case 8: return first.substr(0, 1) + decimal + second + "E" + std::to_string(b * 3 - 45);
+    case 8:
+        return first.substr(0, 1) + decimal + second + "E" + std::to_string(b * 3 - 45);
     case 9:
-    case 10: return std::string(" ") + decimal + first.substr(0, 8) + " ";
+    case 10:
+        return std::string(" ") + decimal + first.substr(0, 8) + " ";
     case 11:
-    case 12: return first.substr(0, 4) + "e-" + std::to_string(b * 2);
+    case 12:
+        return first.substr(0, 4) + "e-" + std::to_string(b * 2);
     case 13:
     case 14:
-    case 15: return std::to_string(a) + decimal + second.substr(0, 3);
-    default: return std::to_string(a);
+    case 15:
+        return std::to_string(a) + decimal + second.substr(0, 3);
+    default:
+        return std::to_string(a);
     }
 }
 
