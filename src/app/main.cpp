@@ -4,6 +4,8 @@
 #include "program1/program1.h"
 #include "vcl/application.h"
 
+#include <QGuiApplication>
+
 using vcl::Application;
 
 int main()
@@ -11,6 +13,8 @@ int main()
     vcl::TApplication application;
     try {
         Application->Initialize();
+        // Lets a Wayland desktop match the window to its menu entry.
+        QGuiApplication::setDesktopFileName(QStringLiteral("pl.wiekola.Wiekola"));
         Application->Title = QStringLiteral("Wiekola");
         Application->CreateForm(Form1);
         Application->Run();
