@@ -52,7 +52,7 @@ DecimalDigits decimalDigitsViaToChars(float value)
     out.digits = static_cast<uint64_t>(buffer[0] - '0');
     for (size_t k = 1; k < kDigits; ++k)
         out.digits = out.digits * 10 + static_cast<uint64_t>(buffer[k + 1] - '0');  // skip the '.'
-    const char* exponentStart = buffer.data() + kDigits + 2;  // after "d.ddd...e"
+    const char* exponentStart = buffer.data() + kDigits + 2;                        // after "d.ddd...e"
     if (*exponentStart == '+')
         ++exponentStart;
     int exponent10 = 0;

@@ -107,8 +107,7 @@ Extended Extended::fromDouble(double value)
 Extended Extended::fromInt64(int64_t value)
 {
     const bool negative = value < 0;
-    const uint64_t magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(value)
-                                        : static_cast<uint64_t>(value);
+    const uint64_t magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     return fromBinary(negative, 63, magnitude);
 }
 
@@ -201,7 +200,10 @@ Extended operator+(const Extended& a, const Extended& b)
     return roundPack(negative, ea - 125, sum);
 }
 
-Extended operator-(const Extended& a, const Extended& b) { return a + (-b); }
+Extended operator-(const Extended& a, const Extended& b)
+{
+    return a + (-b);
+}
 
 Extended operator*(const Extended& a, const Extended& b)
 {

@@ -20,7 +20,7 @@ public:
     static constexpr int32_t kMinExponent = -16382;  // of a normal value
     static constexpr int32_t kMaxExponent = 16383;
 
-    constexpr Extended() = default;  // +0
+    constexpr Extended() = default;                      // +0
     Extended(int value) : Extended(fromInt64(value)) {}  // NOLINT: small exact constants
 
     static Extended fromFloat(float value);    // exact; throws EInvalidOp on inf/NaN

@@ -74,8 +74,14 @@ inline constexpr std::array<ResultBoxInfo, kResultBoxCount> kResultBoxes{{
     {ResultBox::wiekola_netto, "wiekola_netto", "WIEKOLA NA RĘKĘ"},
 }};
 
-constexpr const EntryFieldInfo& info(EntryField f) { return kEntryFields[static_cast<size_t>(f)]; }
-constexpr const ResultBoxInfo& info(ResultBox b) { return kResultBoxes[static_cast<size_t>(b)]; }
+constexpr const EntryFieldInfo& info(EntryField f)
+{
+    return kEntryFields[static_cast<size_t>(f)];
+}
+constexpr const ResultBoxInfo& info(ResultBox b)
+{
+    return kResultBoxes[static_cast<size_t>(b)];
+}
 
 std::optional<EntryField> entryFieldByName(std::string_view name);
 std::optional<ResultBox> resultBoxByName(std::string_view name);

@@ -32,8 +32,7 @@ std::string zeroText(int digits, const Separators& separators)
 
 }  // namespace
 
-std::string FloatToStrF(float value, TFloatFormat /*format*/, int precision, int digits,
-                        const Separators& separators)
+std::string FloatToStrF(float value, TFloatFormat /*format*/, int precision, int digits, const Separators& separators)
 {
     if (precision < 1 || precision > kSignificantDigits || digits < 0 || digits > kSignificantDigits)
         throw std::invalid_argument("FloatToStrF: precision 1..18 and digits 0..18");

@@ -20,8 +20,7 @@ enum class TFloatFormat { ffNumber };
 // Writes a value with `digits` decimals and thousands grouping, keeping at most
 // `precision` significant digits; more than `precision` integer digits switch
 // to the exponent form (1.234568E7). Precision 1..18, digits 0..18.
-std::string FloatToStrF(float value, TFloatFormat format, int precision, int digits,
-                        const Separators& separators);
+std::string FloatToStrF(float value, TFloatFormat format, int precision, int digits, const Separators& separators);
 
 // Rounds to whole units, ties to even; beyond the signed 64-bit range throws
 // EInvalidOp.

@@ -5,11 +5,20 @@
 namespace calc {
 namespace {
 
-Extended X(float v) { return Extended::fromFloat(v); }
-Extended D(double v) { return Extended::fromDouble(v); }
+Extended X(float v)
+{
+    return Extended::fromFloat(v);
+}
+Extended D(double v)
+{
+    return Extended::fromDouble(v);
+}
 
 // (12 * years) + months, stored.
-float months(float years, float monthsPart) { return ((Extended(12) * X(years)) + X(monthsPart)).toFloat(); }
+float months(float years, float monthsPart)
+{
+    return ((Extended(12) * X(years)) + X(monthsPart)).toFloat();
+}
 
 }  // namespace
 

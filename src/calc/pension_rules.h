@@ -29,21 +29,21 @@ struct PensionSteps {
     float subtracted = 0;
     float taxUnrounded = 0;
     float taxRounded = 0;
-    float tax = 0;                // T, after the floor at zero
-    float net = 0;                // N
+    float tax = 0;  // T, after the floor at zero
+    float net = 0;  // N
 };
 
 class PensionRules {
 public:
-    float base(float g, float r);                 // step 1
-    void police(float yP, float mP);              // steps 2-3
-    void diver(float yA, float mA);               // step 4
-    void crew(float yL, float mL);                // step 5
-    void harmful(float yS, float mS);             // steps 6-7
-    void civilian(float yC, float mC);            // step 8
-    void school(float yK, float mK);              // steps 9-10
-    void health(float h);                         // step 11
-    void amounts();                               // steps 12-16
+    float base(float g, float r);       // step 1
+    void police(float yP, float mP);    // steps 2-3
+    void diver(float yA, float mA);     // step 4
+    void crew(float yL, float mL);      // step 5
+    void harmful(float yS, float mS);   // steps 6-7
+    void civilian(float yC, float mC);  // step 8
+    void school(float yK, float mK);    // steps 9-10
+    void health(float h);               // step 11
+    void amounts();                     // steps 12-16
 
     const PensionSteps& steps() const { return steps_; }
 

@@ -1,7 +1,7 @@
 #include "power_of_ten.h"
 
-#include <array>
 #include "uint128.h"
+#include <array>
 
 #include <bit>
 #include <cstddef>
@@ -45,9 +45,7 @@ private:
             return Extended::fromParts(false, static_cast<int32_t>(bits - 1), exact << lz);
         }
         // Top 64 bits, the next (round) bit and whether anything below is set.
-        const auto bitAt = [&](int64_t i) -> uint64_t {
-            return (v[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1;
-        };
+        const auto bitAt = [&](int64_t i) -> uint64_t { return (v[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1; };
         uint64_t sig = 0;
         for (int64_t i = bits - 1; i >= bits - 64; --i)
             sig = (sig << 1) | bitAt(i);

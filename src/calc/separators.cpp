@@ -5,7 +5,10 @@
 namespace calc {
 namespace {
 
-bool isValidCodePoint(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+bool isValidCodePoint(char32_t c)
+{
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
 
 }  // namespace
 
@@ -71,8 +74,8 @@ std::optional<char32_t> decodeSingleUtf8(std::string_view text)
 
 Separators::Separators(char32_t decimal, std::optional<char32_t> thousands)
 {
-    const bool ambiguous = (decimal >= U'0' && decimal <= U'9') || decimal == U'+' || decimal == U'-'
-        || decimal == U'E' || decimal == U'e' || decimal == U' ';
+    const bool ambiguous = (decimal >= U'0' && decimal <= U'9') || decimal == U'+' || decimal == U'-' || decimal == U'E'
+        || decimal == U'e' || decimal == U' ';
     if (ambiguous)
         throw std::invalid_argument("the decimal separator cannot be a digit, a sign, E or a blank");
     if (thousands && *thousands == decimal)
@@ -97,4 +100,3 @@ Separators Separators::fromUtf8(std::string_view decimal, std::string_view thous
 }
 
 }  // namespace calc
-

@@ -8,7 +8,10 @@
 namespace calc {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Builds the integer of all accepted digits as the working precision does it,
 // one digit at a time (multiply by ten, add the digit). Exact while it fits 64

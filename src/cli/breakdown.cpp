@@ -9,9 +9,7 @@ namespace cli {
 
 std::vector<BreakdownItem> breakdown(const calc::PensionSteps& s, const calc::Separators& separators)
 {
-    const auto number = [&](float v) {
-        return calc::FloatToStrF(v, calc::TFloatFormat::ffNumber, 7, 2, separators);
-    };
+    const auto number = [&](float v) { return calc::FloatToStrF(v, calc::TFloatFormat::ffNumber, 7, 2, separators); };
     const std::string civilianRate = s.civilianHigherRate
         ? "ponad 36 miesięcy: " + number(7.8f) + " + " + number(1.3f) + " za każdy dalszy rok"
         : "do 36 miesięcy: " + number(2.6f) + " za rok";

@@ -28,11 +28,20 @@ std::string escape(const std::string& text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -82,8 +91,9 @@ std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const cal
         + "\" viewBox=\"0 0 " + coord(kWidth) + " " + coord(kHeight)
         + "\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"12\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += "<text x=\"" + coord(kWidth / 2) + "\" y=\"28\" text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\">"
-           "Emerytura według lat służby</text>\n";
+    svg += "<text x=\"" + coord(kWidth / 2)
+        + "\" y=\"28\" text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\">"
+          "Emerytura według lat służby</text>\n";
 
     // Horizontal grid with amounts.
     for (double v = 0; v <= yMax + step / 2; v += step) {
@@ -94,8 +104,8 @@ std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const cal
     }
     svg += "<line x1=\"" + coord(kLeft) + "\" y1=\"" + coord(kTop) + "\" x2=\"" + coord(kLeft) + "\" y2=\""
         + coord(kTop + kPlotHeight) + "\" stroke=\"black\"/>\n";
-    svg += "<line x1=\"" + coord(kLeft) + "\" y1=\"" + coord(kTop + kPlotHeight) + "\" x2=\"" + coord(kLeft + kPlotWidth)
-        + "\" y2=\"" + coord(kTop + kPlotHeight) + "\" stroke=\"black\"/>\n";
+    svg += "<line x1=\"" + coord(kLeft) + "\" y1=\"" + coord(kTop + kPlotHeight) + "\" x2=\""
+        + coord(kLeft + kPlotWidth) + "\" y2=\"" + coord(kTop + kPlotHeight) + "\" stroke=\"black\"/>\n";
     svg += "<text x=\"" + coord(kLeft + kPlotWidth / 2) + "\" y=\"" + coord(kHeight - 16)
         + "\" text-anchor=\"middle\" font-weight=\"bold\">Lata służby</text>\n";
     svg += "<text transform=\"translate(18 " + coord(kTop + kPlotHeight / 2)
@@ -128,9 +138,9 @@ std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const cal
         svg += "<polyline class=\"" + std::string(s.name) + "\" fill=\"none\" stroke=\"" + s.colour
             + "\" stroke-width=\"2.5\" points=\"" + path + "\"/>\n";
         for (const auto& p : points)
-            svg += "<circle class=\"" + std::string(s.name) + "\" cx=\"" + coord(p.x) + "\" cy=\"" + coord(y(p.*s.value))
-                + "\" r=\"3.5\" fill=\"" + s.colour + "\"><title>" + escape(p.label) + " lat: "
-                + escape(number(p.*s.value)) + "</title></circle>\n";
+            svg += "<circle class=\"" + std::string(s.name) + "\" cx=\"" + coord(p.x) + "\" cy=\""
+                + coord(y(p.*s.value)) + "\" r=\"3.5\" fill=\"" + s.colour + "\"><title>" + escape(p.label)
+                + " lat: " + escape(number(p.*s.value)) + "</title></circle>\n";
         svg += "<rect x=\"" + coord(legendX) + "\" y=\"" + coord(kTop + 6) + "\" width=\"14\" height=\"4\" fill=\""
             + s.colour + "\"/>\n";
         svg += "<text x=\"" + coord(legendX + 20) + "\" y=\"" + coord(kTop + 12) + "\">" + s.label + "</text>\n";

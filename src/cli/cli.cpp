@@ -161,9 +161,12 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
 
     if (batch && format == "csv") {
         switch (runCsvBatch(in, out, err, separators)) {
-        case CsvBatchStatus::AllOk: return kOk;
-        case CsvBatchStatus::SomeRowsFailed: return kCalculationError;
-        case CsvBatchStatus::BadHeader: return kUsageError;
+        case CsvBatchStatus::AllOk:
+            return kOk;
+        case CsvBatchStatus::SomeRowsFailed:
+            return kCalculationError;
+        case CsvBatchStatus::BadHeader:
+            return kUsageError;
         }
     }
     if (batch)

@@ -10,8 +10,8 @@ ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators
     for (const auto& [field, text] : entries)
         outcome.window.entry(field) = text;
     try {
-        outcome.calculated =
-            calc::obliczeniaClick(outcome.window, separators, &outcome.steps) == calc::ClickResult::Calculated;
+        outcome.calculated = calc::obliczeniaClick(outcome.window, separators, &outcome.steps)
+            == calc::ClickResult::Calculated;
     } catch (const calc::Exception& e) {
         outcome.error = calc::errorDisplayText(e.Message());
     }

@@ -3,16 +3,15 @@
 #include "click.h"
 #include "csv.h"
 
-#include <iterator>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
 
 namespace cli {
 
-CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                           const calc::Separators& separators)
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
 {
     const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     bool hadBom = false;

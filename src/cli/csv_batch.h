@@ -13,7 +13,6 @@ enum class CsvBatchStatus { AllOk, SomeRowsFailed, BadHeader };
 
 // Unknown header columns are carried through unchanged, with a warning on
 // `err`; a repeated field column or a missing header is a BadHeader.
-CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                           const calc::Separators& separators);
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators);
 
 }  // namespace cli

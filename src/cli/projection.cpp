@@ -31,9 +31,9 @@ std::string yearsText(float years, const calc::Separators& separators)
 {
     std::array<char, 64> buffer{};
     for (const int precision : {-1, 9}) {  // shortest first, then enough digits for any single
-        const auto result = precision < 0 ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), years)
-                                          : std::to_chars(buffer.data(), buffer.data() + buffer.size(), years,
-                                                          std::chars_format::general, precision);
+        const auto result = precision < 0
+            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), years)
+            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), years, std::chars_format::general, precision);
         std::string text;
         for (const char* p = buffer.data(); p != result.ptr; ++p)
             text += *p == '.' ? separators.decimal() : std::string(1, *p);
@@ -96,9 +96,9 @@ void printProjection(std::ostream& out, const std::vector<ProjectionRow>& rows)
         std::vector<std::string> cells{row.years};
         for (const auto& text : row.click.window.results)
             cells.push_back(text);
-        cells.push_back(row.click.error       ? "błąd: " + *row.click.error
-                        : row.reachesCap75    ? "← osiągnięto limit 75%"
-                                              : "");
+        cells.push_back(row.click.error        ? "błąd: " + *row.click.error
+                            : row.reachesCap75 ? "← osiągnięto limit 75%"
+                                               : "");
         table.addRow(std::move(cells));
     }
     table.print(out);

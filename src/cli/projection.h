@@ -12,7 +12,7 @@
 namespace cli {
 
 struct ProjectionRow {
-    std::string years;   // the text in lata_policja for this row
+    std::string years;  // the text in lata_policja for this row
     ClickOutcome click;
     bool reachesCap75 = false;  // the first row whose percentages reach the cap of 75
 };

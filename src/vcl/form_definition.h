@@ -38,8 +38,8 @@ struct ControlDef {
 // control's kind) and, for a button, the form's click handler.
 template <class Form>
 struct ControlRow {
-    using Field = std::variant<TLabel* Form::*, TEdit* Form::*, TMemo* Form::*, TButton* Form::*, TPanel* Form::*,
-                               TGroupBox* Form::*>;
+    using Field = std::variant<TLabel * Form::*, TEdit * Form::*, TMemo * Form::*, TButton * Form::*, TPanel * Form::*,
+                               TGroupBox * Form::*>;
     using Handler = void (Form::*)(TObject* sender);
 
     Field field;

@@ -63,9 +63,7 @@ TEST(Calculate, OnlyTheYearsFieldDecidesTheQualifyingService)
     const Case cases[] = {
         {"14", "12", false},        // months are not consulted
         {"14,9999999", "0", true},  // stored as 15
-        {"14,9999", "0", false},
-        {"15", "0", true},
-        {"-20", "0", false},
+        {"14,9999", "0", false},   {"15", "0", true}, {"-20", "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.years);
@@ -82,11 +80,11 @@ TEST(Calculate, ReadsAndWritesInTheFixedOrder)
     w.entry(F::lata_policja) = "20";
     obliczeniaClick(w, kPolish);
     const std::vector<std::string> expected{
-        "r:lata_policja",  "r:dochod_brutto",   "r:podwyzka_brutto",    "w:podstawa",
-        "r:lata_policja",  "r:miesiace_policja", "r:lata_at",           "r:miesiace_at",
-        "r:lata_lotnik",   "r:miesiace_lotnik", "r:lata_szkodliwe",     "r:miesiace_szkodliwe",
-        "r:lata_cywil",    "r:miesiace_cywil",  "r:lata_szkola",        "r:miesiace_szkola",
-        "r:procenty_zdrowie", "w:wysluga",      "w:wiekola_brutto",     "w:kasa_chorych",
+        "r:lata_policja",      "r:dochod_brutto",    "r:podwyzka_brutto", "w:podstawa",
+        "r:lata_policja",      "r:miesiace_policja", "r:lata_at",         "r:miesiace_at",
+        "r:lata_lotnik",       "r:miesiace_lotnik",  "r:lata_szkodliwe",  "r:miesiace_szkodliwe",
+        "r:lata_cywil",        "r:miesiace_cywil",   "r:lata_szkola",     "r:miesiace_szkola",
+        "r:procenty_zdrowie",  "w:wysluga",          "w:wiekola_brutto",  "w:kasa_chorych",
         "w:podatek_dochodowy", "w:wiekola_netto",
     };
     EXPECT_EQ(w.log, expected);
@@ -119,19 +117,29 @@ struct ErrorCase {
 };
 
 const ErrorCase kErrorCases[] = {
-    {"letter in a later field", {{F::lata_policja, "20"}, {F::miesiace_at, "x"}},
-     "'x' is not a valid floating point value", true},
+    {"letter in a later field",
+     {{F::lata_policja, "20"}, {F::miesiace_at, "x"}},
+     "'x' is not a valid floating point value",
+     true},
     {"invalid years field", {{F::lata_policja, "abc"}}, "'abc' is not a valid floating point value", false},
-    {"empty health field", {{F::lata_policja, "20"}, {F::procenty_zdrowie, ""}},
-     "'' is not a valid floating point value", true},
-    {"pay beyond the single range", {{F::lata_policja, "20"}, {F::dochod_brutto, "1E39"}},
-     "Floating point overflow", false},
+    {"empty health field",
+     {{F::lata_policja, "20"}, {F::procenty_zdrowie, ""}},
+     "'' is not a valid floating point value",
+     true},
+    {"pay beyond the single range",
+     {{F::lata_policja, "20"}, {F::dochod_brutto, "1E39"}},
+     "Floating point overflow",
+     false},
     {"years beyond the single range", {{F::lata_policja, "1E39"}}, "Floating point overflow", false},
     // The overflow in the diver step comes before the bad crew field is read.
-    {"overflowing intermediate", {{F::lata_policja, "20"}, {F::lata_at, "3E38"}, {F::lata_lotnik, "x"}},
-     "Floating point overflow", true},
-    {"tax beyond 64 bits", {{F::lata_policja, "20"}, {F::dochod_brutto, "2E20"}},
-     "Invalid floating point operation", true},
+    {"overflowing intermediate",
+     {{F::lata_policja, "20"}, {F::lata_at, "3E38"}, {F::lata_lotnik, "x"}},
+     "Floating point overflow",
+     true},
+    {"tax beyond 64 bits",
+     {{F::lata_policja, "20"}, {F::dochod_brutto, "2E20"}},
+     "Invalid floating point operation",
+     true},
 };
 
 TEST(Calculate, AnErrorStopsTheClickAndKeepsWhatWasWritten)

@@ -36,8 +36,8 @@ TEST(Separators, FromUtf8AcceptsOneCharacterEach)
     EXPECT_EQ(Separators::fromUtf8(".", "").thousands(), "");
 
     const std::pair<const char*, const char*> invalid[] = {
-        {"", ","}, {"..", ","}, {"\xc3", ","}, {"\xc0\xae", ","},  // overlong '.'
-        {",", "ab"}, {"5", ","}, {"-", ","}, {"e", ","}, {" ", ","}, {",", ","},
+        {"", ","},   {"..", ","}, {"\xc3", ","}, {"\xc0\xae", ","},  // overlong '.'
+        {",", "ab"}, {"5", ","},  {"-", ","},    {"e", ","},        {" ", ","}, {",", ","},
     };
     for (const auto& [decimal, thousands] : invalid)
         EXPECT_THROW(Separators::fromUtf8(decimal, thousands), std::invalid_argument) << decimal << thousands;

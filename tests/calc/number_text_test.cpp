@@ -18,7 +18,10 @@ protected:
     const Separators& sep() const { return GetParam().separators; }
 };
 
-std::string bits(float f) { return std::to_string(std::bit_cast<uint32_t>(f)) + " (" + std::to_string(f) + ")"; }
+std::string bits(float f)
+{
+    return std::to_string(std::bit_cast<uint32_t>(f)) + " (" + std::to_string(f) + ")";
+}
 
 struct ReadCase {
     const char* text;             // canonical separators
@@ -182,8 +185,13 @@ struct RoundCase {
 TEST(NumberText, RoundToWholeUnitsTiesToEven)
 {
     const RoundCase cases[] = {
-        {201.5f, 202.0f}, {318.5f, 318.0f}, {-23.4f, -23.0f}, {-0.5f, 0.0f}, {2.5f, 2.0f},
-        {0.49999997f, 0.0f}, {-9.223372e18f, -9.223372e18f},  // -2^63 fits
+        {201.5f, 202.0f},
+        {318.5f, 318.0f},
+        {-23.4f, -23.0f},
+        {-0.5f, 0.0f},
+        {2.5f, 2.0f},
+        {0.49999997f, 0.0f},
+        {-9.223372e18f, -9.223372e18f},  // -2^63 fits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

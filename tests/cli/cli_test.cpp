@@ -111,13 +111,12 @@ TEST(Cli, VersionPrintsTheNumberSetInCMake)
 
 TEST(Cli, BatchCalculatesEachLineOnAFreshWindowAndReportsBadLines)
 {
-    const std::string input =
-        "{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\n"
-        "{\"pensja\":\"4000\"}\n"
-        "[1,2]\r\n"
-        "{\"lata_policja\":20}\n"
-        "{\"lata_policja\":\"20\",\"lata_at\":\"x\"}\n"
-        "{\"lata_policja\":\"15\"}\n";
+    const std::string input = "{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\n"
+                              "{\"pensja\":\"4000\"}\n"
+                              "[1,2]\r\n"
+                              "{\"lata_policja\":20}\n"
+                              "{\"lata_policja\":\"20\",\"lata_at\":\"x\"}\n"
+                              "{\"lata_policja\":\"15\"}\n";
     const Result r = runCli({"--batch"}, input);
     EXPECT_EQ(r.status, 1);
     std::istringstream lines(r.out);

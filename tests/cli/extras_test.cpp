@@ -30,9 +30,12 @@ std::map<std::string, std::string> breakdownOf(const cli::Assignments& entries)
 TEST(Breakdown, ShowsBothCapsAndTheCivilianBranches)
 {
     // Adds up to 102.9 with 60 civilian months on the higher rate; both caps apply.
-    auto both = breakdownOf({{EntryField::dochod_brutto, "5000"}, {EntryField::lata_policja, "30"},
-                             {EntryField::lata_at, "5"}, {EntryField::lata_cywil, "5"},
-                             {EntryField::lata_szkola, "5"}, {EntryField::procenty_zdrowie, "10"}});
+    auto both = breakdownOf({{EntryField::dochod_brutto, "5000"},
+                             {EntryField::lata_policja, "30"},
+                             {EntryField::lata_at, "5"},
+                             {EntryField::lata_cywil, "5"},
+                             {EntryField::lata_szkola, "5"},
+                             {EntryField::procenty_zdrowie, "10"}});
     EXPECT_EQ(both["procent_policja"], "79,00");
     EXPECT_EQ(both["procent_at"], "10,00");
     EXPECT_EQ(both["miesiace_cywil"], "60,00");
@@ -45,10 +48,14 @@ TEST(Breakdown, ShowsBothCapsAndTheCivilianBranches)
     EXPECT_EQ(both["wiekola_netto"], "3\u00a0503,33");
 
     // 30 civilian months on the lower rate; only the cap of 75 applies.
-    auto lower = breakdownOf({{EntryField::dochod_brutto, "5000"}, {EntryField::lata_policja, "25"},
-                              {EntryField::miesiace_policja, "6"}, {EntryField::lata_lotnik, "2"},
-                              {EntryField::lata_szkodliwe, "4"}, {EntryField::lata_cywil, "2"},
-                              {EntryField::miesiace_cywil, "6"}, {EntryField::lata_szkola, "3"},
+    auto lower = breakdownOf({{EntryField::dochod_brutto, "5000"},
+                              {EntryField::lata_policja, "25"},
+                              {EntryField::miesiace_policja, "6"},
+                              {EntryField::lata_lotnik, "2"},
+                              {EntryField::lata_szkodliwe, "4"},
+                              {EntryField::lata_cywil, "2"},
+                              {EntryField::miesiace_cywil, "6"},
+                              {EntryField::lata_szkola, "3"},
                               {EntryField::procenty_zdrowie, "3"}});
     EXPECT_EQ(lower["stawka_cywil"], "do 36 miesięcy: 2,60 za rok");
     EXPECT_EQ(lower["procent_cywil"], "6,50");
@@ -157,8 +164,8 @@ TEST(Csv, ReadsQuotedFieldsUnderEitherSeparator)
         EXPECT_EQ(records[1].fields, (std::vector<std::string>{"1", "", ""}));
         EXPECT_EQ(records[1].line, 3);
         EXPECT_FALSE(records[0].problem || records[1].problem);
-        EXPECT_EQ(cli::csv::joinRecord(records[0].fields, sep), "a" + s + "\"b" + s + " \"\"c\"\"\"" + s
-                                                                    + "\"line\r\nbreak\"");
+        EXPECT_EQ(cli::csv::joinRecord(records[0].fields, sep),
+                  "a" + s + "\"b" + s + " \"\"c\"\"\"" + s + "\"line\r\nbreak\"");
     }
 }
 
@@ -175,12 +182,11 @@ TEST(Csv, MalformedRecordsAreReportedAndReadingGoesOn)
 
 TEST(Csv, BatchKeepsInputColumnsAndTheByteOrderMark)
 {
-    const std::string input =
-        "\xEF\xBB\xBFnazwisko;lata_policja;dochod_brutto\r\n"
-        "\"Nowak; Jan\";20;4000\r\n"
-        "Zły;20;\"12\"x\r\n"
-        "Krótki;20\r\n"
-        "Kowal;20;abc\r\n";
+    const std::string input = "\xEF\xBB\xBFnazwisko;lata_policja;dochod_brutto\r\n"
+                              "\"Nowak; Jan\";20;4000\r\n"
+                              "Zły;20;\"12\"x\r\n"
+                              "Krótki;20\r\n"
+                              "Kowal;20;abc\r\n";
     std::istringstream in(input);
     std::ostringstream out, err;
     const char* args[] = {"wiekola-cli", "--batch", "--format", "csv"};

@@ -112,9 +112,12 @@ TEST(RulesAgainstX87, EveryStoredStepMatchesBitForBit)
     };
     const auto years = [&] {
         switch (rng() % 8) {
-        case 0: return static_cast<float>(std::uniform_real_distribution<double>(-5, 50)(rng));
-        case 1: return 0.0f;
-        default: return static_cast<float>(rng() % 41);
+        case 0:
+            return static_cast<float>(std::uniform_real_distribution<double>(-5, 50)(rng));
+        case 1:
+            return 0.0f;
+        default:
+            return static_cast<float>(rng() % 41);
         }
     };
     const auto months = [&] { return rng() % 4 == 0 ? amount(30) : static_cast<float>(rng() % 12); };
@@ -123,7 +126,7 @@ TEST(RulesAgainstX87, EveryStoredStepMatchesBitForBit)
     int compared = 0, overflowed = 0;
     for (int i = 0; i < 300000; ++i) {
         Inputs in{amount(20000), amount(2000), amount(15) - 3, years(), months(), years(), months(), years(),
-                  months(), years(), months(), years(), months(), years(), months()};
+                  months(),      years(),      months(),       years(), months(), years(), months()};
         if (i % 16 == 0) {  // any finite single in one field
             float* fields = &in.g;
             float value = wild();
@@ -159,18 +162,18 @@ TEST(RulesAgainstX87, EveryStoredStepMatchesBitForBit)
         const float* a = &actual.base;
         const float* e = &expected.base;
         const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
-        ASSERT_TRUE(same(actual.base, expected.base) && same(actual.policeMonths, expected.policeMonths)
-                    && same(actual.policePercent, expected.policePercent)
-                    && same(actual.diverPercent, expected.diverPercent) && same(actual.crewPercent, expected.crewPercent)
-                    && same(actual.harmfulPercent, expected.harmfulPercent)
-                    && same(actual.servicePercent, expected.servicePercent)
-                    && actual.civilianHigherRate == expected.civilianHigherRate
-                    && same(actual.civilianPercent, expected.civilianPercent)
-                    && same(actual.schoolPercent, expected.schoolPercent) && same(actual.percentSum, expected.percentSum)
-                    && same(actual.percent, expected.percent) && same(actual.gross, expected.gross)
-                    && same(actual.health, expected.health) && same(actual.subtracted, expected.subtracted)
-                    && same(actual.taxUnrounded, expected.taxUnrounded) && same(actual.tax, expected.tax)
-                    && same(actual.net, expected.net))
+        ASSERT_TRUE(
+            same(actual.base, expected.base) && same(actual.policeMonths, expected.policeMonths)
+            && same(actual.policePercent, expected.policePercent) && same(actual.diverPercent, expected.diverPercent)
+            && same(actual.crewPercent, expected.crewPercent) && same(actual.harmfulPercent, expected.harmfulPercent)
+            && same(actual.servicePercent, expected.servicePercent)
+            && actual.civilianHigherRate == expected.civilianHigherRate
+            && same(actual.civilianPercent, expected.civilianPercent)
+            && same(actual.schoolPercent, expected.schoolPercent) && same(actual.percentSum, expected.percentSum)
+            && same(actual.percent, expected.percent) && same(actual.gross, expected.gross)
+            && same(actual.health, expected.health) && same(actual.subtracted, expected.subtracted)
+            && same(actual.taxUnrounded, expected.taxUnrounded) && same(actual.tax, expected.tax)
+            && same(actual.net, expected.net))
             << describe(in) << " (first floats " << *a << " vs " << *e << ")";
     }
     EXPECT_GT(compared, 250000);

@@ -24,8 +24,8 @@ QStringList results(const TForm1& form)
 {
     QStringList texts;
     for (const auto& box : calc::kResultBoxes)
-        texts << form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))
-                     ->toPlainText();
+        texts
+            << form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))->toPlainText();
     return texts;
 }
 
@@ -69,18 +69,16 @@ void ClickTest::click_data()
                                       << QStringList{"0,00", "40,00", "0,00", "0,00", "0,00", "0,00"};
     QTest::newRow("14,9999 is not") << QStringList{"lata_policja=14,9999"} << ""
                                     << QStringList{under, underPercent, u, u, u, u};
-    QTest::newRow("x in a later field")
-        << QStringList{"dochod_brutto=4000", "lata_policja=20", "miesiace_at=x"} << kConvert.arg("x")
-        << QStringList{base, u, u, u, u, u};
+    QTest::newRow("x in a later field") << QStringList{"dochod_brutto=4000", "lata_policja=20", "miesiace_at=x"}
+                                        << kConvert.arg("x") << QStringList{base, u, u, u, u, u};
     QTest::newRow("abc in the years") << QStringList{"lata_policja=abc"} << kConvert.arg("abc")
                                       << QStringList{u, u, u, u, u, u};
-    QTest::newRow("empty health points")
-        << QStringList{"dochod_brutto=4000", "lata_policja=20", "procenty_zdrowie="} << kConvert.arg("")
-        << QStringList{base, u, u, u, u, u};
+    QTest::newRow("empty health points") << QStringList{"dochod_brutto=4000", "lata_policja=20", "procenty_zdrowie="}
+                                         << kConvert.arg("") << QStringList{base, u, u, u, u, u};
     QTest::newRow("12a in the pay") << QStringList{"dochod_brutto=12a", "lata_policja=20"} << kConvert.arg("12a")
                                     << QStringList{u, u, u, u, u, u};
-    QTest::newRow("overflow") << QStringList{"dochod_brutto=1E39", "lata_policja=20"}
-                              << "Floating point overflow." << QStringList{u, u, u, u, u, u};
+    QTest::newRow("overflow") << QStringList{"dochod_brutto=1E39", "lata_policja=20"} << "Floating point overflow."
+                              << QStringList{u, u, u, u, u, u};
 }
 
 void ClickTest::click()

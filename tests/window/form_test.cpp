@@ -73,13 +73,20 @@ void FormTest::placesAndSizes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("entry") << "dochod_brutto" << "" << QRect(70, 75, 172, 21);
-    QTest::newRow("short entry") << "miesiace_szkodliwe" << "" << QRect(206, 367, 49, 21);
-    QTest::newRow("button") << "obliczenia" << "" << QRect(376, 55, 249, 41);
-    QTest::newRow("banner") << "odezwa_panel" << "" << QRect(0, 0, 689, 49);
-    QTest::newRow("group") << "wyniki" << "" << QRect(360, 103, 281, 423);
-    QTest::newRow("result box") << "wiekola_netto" << "wyniki" << QRect(2, 355, 277, 26);
-    QTest::newRow("first result box") << "podstawa" << "wyniki" << QRect(2, 95, 277, 26);
+    QTest::newRow("entry") << "dochod_brutto"
+                           << "" << QRect(70, 75, 172, 21);
+    QTest::newRow("short entry") << "miesiace_szkodliwe"
+                                 << "" << QRect(206, 367, 49, 21);
+    QTest::newRow("button") << "obliczenia"
+                            << "" << QRect(376, 55, 249, 41);
+    QTest::newRow("banner") << "odezwa_panel"
+                            << "" << QRect(0, 0, 689, 49);
+    QTest::newRow("group") << "wyniki"
+                           << "" << QRect(360, 103, 281, 423);
+    QTest::newRow("result box") << "wiekola_netto"
+                                << "wyniki" << QRect(2, 355, 277, 26);
+    QTest::newRow("first result box") << "podstawa"
+                                      << "wyniki" << QRect(2, 95, 277, 26);
 }
 
 void FormTest::placesAndSizes()
@@ -113,15 +120,22 @@ void FormTest::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("quotes and blanks") << "opis_cywil" << "Praca  \" W CYWILU \"";
-    QTest::newRow("Polish capitals") << "opis_lata_policja" << "OGÓŁEM W SŁUŻBIE";
-    QTest::newRow("version, two blanks") << "zastrzezenie1" << "Wersja 1.3  z dnia 26 maja 2008 r.";
-    QTest::newRow("disclaimer as written") << "zastrzezenie" << "Nie ponoszę odpowiedzialnosci za błędne obliczenia";
+    QTest::newRow("quotes and blanks") << "opis_cywil"
+                                       << "Praca  \" W CYWILU \"";
+    QTest::newRow("Polish capitals") << "opis_lata_policja"
+                                     << "OGÓŁEM W SŁUŻBIE";
+    QTest::newRow("version, two blanks") << "zastrzezenie1"
+                                         << "Wersja 1.3  z dnia 26 maja 2008 r.";
+    QTest::newRow("disclaimer as written") << "zastrzezenie"
+                                           << "Nie ponoszę odpowiedzialnosci za błędne obliczenia";
     QTest::newRow("banner") << "odezwa"
                             << "Jeżeli program jest dla Ciebie pomocny przekaż jakąkolwiek kwotę (nawet złotówkę)";
-    QTest::newRow("net label") << "opis_wiekola" << "WIEKOLA NA RĘKĘ";
-    QTest::newRow("button") << "obliczenia" << "O B L I C Z E N I A";
-    QTest::newRow("footnote") << "opis_gwiazdka_2" << "służby możesz je wpisać tylko raz w jednej pozycji";
+    QTest::newRow("net label") << "opis_wiekola"
+                               << "WIEKOLA NA RĘKĘ";
+    QTest::newRow("button") << "obliczenia"
+                            << "O B L I C Z E N I A";
+    QTest::newRow("footnote") << "opis_gwiazdka_2"
+                              << "służby możesz je wpisać tylko raz w jednej pozycji";
 }
 
 void FormTest::texts()
@@ -150,7 +164,8 @@ void FormTest::coloursAndFonts_data()
     const QColor windowText = QGuiApplication::palette().color(QPalette::WindowText);
     QTest::newRow("window") << "" << int(QPalette::Window) << QColor(192, 192, 192) << "MS Sans Serif" << 11 << false;
     QTest::newRow("label") << "opis_dochod_brutto" << text << windowText << "MS Sans Serif" << 11 << true;
-    QTest::newRow("blue entry") << "lata_at" << int(QPalette::Text) << QColor(0, 0, 255) << "MS Sans Serif" << 11 << true;
+    QTest::newRow("blue entry") << "lata_at" << int(QPalette::Text) << QColor(0, 0, 255) << "MS Sans Serif" << 11
+                                << true;
     QTest::newRow("red label") << "opis_wiekola" << text << QColor(255, 0, 0) << "MS Sans Serif" << 11 << true;
     QTest::newRow("green label") << "zastrzezenie" << text << QColor(0, 128, 0) << "MS Sans Serif" << 11 << false;
     QTest::newRow("big asterisk") << "opis_gwiazdka" << text << QColor(0, 0, 255) << "MS Sans Serif" << 16 << true;
@@ -196,7 +211,8 @@ void FormTest::tabVisitsEntriesThenBoxesThenButton()
         expected << QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
     for (const auto& b : calc::kResultBoxes)
         expected << QString::fromUtf8(b.name.data(), qsizetype(b.name.size()));
-    expected << "obliczenia" << "dochod_brutto";
+    expected << "obliczenia"
+             << "dochod_brutto";
     QCOMPARE(visited, expected);
 }
 

@@ -65,7 +65,10 @@ Bits80 make(bool negative, int64_t exponent, uint64_t significand)
     return {significand, static_cast<uint16_t>((negative ? 0x8000 : 0) | field)};
 }
 
-Bits80 negated(Bits80 b) { return {b.significand, static_cast<uint16_t>(b.signExponent ^ 0x8000)}; }
+Bits80 negated(Bits80 b)
+{
+    return {b.significand, static_cast<uint16_t>(b.signExponent ^ 0x8000)};
+}
 
 Bits80 bitsOf(long double x)
 {
@@ -87,7 +90,10 @@ long double toLongDouble(Bits80 b)
     return x;
 }
 
-Extended toExtended(Bits80 b) { return Extended::fromParts((b.signExponent & 0x8000) != 0, static_cast<int32_t>(exponentOf(b)), b.significand); }
+Extended toExtended(Bits80 b)
+{
+    return Extended::fromParts((b.signExponent & 0x8000) != 0, static_cast<int32_t>(exponentOf(b)), b.significand);
+}
 
 // An Extended in the 80-bit layout, or nothing when it is not in the one form
 // the x87 stores (integer bit set, or the denormal exponent without it).
@@ -157,7 +163,10 @@ std::string text(uint32_t floatBits)
     return out;
 }
 
-std::string text(int64_t v) { return std::to_string(v); }
+std::string text(int64_t v)
+{
+    return std::to_string(v);
+}
 
 template <class T>
 std::string text(const Outcome<T>& o)
@@ -177,7 +186,10 @@ std::string text(const Outcome<T>& o)
     return "?";
 }
 
-std::string text(const Extended& e) { return text(valueOf(e)); }
+std::string text(const Extended& e)
+{
+    return text(valueOf(e));
+}
 
 // Counts the mismatches of one operation and reports the first few in full.
 class Mismatches {
@@ -217,7 +229,10 @@ const char* name(Op op)
     return "?";
 }
 
-void PrintTo(Op op, std::ostream* out) { *out << name(op); }
+void PrintTo(Op op, std::ostream* out)
+{
+    *out << name(op);
+}
 
 class Operands {
 public:
@@ -290,10 +305,7 @@ public:
     }
 
     Bits80 normal(int64_t exponent) { return make(coin(), exponent, significand()); }
-    Bits80 denormal()
-    {
-        return {significand() >> between(1, 63), static_cast<uint16_t>(coin() ? 0x8000 : 0)};
-    }
+    Bits80 denormal() { return {significand() >> between(1, 63), static_cast<uint16_t>(coin() ? 0x8000 : 0)}; }
     Bits80 zero() { return {0, static_cast<uint16_t>(coin() ? 0x8000 : 0)}; }
     // At the bottom of the normal range or below it.
     Bits80 tiny() { return coin() ? denormal() : normal(kMinExponent + between(0, 80)); }
@@ -544,7 +556,8 @@ void checkToInt64(Mismatches& m, Bits80 a)
     const long double x = toLongDouble(a);
     const long double rounded = std::rint(x);  // nearest, ties to even
     const bool fits = rounded >= -0x1p63L && rounded < 0x1p63L;
-    const Outcome<int64_t> want = fits ? Outcome<int64_t>{Kind::value, std::llrint(x)} : Outcome<int64_t>{Kind::invalid};
+    const Outcome<int64_t> want = fits ? Outcome<int64_t>{Kind::value, std::llrint(x)}
+                                       : Outcome<int64_t>{Kind::invalid};
     const auto got = attempt<int64_t>([&] { return Outcome<int64_t>{Kind::value, toExtended(a).toInt64()}; });
     m.check(want == got, [&] {
         return "toInt64\n  a = " + text(a) + "\n  long double: " + text(want) + "\n  Extended:    " + text(got);
@@ -571,26 +584,26 @@ constexpr ArithmeticCase kArithmeticCases[] = {
     {Op::add, kLargest, {kTop, 0x7FFE - 64}},          // + half a unit: the tie rounds up, beyond the range
     {Op::add, kLargest, {~uint64_t{0}, 0x7FFE - 65}},  // + just under half a unit: stays
     {Op::sub, {~uint64_t{0}, 0xFFFE}, {kTop, 0x7FFE - 64}},
-    {Op::mul, kLargest, {kTop | 1, 0x3FFF}},           // times 1 + 2^-63
-    {Op::div, kLargest, {~uint64_t{0}, 0x3FFE}},       // by just under 1
-    {Op::mul, kSmallestDenormal, {kTop, 0x3FFE}},      // times 0.5: a tie, to even: +0
+    {Op::mul, kLargest, {kTop | 1, 0x3FFF}},             // times 1 + 2^-63
+    {Op::div, kLargest, {~uint64_t{0}, 0x3FFE}},         // by just under 1
+    {Op::mul, kSmallestDenormal, {kTop, 0x3FFE}},        // times 0.5: a tie, to even: +0
     {Op::mul, {1, 0x8000}, {kTop | kTop >> 1, 0x3FFF}},  // times 1.5: a tie, to even: -2 units
     {Op::div, kSmallestDenormal, {kTop, 0x4000}},
-    {Op::sub, kSmallestNormal, kSmallestDenormal},     // a denormal result
+    {Op::sub, kSmallestNormal, kSmallestDenormal},         // a denormal result
     {Op::add, {~uint64_t{0} >> 1, 0}, kSmallestDenormal},  // denormals adding up to a normal
-    {Op::mul, kSmallestNormal, kSmallestNormal},       // underflows to +0
+    {Op::mul, kSmallestNormal, kSmallestNormal},           // underflows to +0
     {Op::add, kMinusZero, kMinusZero},
     {Op::add, kPlusZero, kMinusZero},
     {Op::sub, kMinusZero, kPlusZero},
     {Op::sub, kPlusZero, kPlusZero},
-    {Op::sub, kThree, kThree},                         // exact cancellation gives +0
+    {Op::sub, kThree, kThree},  // exact cancellation gives +0
     {Op::add, {kTop | kTop >> 1, 0xC000}, kThree},
     {Op::mul, kMinusZero, kThree},
     {Op::div, kPlusZero, {kTop | kTop >> 1, 0xC000}},
     {Op::div, kOne, kThree},
     {Op::div, kOne, kPlusZero},
     {Op::div, kPlusZero, kMinusZero},
-    {Op::add, {kTop, 0x403E}, {kTop, 0xBFFE}},         // 2^63 - 0.5: a borrow through all 64 bits
+    {Op::add, {kTop, 0x403E}, {kTop, 0xBFFE}},  // 2^63 - 0.5: a borrow through all 64 bits
     {Op::sub, {kTop, 0x3FFF}, {~uint64_t{0}, 0x3FFE - 64}},
 };
 
@@ -679,8 +692,9 @@ TEST(X87, FromFloat)
         else if (operands.between(0, 15) == 0)
             bits |= 0x7F800000;  // infinities and NaNs
         const float f = std::bit_cast<float>(bits);
-        const Outcome<Bits80> want = std::isfinite(f) ? Outcome<Bits80>{Kind::value, bitsOf(static_cast<long double>(f))}
-                                                      : Outcome<Bits80>{Kind::invalid};
+        const Outcome<Bits80> want = std::isfinite(f)
+            ? Outcome<Bits80>{Kind::value, bitsOf(static_cast<long double>(f))}
+            : Outcome<Bits80>{Kind::invalid};
         const auto got = attempt<Bits80>([&] { return valueOf(Extended::fromFloat(f)); });
         m.check(want == got, [&] { return "fromFloat " + text(bits) + ": " + text(want) + " vs " + text(got); });
     }
@@ -698,8 +712,9 @@ TEST(X87, FromDouble)
         else if (operands.between(0, 15) == 0)
             bits |= 0x7FF0000000000000;  // infinities and NaNs
         const double d = std::bit_cast<double>(bits);
-        const Outcome<Bits80> want = std::isfinite(d) ? Outcome<Bits80>{Kind::value, bitsOf(static_cast<long double>(d))}
-                                                      : Outcome<Bits80>{Kind::invalid};
+        const Outcome<Bits80> want = std::isfinite(d)
+            ? Outcome<Bits80>{Kind::value, bitsOf(static_cast<long double>(d))}
+            : Outcome<Bits80>{Kind::invalid};
         const auto got = attempt<Bits80>([&] { return valueOf(Extended::fromDouble(d)); });
         m.check(want == got, [&] {
             char hex[24];
@@ -716,8 +731,8 @@ TEST(X87, FromInt64)
     Mismatches m;
     for (int i = -2; i < kCases; ++i) {
         const int64_t v = i == -2 ? std::numeric_limits<int64_t>::min()
-            : i == -1         ? std::numeric_limits<int64_t>::max()
-                              : operands.anyInt64();
+            : i == -1             ? std::numeric_limits<int64_t>::max()
+                                  : operands.anyInt64();
         const Outcome<Bits80> want{Kind::value, bitsOf(static_cast<long double>(v))};
         const auto got = attempt<Bits80>([&] { return valueOf(Extended::fromInt64(v)); });
         m.check(want == got, [&] { return "fromInt64 " + std::to_string(v) + ": " + text(want) + " vs " + text(got); });
@@ -798,6 +813,9 @@ TEST(X87, PowersOfTenAreCorrectlyRounded)
 
 #else
 
-TEST(X87, ComparedWithLongDouble) { GTEST_SKIP() << "long double is the x87 format only on x86"; }
+TEST(X87, ComparedWithLongDouble)
+{
+    GTEST_SKIP() << "long double is the x87 format only on x86";
+}
 
 #endif
