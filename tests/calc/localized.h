@@ -4,6 +4,7 @@
 
 #include "calc/separators.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,12 @@ struct SeparatorCase {
     const char* name;
     calc::Separators separators;
 };
+
+// Keeps the parameter's printout (and so the test's name in CTest) short.
+inline void PrintTo(const SeparatorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 inline const SeparatorCase kPolish{"Polish", calc::Separators(U',', U'\u00a0')};
 inline const SeparatorCase kEnglish{"English", calc::Separators(U'.', U',')};
