@@ -10,11 +10,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# click_test leaks inside Qt: the click handler's error unwinds through Qt's
-# event dispatch (from the button's signal up to the application's notify),
-# which Qt does not support, and Qt's frames are left without their clean-up.
-# Until the error is caught before it enters Qt, that test runs with every
-# check but the leak check.
-leaky='^click_test$'
-ctest --preset asan -j "$(nproc)" -E "$leaky"
-ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 ctest --preset asan -R "$leaky"
+ctest --preset asan -j "$(nproc)"

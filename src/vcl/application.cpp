@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "form.h"
 #include "format_settings.h"
 
 #include <QFile>
@@ -52,6 +53,20 @@ TApplication::~TApplication()
     forms_.clear();
     if (Application == this)
         Application = nullptr;
+}
+
+void ShowHandlerError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::Exception& e) {
+        if (Application)
+            Application->ShowException(e);
+    } catch (...) {
+        // Not one of ours: shown as an error without a message.
+        if (Application)
+            Application->ShowException(calc::Exception(std::string()));
+    }
 }
 
 void TApplication::Initialize()

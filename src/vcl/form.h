@@ -9,11 +9,15 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 namespace vcl {
+
+// Shows an error raised by an event handler in the application's error box.
+void ShowHandlerError(std::exception_ptr error);
 
 class TForm : public QWidget {
 public:
@@ -86,8 +90,15 @@ void TForm::CreateComponents(Form& form, const FormDef& def, const std::array<Co
                     control->setCaption(QString::fromUtf8(row.def.text));
                     if constexpr (std::is_same_v<Control, TButton>) {
                         if (const auto handler = row.onClick)
-                            QObject::connect(control, &QPushButton::clicked, &form,
-                                             [&form, control, handler] { (form.*handler)(control); });
+                            QObject::connect(control, &QPushButton::clicked, &form, [&form, control, handler] {
+                                // An error must not unwind through Qt's signal
+                                // dispatch: it is shown here and the loop goes on.
+                                try {
+                                    (form.*handler)(control);
+                                } catch (...) {
+                                    ShowHandlerError(std::current_exception());
+                                }
+                            });
                     }
                     created.push_back({control, &row.def});
                 },
