@@ -22,6 +22,22 @@ private:
     const Separators& separators_;
 };
 
+struct Period {
+    EntryField years;
+    EntryField months;
+    void (PensionRules::*step)(float, float);
+};
+
+// In the order they are read.
+constexpr Period kPeriods[] = {
+    {EntryField::lata_policja, EntryField::miesiace_policja, &PensionRules::police},
+    {EntryField::lata_at, EntryField::miesiace_at, &PensionRules::diver},
+    {EntryField::lata_lotnik, EntryField::miesiace_lotnik, &PensionRules::crew},
+    {EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe, &PensionRules::harmful},
+    {EntryField::lata_cywil, EntryField::miesiace_cywil, &PensionRules::civilian},
+    {EntryField::lata_szkola, EntryField::miesiace_szkola, &PensionRules::school},
+};
+
 ClickResult run(const Command& c, PensionRules& rules)
 {
     using F = EntryField;
@@ -37,29 +53,10 @@ ClickResult run(const Command& c, PensionRules& rules)
     const float r = c.read(F::podwyzka_brutto);
     c.write(B::podstawa, rules.base(g, r));
 
-    {
-        const float years = c.read(F::lata_policja);
-        rules.police(years, c.read(F::miesiace_policja));
-    }
-    {
-        const float years = c.read(F::lata_at);
-        rules.diver(years, c.read(F::miesiace_at));
-    }
-    {
-        const float years = c.read(F::lata_lotnik);
-        rules.crew(years, c.read(F::miesiace_lotnik));
-    }
-    {
-        const float years = c.read(F::lata_szkodliwe);
-        rules.harmful(years, c.read(F::miesiace_szkodliwe));
-    }
-    {
-        const float years = c.read(F::lata_cywil);
-        rules.civilian(years, c.read(F::miesiace_cywil));
-    }
-    {
-        const float years = c.read(F::lata_szkola);
-        rules.school(years, c.read(F::miesiace_szkola));
+    // Each period: its years, then its months, then its step of the rules.
+    for (const auto& period : kPeriods) {
+        const float years = c.read(period.years);
+        (rules.*period.step)(years, c.read(period.months));
     }
     rules.health(c.read(F::procenty_zdrowie));
     rules.amounts();
