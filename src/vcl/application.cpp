@@ -55,7 +55,7 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
-void ShowHandlerError(std::exception_ptr error)
+void ShowHandlerError(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);

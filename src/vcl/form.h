@@ -17,7 +17,7 @@
 namespace vcl {
 
 // Shows an error raised by an event handler in the application's error box.
-void ShowHandlerError(std::exception_ptr error);
+void ShowHandlerError(const std::exception_ptr& error);
 
 class TForm : public QWidget {
 public:
