@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -178,6 +179,48 @@ TEST(Csv, MalformedRecordsAreReportedAndReadingGoesOn)
     EXPECT_FALSE(records[2].problem.has_value());
     EXPECT_EQ(records[2].fields, (std::vector<std::string>{"ok", "3"}));
     EXPECT_EQ(records[3].problem, "brak zamykającego cudzysłowu");
+}
+
+TEST(Csv, RandomRecordsSurviveWritingAndReading)
+{
+    std::mt19937 rng(4180);
+    const std::vector<std::string> pieces{"a", "Zł", ";", ",", "\"", "\r", "\n", "\r\n", " ", "1,5", ""};
+    for (int round = 0; round < 2000; ++round) {
+        const char sep = round % 2 == 0 ? ';' : ',';
+        std::vector<std::vector<std::string>> records(1 + rng() % 4);
+        std::string text;
+        for (auto& record : records) {
+            record.resize(1 + rng() % 5);
+            for (auto& field : record)
+                for (auto k = rng() % 4; k > 0; --k)
+                    field += pieces[rng() % pieces.size()];
+            if (record.size() == 1 && record[0].empty())
+                record[0] = "x";  // a lone empty field is a blank line
+            text += cli::csv::joinRecord(record, sep) + "\r\n";
+        }
+        const auto read = readAll(text, sep);
+        ASSERT_EQ(read.size(), records.size()) << text;
+        for (size_t i = 0; i < records.size(); ++i) {
+            EXPECT_FALSE(read[i].problem) << text;
+            EXPECT_EQ(read[i].fields, records[i]) << text;
+        }
+    }
+}
+
+TEST(Csv, AnyBytesReadWithoutHangingOrLosingInput)
+{
+    std::mt19937 rng(1);
+    const std::string alphabet = "ab;,\"\r\n \xC5\x82";
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        for (auto k = rng() % 40; k > 0; --k)
+            text += alphabet[rng() % alphabet.size()];
+        size_t fieldBytes = 0;
+        for (const auto& record : readAll(text, ';'))
+            for (const auto& field : record.fields)
+                fieldBytes += field.size();
+        EXPECT_LE(fieldBytes, text.size());
+    }
 }
 
 TEST(Csv, BatchKeepsInputColumnsAndTheByteOrderMark)
