@@ -67,13 +67,6 @@ public:
         return (a <=> b) == std::partial_ordering::equivalent;
     }
 
-    // Bitwise identity (sign of zero included), for tests.
-    bool identical(const Extended& o) const
-    {
-        return negative_ == o.negative_ && significand_ == o.significand_
-            && (significand_ == 0 || exponent_ == o.exponent_);
-    }
-
 private:
     uint64_t significand_ = 0;
     int32_t exponent_ = 0;

@@ -158,9 +158,6 @@ TEST(RulesAgainstX87, EveryStoredStepMatchesBitForBit)
             continue;
         }
         ++compared;
-        // Padding aside, the struct is floats and one bool: compare field by field through memcmp-free views.
-        const float* a = &actual.base;
-        const float* e = &expected.base;
         const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
         ASSERT_TRUE(
             same(actual.base, expected.base) && same(actual.policeMonths, expected.policeMonths)
@@ -174,7 +171,7 @@ TEST(RulesAgainstX87, EveryStoredStepMatchesBitForBit)
             && same(actual.health, expected.health) && same(actual.subtracted, expected.subtracted)
             && same(actual.taxUnrounded, expected.taxUnrounded) && same(actual.tax, expected.tax)
             && same(actual.net, expected.net))
-            << describe(in) << " (first floats " << *a << " vs " << *e << ")";
+            << describe(in);
     }
     EXPECT_GT(compared, 250000);
     EXPECT_GT(overflowed, 0);
