@@ -38,4 +38,4 @@ for c in example every_field; do
   printf '%-12s %10d %10d %9sx %8d %10d %5d / %d\n' "$c" "$click" "$base" "$ratio" "$reads" "$writes" \
     $((reads / 15)) $((writes / 6))
 done
-echo "(instructions per iteration; reads: the 15 StrToFloat with the store to single; writes: the 6 FloatToStrF)"
+echo "(instructions per iteration; reads: the 15 StrToSingle (read and store to single); writes: the 6 FloatToStrF)"

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         for (long i = 0; i < iterations; ++i) {
             bench::clobberMemory();
             for (const auto text : c->texts)
-                sum += calc::StrToFloat(text, bench::polish()).toFloat();
+                sum += calc::StrToSingle(text, bench::polish());
         }
         std::printf("%g\n", static_cast<double>(sum));
     } else if (mode == "write") {  // the click's 6 writes alone
