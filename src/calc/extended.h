@@ -218,7 +218,7 @@ inline float Extended::toFloat() const
     return std::bit_cast<float>(static_cast<uint32_t>(bits));
 }
 
-inline Extended operator+(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline Extended operator+(const Extended& a, const Extended& b)
 {
     if (b.significand_ == 0) {
         if (a.significand_ == 0)  // -0 only when both are -0

@@ -69,6 +69,31 @@ bool isShort(float value, int precision, int digits)
     return precision == 7 && digits == 2 && magnitude >= kShortFrom && magnitude < kShortTo;
 }
 
+// Writes text backwards, ending at p.
+class Backwards {
+public:
+    explicit Backwards(char* end) : p_(end) {}
+    void put(char c) { *--p_ = c; }
+    void put(std::string_view t)
+    {
+        for (size_t i = t.size(); i > 0; --i)  // one to four bytes: no library call
+            *--p_ = t[i - 1];
+    }
+    void putDigit(uint64_t d) { put(static_cast<char>('0' + d)); }
+    // The last `count` digits of v, or all when count is 0.
+    void putDigits(uint64_t v, int count)
+    {
+        do {
+            putDigit(v % 10);
+            v /= 10;
+        } while (--count > 0 || (count < 0 && v != 0));
+    }
+    char* position() const { return p_; }
+
+private:
+    char* p_;
+};
+
 // Built from the right end of the buffer.
 std::string_view writeShort(float value, const Separators& separators, NumberBuffer& buffer)
 {
@@ -79,20 +104,20 @@ std::string_view writeShort(float value, const Separators& separators, NumberBuf
     const uint64_t hundredths = (scaled >> s) + ((scaled >> (s - 1)) & 1);  // half up, at least 1
 
     char* const end = buffer.data() + buffer.size();
-    char* p = end;
-    const auto prepend = [&p](std::string_view t) { p = std::copy_backward(t.begin(), t.end(), p); };
-    *--p = static_cast<char>('0' + hundredths % 10);
-    *--p = static_cast<char>('0' + hundredths / 10 % 10);
-    prepend(separators.decimal());
-    uint64_t units = hundredths / 100;  // at most 100000
-    for (int place = 0; place == 0 || units != 0; ++place, units /= 10) {
-        if (place > 0 && place % 3 == 0)
-            prepend(separators.thousands());
-        *--p = static_cast<char>('0' + units % 10);
+    Backwards out(end);
+    out.putDigits(hundredths % 100, 2);
+    out.put(separators.decimal());
+    const uint64_t units = hundredths / 100;  // at most 100000: two groups at most
+    if (units >= 1000) {
+        out.putDigits(units % 1000, 3);
+        out.put(separators.thousands());
+        out.putDigits(units / 1000, -1);
+    } else {
+        out.putDigits(units, -1);
     }
     if ((bits >> 31) != 0)
-        *--p = '-';
-    return {p, static_cast<size_t>(end - p)};
+        out.put('-');
+    return {out.position(), static_cast<size_t>(end - out.position())};
 }
 
 }  // namespace
