@@ -15,7 +15,7 @@ build=build
 tool_args=("$@")
 cli=$build/bin/wiekola-cli
 [ -x "$cli" ] || { echo "no $cli: cmake --build $build --target wiekola-cli" >&2; exit 2; }
-[ -x /usr/bin/time ] || scripts/install-deps.sh time
+scripts/install-deps.sh time python3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -77,8 +77,8 @@ struct BaselineOutput {
     out.sum = sum;
     for (size_t i = 0; i < results.size(); ++i) {
         auto& buffer = out.buffers[i];
-        const auto written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), results[i], std::chars_format::fixed, 2);
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), results[i],
+                                           std::chars_format::fixed, 2);
         out.sizes[i] = static_cast<size_t>(written.ptr - buffer.data());
     }
 }

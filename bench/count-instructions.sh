@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 count=$build/bin/wiekola-count
 [ -x "$count" ] || { echo "no $count: cmake --build $build --target wiekola-count" >&2; exit 2; }
-command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 2; }
+scripts/install-deps.sh valgrind
 
 n1=200
 n2=1200

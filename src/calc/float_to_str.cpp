@@ -122,8 +122,8 @@ std::string_view writeShort(float value, const Separators& separators, NumberBuf
 
 }  // namespace
 
-[[gnu::noinline]] std::string_view FloatToStrFGeneral(float value, int precision, int digits, const Separators& separators,
-                                    NumberBuffer& buffer)
+[[gnu::noinline]] std::string_view FloatToStrFGeneral(float value, int precision, int digits,
+                                                      const Separators& separators, NumberBuffer& buffer)
 {
     if (value == 0.0f)
         return zeroText(digits, separators, buffer);

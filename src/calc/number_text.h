@@ -31,8 +31,8 @@ std::string FloatToStrF(float value, TFloatFormat format, int precision, int dig
 // Room for any text FloatToStrF writes.
 using NumberBuffer = std::array<char, 128>;
 // The same text written into `buffer`, without a string of its own.
-std::string_view FloatToStrF(float value, TFloatFormat format, int precision, int digits,
-                             const Separators& separators, NumberBuffer& buffer);
+std::string_view FloatToStrF(float value, TFloatFormat format, int precision, int digits, const Separators& separators,
+                             NumberBuffer& buffer);
 // The general road, without the shorter one for the program's own format;
 // `value` is finite and the precision and digits are in range.
 std::string_view FloatToStrFGeneral(float value, int precision, int digits, const Separators& separators,

@@ -119,8 +119,7 @@ Extended readNumber(std::string_view text, const Separators& separators)
 constexpr int kPlainDigits = 15;
 constexpr int kPlainFractionDigits = 8;
 
-constexpr std::array<double, kPlainFractionDigits + 1> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4,
-                                                                           1e5, 1e6, 1e7, 1e8};
+constexpr std::array<double, kPlainFractionDigits + 1> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
 // A plain text as a single; nothing for any other text.
 //

@@ -23,9 +23,7 @@ using namespace calc;
 namespace {
 
 const Separators kSeparators[] = {
-    calc_test::kPolish.separators,
-    calc_test::kEnglish.separators,
-    Separators(U'.', std::nullopt),
+    calc_test::kPolish.separators, calc_test::kEnglish.separators, Separators(U'.', std::nullopt),
     Separators(U'\u066b', U'\u066c'),  // two-byte Arabic separators
 };
 
@@ -68,13 +66,48 @@ std::string decimalText(uint64_t n, int fraction)
     return digits;
 }
 
+const char* const kPlainAndNearlyPlain[] = {"0",
+                                            ".",
+                                            "00",
+                                            "0.0",
+                                            "5.",
+                                            ".5",
+                                            "007",
+                                            "12345.67",
+                                            "20000.00",
+                                            "0.1",
+                                            "0.3",
+                                            "1.5",
+                                            "14.9999999",
+                                            "123456789012345",
+                                            "1234567890123456",
+                                            "999999999999999",
+                                            "9007199254740993",
+                                            "0.00000001",
+                                            "0.000000001",
+                                            "1234567.12345678",
+                                            "1234567.123456789",
+                                            "16777217",
+                                            "16777219",
+                                            "33554435",
+                                            "",
+                                            " 5",
+                                            "5 ",
+                                            "+5",
+                                            "-5",
+                                            "-0",
+                                            "5e3",
+                                            "1,000",
+                                            "1.2.3",
+                                            "x",
+                                            "5.x",
+                                            "\t5",
+                                            ".,",
+                                            "99999999999999999999"};
+
 TEST(ShortRoads, ReadingPlainTextsAtTheLimits)
 {
-    for (const char* text :
-         {"0", ".", "00", "0.0", "5.", ".5", "007", "12345.67", "20000.00", "0.1", "0.3", "1.5", "14.9999999",
-          "123456789012345", "1234567890123456", "999999999999999", "9007199254740993", "0.00000001",
-          "0.000000001", "1234567.12345678", "1234567.123456789", "16777217", "16777219", "33554435",
-          "", " 5", "5 ", "+5", "-5", "-0", "5e3", "1,000", "1.2.3", "x", "5.x", "\t5", ".,", "99999999999999999999"})
+    for (const char* text : kPlainAndNearlyPlain)
         expectSameRead(text);
 }
 
@@ -100,8 +133,8 @@ TEST(ShortRoads, ReadingTextsNextToMidpointsBetweenSingles)
     for (int i = 0; i < 100'000; ++i) {
         const int fraction = static_cast<int>(random() % 9);
         const double limit = std::ldexp(1.0, 53) / std::pow(10.0, fraction);
-        const auto single = static_cast<float>(std::ldexp(static_cast<double>(random() % (1u << 24)),
-                                                          static_cast<int>(random() % 60) - 40));
+        const auto single = static_cast<float>(
+            std::ldexp(static_cast<double>(random() % (1u << 24)), static_cast<int>(random() % 60) - 40));
         if (!(single > 0) || single >= limit)
             continue;
         const double midpoint = (static_cast<double>(single) + static_cast<double>(std::nextafter(single, 1e30f))) / 2;
