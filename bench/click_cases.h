@@ -66,6 +66,9 @@ struct BaselineOutput {
 
 // Never inlined, and the caller hides the arguments behind a memory clobber:
 // every call reads the texts and the results from memory and formats them.
+// The callers check the texts written after their loops (see baselineWrote),
+// and `objdump -dC build/bin/wiekola-count` shows the loop here loading each
+// value for std::to_chars from the results array (movss (%r13,%rbx,4)).
 [[gnu::noinline]] inline void baseline(const Texts& texts, const Results& results, BaselineOutput& out)
 {
     float sum = 0;
