@@ -69,6 +69,15 @@ bool isShort(float value, int precision, int digits)
     return precision == 7 && digits == 2 && magnitude >= kShortFrom && magnitude < kShortTo;
 }
 
+constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> t{};
+    for (size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
 // Writes text backwards, ending at p.
 class Backwards {
 public:
@@ -80,13 +89,26 @@ public:
             *--p_ = t[i - 1];
     }
     void putDigit(uint64_t d) { put(static_cast<char>('0' + d)); }
-    // The last `count` digits of v, or all when count is 0.
-    void putDigits(uint64_t v, int count)
+    void putTwoDigits(uint64_t v)  // v < 100
     {
-        do {
-            putDigit(v % 10);
-            v /= 10;
-        } while (--count > 0 || (count < 0 && v != 0));
+        p_ -= 2;
+        p_[0] = kTwoDigits[2 * v];
+        p_[1] = kTwoDigits[2 * v + 1];
+    }
+    // v < 1000: exactly three digits, or as many as it has.
+    void putThreeDigits(uint64_t v)
+    {
+        putTwoDigits(v % 100);
+        putDigit(v / 100);
+    }
+    void putShortNumber(uint64_t v)
+    {
+        if (v >= 100)
+            putThreeDigits(v);
+        else if (v >= 10)
+            putTwoDigits(v);
+        else
+            putDigit(v);
     }
     char* position() const { return p_; }
 
@@ -105,15 +127,15 @@ std::string_view writeShort(float value, const Separators& separators, NumberBuf
 
     char* const end = buffer.data() + buffer.size();
     Backwards out(end);
-    out.putDigits(hundredths % 100, 2);
+    out.putTwoDigits(hundredths % 100);
     out.put(separators.decimal());
     const uint64_t units = hundredths / 100;  // at most 100000: two groups at most
     if (units >= 1000) {
-        out.putDigits(units % 1000, 3);
+        out.putThreeDigits(units % 1000);
         out.put(separators.thousands());
-        out.putDigits(units / 1000, -1);
+        out.putShortNumber(units / 1000);
     } else {
-        out.putDigits(units, -1);
+        out.putShortNumber(units);
     }
     if ((bits >> 31) != 0)
         out.put('-');
