@@ -57,6 +57,18 @@ BENCHMARK_CAPTURE(BM_StrToFloat, 4000, std::string_view("4000"));
 BENCHMARK_CAPTURE(BM_StrToFloat, 12_5, std::string_view("12,5"));
 BENCHMARK_CAPTURE(BM_StrToFloat, 14_9999999, std::string_view("14,9999999"));
 
+// The click's road: straight to a single, short for plain texts.
+void BM_StrToSingle(benchmark::State& state, std::string_view text)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(calc::StrToSingle(text, polish()));
+    }
+}
+BENCHMARK_CAPTURE(BM_StrToSingle, 4000, std::string_view("4000"));
+BENCHMARK_CAPTURE(BM_StrToSingle, 12345_67, std::string_view("12345,67"));
+BENCHMARK_CAPTURE(BM_StrToSingle, 14_9999999, std::string_view("14,9999999"));
+
 void BM_FloatToStrF(benchmark::State& state, float value)
 {
     for (auto _ : state) {
