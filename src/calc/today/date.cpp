@@ -57,6 +57,14 @@ std::string polishText(const Date& date)
         + std::to_string(date.year) + " r.";
 }
 
+Date previousDay(const Date& date)
+{
+    if (date.day > 1)
+        return {date.year, date.month, date.day - 1};
+    const Date before = addMonths({date.year, date.month, 1}, -1);
+    return {before.year, before.month, daysInMonth(before.year, before.month)};
+}
+
 Date addMonths(const Date& date, int months)
 {
     const int index = date.year * kMonthsPerYear + (date.month - 1) + months;

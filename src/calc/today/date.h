@@ -22,6 +22,8 @@ std::string isoText(const Date& date);
 std::string polishText(const Date& date);
 
 int daysInMonth(int year, int month);
+// The day before.
+Date previousDay(const Date& date);
 // The same day `months` later; the last day of the month when it has no such day.
 Date addMonths(const Date& date, int months);
 

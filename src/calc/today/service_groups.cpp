@@ -58,12 +58,12 @@ constexpr ServiceRules kNewSystem{
 };
 
 constexpr std::array kGroups{
-    EntryGroup{Group::Art15, {1900, 1, 1}, "przyjęci do służby przed 2 stycznia 1999 r.",
+    EntryGroup{Group::Art15, {1900, 1, 1}, "art. 15", "przyjęci do służby przed 2 stycznia 1999 r.",
                "art. 15 ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy", kArt15, "", ""},
-    EntryGroup{Group::Art15a, {1999, 1, 2}, "przyjęci do służby od 2 stycznia 1999 r. do 31 grudnia 2012 r.",
+    EntryGroup{Group::Art15a, {1999, 1, 2}, "art. 15a", "przyjęci do służby od 2 stycznia 1999 r. do 31 grudnia 2012 r.",
                "art. 15a ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy", kArt15a,
                "do emerytury z ZUS (ustawa o emeryturach i rentach z FUS)", "nie liczą się do emerytury policyjnej"},
-    EntryGroup{Group::NewSystem, {2013, 1, 1}, "przyjęci do służby po raz pierwszy od 1 stycznia 2013 r. (nowy system)",
+    EntryGroup{Group::NewSystem, {2013, 1, 1}, "nowy system", "przyjęci do służby po raz pierwszy od 1 stycznia 2013 r. (nowy system)",
                "art. 18a i nast. ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy",
                kNewSystem, "do emerytury z ZUS (ustawa o emeryturach i rentach z FUS)",
                "nie liczą się do emerytury policyjnej"},
@@ -74,7 +74,7 @@ constexpr CivilianException kArt15aa{
     .enteredBefore = {2003, 10, 1},
     .minServiceMonths = 300,
     .civilian = 130,
-    .basis = "art. 15aa ustawy z dnia 18 lutego 1994 r. (od 2022 r.)",
+    .basis = "art. 15aa ustawy, od 2022 r.",
 };
 
 // rate per year × months / 12, to a hundredth of a percent.

@@ -31,6 +31,7 @@ struct ServiceRules {
 struct EntryGroup {
     Group group;
     Date firstDay;  // the group covers entries from this day to the next group's first day
+    std::string_view code;  // "art. 15a"
     std::string_view name;
     std::string_view basis;
     ServiceRules rules;
