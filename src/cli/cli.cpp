@@ -47,6 +47,7 @@ std::string fieldsHelp()
             "  printf '{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\\n' | wiekola-cli --batch\n"
             "  wiekola-cli --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 procenty_zdrowie=10\n"
             "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
+            "  wiekola-cli --przepisy 2026 --przyjety 2005-03-01 dochod_brutto=6000 lata_policja=28\n"
             "  wiekola-cli --batch --format csv < funkcjonariusze.csv > wyniki.csv\n"
             "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ; lub ,)\n";
     return text.str();
