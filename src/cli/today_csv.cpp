@@ -41,7 +41,7 @@ bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& e
                                               amount(y.monthly.tax),
                                               amount(y.monthly.net),
                                               amount(y.netTotal),
-                                              today::isoText(e.rightArises),
+                                              entitled ? "" : today::isoText(e.rightArises),
                                               ""};
         fields.insert(fields.end(), values.begin(), values.end());
         return true;

@@ -34,7 +34,8 @@ std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const c
         inputs.periods.police = entered + (missingYears + k) * kMonthsPerYear;
         const int further = (missingYears + k) * kMonthsPerYear;
         TodayProjectionRow row{inputs.periods.police, today::addMonths(first.serviceCompleted, further),
-                               first.rightArises, today::estimateToday(inputs, entry, request.today, *request.rules),
+                               first.main.percent.entitled ? std::nullopt : std::optional(first.rightArises),
+                               today::estimateToday(inputs, entry, request.today, *request.rules),
                                false};
         row.reachesCap = atCap(row.estimate.main);
         const bool stop = row.reachesCap && (!row.estimate.newSystem || atCap(*row.estimate.newSystem));
@@ -50,7 +51,10 @@ void printTodayProjection(std::ostream& out, const std::vector<TodayProjectionRo
     const today::Estimate& first = rows.front().estimate;
     out << '\n' << estimateTitle(*first.rules) << " – SZACUNEK dla kolejnych lat służby\n";
     out << "Grupa: " << first.group->name << " (" << first.group->basis << ")\n";
-    out << "Prawo do emerytury od: " << today::polishText(rows.front().rightArises) << " (przy służbie bez przerwy)\n";
+    if (const auto& right = rows.front().rightArises)
+        out << "Prawo do emerytury od: " << today::polishText(*right) << " (przy służbie bez przerwy)\n";
+    else
+        out << "Prawo do emerytury: daje je podany staż\n";
     const bool withNew = first.group->group != today::Group::NewSystem;
     std::vector<Align> align(withNew ? 9 : 8, Align::Right);
     align.push_back(Align::Left);
@@ -96,7 +100,8 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>
     return {{"przepisy",
              {{"rok_przepisow", first.rules->year},
               {"szacunek", estimateTitle(*first.rules)},
-              {"prawo_od", today::isoText(rows.front().rightArises)},
+              {"prawo_od", rows.front().rightArises ? nlohmann::ordered_json(today::isoText(*rows.front().rightArises))
+                                                    : nlohmann::ordered_json(nullptr)},
               {"projekcja", std::move(array)}}}};
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 namespace cli {
@@ -14,7 +15,7 @@ namespace cli {
 struct TodayProjectionRow {
     int policeMonths = 0;
     today::Date reached;      // when this service is complete, served without a break from the entered
-    today::Date rightArises;  // for the service entered
+    std::optional<today::Date> rightArises;  // when the service entered does not give the right yet
     today::Estimate estimate;
     bool reachesCap = false;  // the first row whose shares reach the cap
 };

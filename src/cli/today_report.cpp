@@ -294,7 +294,7 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     };
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr) : Json(exceptionText(e));
     object["prawo_do_emerytury"] = e.main.percent.entitled;
-    object["prawo_od"] = today::isoText(e.rightArises);
+    object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(today::isoText(e.rightArises));
     if (!e.main.percent.entitled) {
         object["brak_prawa"] = rightText(e);
         return object;
