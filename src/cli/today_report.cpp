@@ -13,6 +13,10 @@ using today::Grosze;
 using today::PeriodKind;
 
 constexpr int kMonthsPerYear = 12;
+constexpr std::string_view kEarlierServiceNote
+    = "kto przed 2013 r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
+constexpr std::string_view kEarlierServiceNoteEnd
+    = "zostaje przy starych zasadach (art. 18a ust. 2) – wtedy podaj datę pierwszego przyjęcia";
 
 struct KindText {
     PeriodKind kind;
@@ -70,17 +74,7 @@ std::string ruleText(PeriodKind kind, const today::ServiceRules& r, const calc::
 // Where a period that does not count goes instead.
 std::string elsewhere(const today::Estimate& e, PeriodKind kind)
 {
-    if (kind == PeriodKind::Civilian) {
-        std::string text(e.group->civilianElsewhere);
-        if (e.exception == ExceptionStatus::EnteredTooLate)
-            text += "; wyjątek art. 15aa dotyczy tylko przyjętych przed "
-                + today::polishText(today::civilianException().enteredBefore);
-        if (e.exception == ExceptionStatus::ServiceTooShort)
-            text += "; wyjątek art. 15aa wymaga co najmniej "
-                + serviceText(today::civilianException().minServiceMonths) + " służby";
-        return text;
-    }
-    return std::string(e.group->schoolElsewhere);
+    return std::string(kind == PeriodKind::Civilian ? e.group->civilianElsewhere : e.group->schoolElsewhere);
 }
 
 std::string exceptionText(const today::Estimate& e)
@@ -102,28 +96,34 @@ std::string exceptionText(const today::Estimate& e)
     return {};
 }
 
-std::string rightText(const today::Estimate& e)
+std::string missingText(const today::Estimate& e)
 {
     return "brakuje " + serviceText(e.main.percent.missingMonths) + " służby do wymaganych "
-        + serviceText(e.main.rules.qualifyingMonths) + "; przy służbie bez przerwy prawo powstaje "
-        + today::polishText(e.rightArises) + " (licząc od podanego stażu)";
+        + serviceText(e.main.rules.qualifyingMonths);
 }
 
-std::string fourteenthText(const today::Estimate& e, const calc::Separators& s)
+std::string arisesText(const today::Estimate& e)
 {
-    const today::YearRules& r = *e.rules;
-    if (e.main.year.fourteenth)
-        return e.main.gross <= r.fourteenthThreshold
-            ? "w pełnej wysokości (emerytura do " + money(r.fourteenthThreshold, s) + " brutto)"
-            : "zmniejszona złoty za złoty o nadwyżkę emerytury ponad " + money(r.fourteenthThreshold, s);
-    return "nie przysługuje (po zmniejszeniu o nadwyżkę ponad " + money(r.fourteenthThreshold, s) + " zostaje mniej niż "
-        + money(r.fourteenthFloor, s) + ")";
+    return "przy służbie bez przerwy prawo powstaje " + today::polishText(e.rightArises) + " (licząc od podanego stażu)";
 }
 
 std::string extraText(const today::Payment& p, const calc::Separators& s)
 {
     return today::formatMoney(p.gross, s) + " brutto − zdrowotna " + today::formatMoney(p.health, s) + " − podatek "
         + today::formatZloty(p.tax, s) + " (bez ulgi 300 zł)";
+}
+
+std::string fourteenthText(const today::Estimate& e, const calc::Separators& s)
+{
+    const today::YearRules& r = *e.rules;
+    const auto& fourteenth = e.main.year.fourteenth;
+    if (e.main.gross <= r.fourteenthThreshold)
+        return "w pełnej wysokości: " + extraText(*fourteenth, s);
+    const std::string reduced = today::formatMoney(r.thirteenthPension, s) + " − nadwyżka emerytury ponad "
+        + today::formatMoney(r.fourteenthThreshold, s);
+    if (!fourteenth)
+        return "nie przysługuje: " + reduced + " to mniej niż " + today::formatMoney(r.fourteenthFloor, s);
+    return reduced + " = " + extraText(*fourteenth, s);
 }
 
 const char* better(const today::Estimate& e)
@@ -185,9 +185,6 @@ std::string groupWhy(const today::Estimate& e)
     else
         range = "od " + today::polishText(e.group->firstDay) + " do " + today::polishText(today::previousDay(next->firstDay));
     std::string why = "data przyjęcia " + today::polishText(e.entry) + " przypada " + range;
-    if (e.group->group == today::Group::NewSystem)
-        why += "; kto przed 2013 r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową, "
-               "zostaje przy starych zasadach (art. 18a ust. 2) – wtedy podaj datę pierwszego przyjęcia";
     return why;
 }
 
@@ -195,12 +192,15 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
 {
     out << '\n' << estimateTitle(*e.rules) << " – SZACUNEK, nie decyzja organu emerytalnego\n";
     out << "  Przyjęty do służby: " << today::polishText(e.entry) << '\n';
-    out << "  Grupa: " << e.group->name << " (" << e.group->basis << ")\n";
+    out << "  Grupa: " << e.group->name << '\n';
+    out << "    podstawa: " << e.group->basis << '\n';
     out << "    dlaczego: " << groupWhy(e) << '\n';
+    if (e.group->group == today::Group::NewSystem)
+        out << "    uwaga: " << kEarlierServiceNote << "\n      " << kEarlierServiceNoteEnd << '\n';
     if (const std::string x = exceptionText(e); !x.empty())
         out << "    " << x << '\n';
     if (!e.main.percent.entitled) {
-        out << "  Prawo do emerytury: jeszcze nie – " << rightText(e) << '\n';
+        out << "  Prawo do emerytury: jeszcze nie – " << missingText(e) << ";\n    " << arisesText(e) << '\n';
         return;
     }
 
@@ -249,8 +249,7 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
     TextTable year({Align::Left, Align::Right, Align::Left});
     year.addRow({"12 × " + money(m.net, s), money(12 * m.net, s), ""});
     year.addRow({"trzynastka (kwiecień)", money(y.thirteenth.net, s), extraText(y.thirteenth, s)});
-    year.addRow({"czternastka", money(y.fourteenth ? y.fourteenth->net : 0, s),
-                 (y.fourteenth ? extraText(*y.fourteenth, s) + "; " : std::string()) + fourteenthText(e, s)});
+    year.addRow({"czternastka", money(y.fourteenth ? y.fourteenth->net : 0, s), fourteenthText(e, s)});
     year.addRow({"razem na rękę w roku", money(y.netTotal, s), ""});
     year.print(out, "    ");
     out << "    dochód roczny " << money(y.grossTotal, s);
@@ -277,8 +276,8 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
             << (choice == "rowne" ? std::string("oba tyle samo")
                                   : choice + " system (o " + money(difference < 0 ? -difference : difference, s)
                                         + " miesięcznie na rękę)")
-            << "; nowy system: " << rate(n.rules.qualifyingPercent, s) << " za 25 lat + " << rate(n.rules.perFurtherYear, s)
-            << " za każdy dalszy rok, tylko służba, podstawa ze średniej 10 lat (tu: podane uposażenie)\n";
+            << "\n    nowy system: " << rate(n.rules.qualifyingPercent, s) << " za 25 lat + " << rate(n.rules.perFurtherYear, s)
+            << " za każdy dalszy rok, tylko służba;\n    jego podstawa to średnia z 10 lat – tu przyjęto podane uposażenie\n";
     }
 }
 
@@ -290,13 +289,14 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
         {"rok_przepisow", e.rules->year},
         {"szacunek", estimateTitle(*e.rules)},
         {"przyjety", today::isoText(e.entry)},
-        {"grupa", {{"nazwa", e.group->name}, {"podstawa_prawna", e.group->basis}, {"dlaczego", groupWhy(e)}}},
+        {"grupa", {{"nazwa", e.group->name}, {"podstawa_prawna", e.group->basis}, {"dlaczego", groupWhy(e)},
+                   {"uwaga", e.group->group == today::Group::NewSystem ? Json(std::string(kEarlierServiceNote) + " " + std::string(kEarlierServiceNoteEnd)) : Json(nullptr)}}},
     };
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr) : Json(exceptionText(e));
     object["prawo_do_emerytury"] = e.main.percent.entitled;
     object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(today::isoText(e.rightArises));
     if (!e.main.percent.entitled) {
-        object["brak_prawa"] = rightText(e);
+        object["brak_prawa"] = missingText(e) + "; " + arisesText(e);
         return object;
     }
     Json periods = Json::array();

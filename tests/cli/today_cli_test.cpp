@@ -74,7 +74,7 @@ TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
               {"art. 15 ustawy", "Wysługa: 82,50%, najwyżej 75% → 75,00%", "12 × 4_151,25 zł",
                "więcej daje: stary system (o 307,90 zł"}},
              {"2005-03-01",
-              {"art. 15a ustawy", "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – do emerytury z ZUS",
+              {"art. 15a ustawy", "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",
                "Wysługa: 73,80%\n", "czternastka                64,16 zł"}},
              {"2014-03-01",
               {"nowy system", "60% za 25 lat + 3% za każdy dalszy rok  69,00%", "12 × 3_843,35 zł"}},

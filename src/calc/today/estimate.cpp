@@ -51,7 +51,7 @@ void checkEntryDate(const Date& entry, const Date& today)
 {
     if (entry < kEarliestEntry)
         throw InputError("data przyjęcia " + isoText(entry) + " jest wcześniejsza niż " + isoText(kEarliestEntry)
-                         + ": służba w Policji liczy się od 1990 r.");
+                         + ": tak wczesnych dat szacunek nie obsługuje");
     if (today < entry)
         throw InputError("data przyjęcia " + isoText(entry) + " jest w przyszłości (dziś jest " + isoText(today) + ")");
 }

@@ -62,11 +62,11 @@ constexpr std::array kGroups{
                "art. 15 ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy", kArt15, "", ""},
     EntryGroup{Group::Art15a, {1999, 1, 2}, "art. 15a", "przyjęci do służby od 2 stycznia 1999 r. do 31 grudnia 2012 r.",
                "art. 15a ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy", kArt15a,
-               "do emerytury z ZUS (ustawa o emeryturach i rentach z FUS)", "nie liczą się do emerytury policyjnej"},
+               "liczy się do emerytury z ZUS", "nie liczy się do emerytury policyjnej"},
     EntryGroup{Group::NewSystem, {2013, 1, 1}, "nowy system", "przyjęci do służby po raz pierwszy od 1 stycznia 2013 r. (nowy system)",
                "art. 18a i nast. ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy",
-               kNewSystem, "do emerytury z ZUS (ustawa o emeryturach i rentach z FUS)",
-               "nie liczą się do emerytury policyjnej"},
+               kNewSystem, "liczy się do emerytury z ZUS",
+               "nie liczy się do emerytury policyjnej"},
 };
 
 constexpr CivilianException kArt15aa{
