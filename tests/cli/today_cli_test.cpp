@@ -92,8 +92,8 @@ TEST(TodayCli, UnderTheQualifyingServiceSaysWhenTheRightArises)
 {
     const Result r = runCli({"--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000", "lata_policja=20"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("brakuje 5 lat służby do wymaganych 25 lat; przy służbie bez przerwy prawo powstaje 1 marca "
-                         "2039 r."),
+    EXPECT_NE(r.out.find("brakuje 5 lat służby do wymaganych 25 lat;\n    przy służbie bez przerwy prawo powstaje 1 "
+                         "marca 2039 r."),
               std::string::npos)
         << r.out;
 }
