@@ -5,8 +5,8 @@
 namespace cli {
 namespace {
 
-constexpr std::array<std::string_view, 9> kColumns{"grupa",   "wysluga", "brutto",        "zdrowotna", "podatek",
-                                                    "netto",   "netto_roczne", "prawo_od", "blad"};
+constexpr std::array<std::string_view, 9> kColumns{"grupa", "wysluga",      "brutto",   "zdrowotna", "podatek",
+                                                   "netto", "netto_roczne", "prawo_od", "blad"};
 
 }  // namespace
 

@@ -35,8 +35,7 @@ std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const c
         const int further = (missingYears + k) * kMonthsPerYear;
         TodayProjectionRow row{inputs.periods.police, today::addMonths(first.serviceCompleted, further),
                                first.main.percent.entitled ? std::nullopt : std::optional(first.rightArises),
-                               today::estimateToday(inputs, entry, request.today, *request.rules),
-                               false};
+                               today::estimateToday(inputs, entry, request.today, *request.rules), false};
         row.reachesCap = atCap(row.estimate.main);
         const bool stop = row.reachesCap && (!row.estimate.newSystem || atCap(*row.estimate.newSystem));
         rows.push_back(std::move(row));
@@ -59,8 +58,8 @@ void printTodayProjection(std::ostream& out, const std::vector<TodayProjectionRo
     std::vector<Align> align(withNew ? 9 : 8, Align::Right);
     align.push_back(Align::Left);
     TextTable table(align);
-    std::vector<std::string> header{"Służba", "Rok", "Wysługa %", "Brutto", "Zdrowotna", "Podatek", "Na rękę",
-                                    "Rocznie na rękę"};
+    std::vector<std::string> header{"Służba",    "Rok",     "Wysługa %", "Brutto",
+                                    "Zdrowotna", "Podatek", "Na rękę",   "Rocznie na rękę"};
     if (withNew)
         header.emplace_back("Nowy system na rękę");
     header.emplace_back("");
@@ -90,8 +89,7 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
-        nlohmann::ordered_json object = {{"sluzba_miesiecy", row.policeMonths},
-                                          {"rok_stazu", row.reached.year}};
+        nlohmann::ordered_json object = {{"sluzba_miesiecy", row.policeMonths}, {"rok_stazu", row.reached.year}};
         object.update(todayJson(row.estimate, s));
         object["limit"] = row.reachesCap;
         array.push_back(std::move(object));
@@ -100,8 +98,9 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>
     return {{"przepisy",
              {{"rok_przepisow", first.rules->year},
               {"szacunek", estimateTitle(*first.rules)},
-              {"prawo_od", rows.front().rightArises ? nlohmann::ordered_json(today::isoText(*rows.front().rightArises))
-                                                    : nlohmann::ordered_json(nullptr)},
+              {"prawo_od",
+               rows.front().rightArises ? nlohmann::ordered_json(today::isoText(*rows.front().rightArises))
+                                        : nlohmann::ordered_json(nullptr)},
               {"projekcja", std::move(array)}}}};
 }
 

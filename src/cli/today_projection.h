@@ -14,7 +14,7 @@ namespace cli {
 
 struct TodayProjectionRow {
     int policeMonths = 0;
-    today::Date reached;      // when this service is complete, served without a break from the entered
+    today::Date reached;                     // when this service is complete, served without a break from the entered
     std::optional<today::Date> rightArises;  // when the service entered does not give the right yet
     today::Estimate estimate;
     bool reachesCap = false;  // the first row whose shares reach the cap

@@ -13,10 +13,10 @@ using today::Grosze;
 using today::PeriodKind;
 
 constexpr int kMonthsPerYear = 12;
-constexpr std::string_view kEarlierServiceNote
-    = "kto przed 2013 r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
-constexpr std::string_view kEarlierServiceNoteEnd
-    = "zostaje przy starych zasadach (art. 18a ust. 2) – wtedy podaj datę pierwszego przyjęcia";
+constexpr std::string_view kEarlierServiceNote =
+    "kto przed 2013 r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
+constexpr std::string_view kEarlierServiceNoteEnd =
+    "zostaje przy starych zasadach (art. 18a ust. 2) – wtedy podaj datę pierwszego przyjęcia";
 
 struct KindText {
     PeriodKind kind;
@@ -52,8 +52,8 @@ std::string ruleText(PeriodKind kind, const today::ServiceRules& r, const calc::
 {
     switch (kind) {
     case PeriodKind::Police:
-        return rate(r.qualifyingPercent, s) + " za " + serviceText(r.qualifyingMonths) + " + " + rate(r.perFurtherYear, s)
-            + " za każdy dalszy rok";
+        return rate(r.qualifyingPercent, s) + " za " + serviceText(r.qualifyingMonths) + " + "
+            + rate(r.perFurtherYear, s) + " za każdy dalszy rok";
     case PeriodKind::Diver:
         return rate(r.diver, s) + " za rok";
     case PeriodKind::Crew:
@@ -62,8 +62,8 @@ std::string ruleText(PeriodKind kind, const today::ServiceRules& r, const calc::
         return rate(r.harmful, s) + " za rok";
     case PeriodKind::Civilian:
         if (r.civilianHigherMonths > 0)
-            return rate(r.civilianHigher, s) + " za rok przez pierwsze " + serviceText(r.civilianHigherMonths) + ", dalej "
-                + rate(r.civilianLower, s);
+            return rate(r.civilianHigher, s) + " za rok przez pierwsze " + serviceText(r.civilianHigherMonths)
+                + ", dalej " + rate(r.civilianLower, s);
         return rate(r.civilianLower, s) + " za rok (art. 15aa)";
     case PeriodKind::School:
         return rate(r.school, s) + " za rok";
@@ -104,7 +104,8 @@ std::string missingText(const today::Estimate& e)
 
 std::string arisesText(const today::Estimate& e)
 {
-    return "przy służbie bez przerwy prawo powstaje " + today::polishText(e.rightArises) + " (licząc od podanego stażu)";
+    return "przy służbie bez przerwy prawo powstaje " + today::polishText(e.rightArises)
+        + " (licząc od podanego stażu)";
 }
 
 std::string extraText(const today::Payment& p, const calc::Separators& s)
@@ -143,9 +144,9 @@ std::string serviceText(int months)
     if (years > 0 || rest == 0) {
         const int last = years % 10;
         const int lastTwo = years % 100;
-        const char* word = years == 1                                            ? "rok"
+        const char* word = years == 1                                    ? "rok"
             : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "lata"
-                                                                           : "lat";
+                                                                         : "lat";
         text = std::to_string(years) + " " + word;
     }
     if (rest > 0)
@@ -183,7 +184,8 @@ std::string groupWhy(const today::Estimate& e)
     else if (next == groups.data() + groups.size())
         range = "od " + today::polishText(e.group->firstDay);
     else
-        range = "od " + today::polishText(e.group->firstDay) + " do " + today::polishText(today::previousDay(next->firstDay));
+        range = "od " + today::polishText(e.group->firstDay) + " do "
+            + today::polishText(today::previousDay(next->firstDay));
     std::string why = "data przyjęcia " + today::polishText(e.entry) + " przypada " + range;
     return why;
 }
@@ -275,9 +277,11 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
         out << "    więcej daje: "
             << (choice == "rowne" ? std::string("oba tyle samo")
                                   : choice + " system (o " + money(difference < 0 ? -difference : difference, s)
-                                        + " miesięcznie na rękę)")
-            << "\n    nowy system: " << rate(n.rules.qualifyingPercent, s) << " za 25 lat + " << rate(n.rules.perFurtherYear, s)
-            << " za każdy dalszy rok, tylko służba;\n    jego podstawa to średnia z 10 lat – tu przyjęto podane uposażenie\n";
+                        + " miesięcznie na rękę)")
+            << "\n    nowy system: " << rate(n.rules.qualifyingPercent, s) << " za 25 lat + "
+            << rate(n.rules.perFurtherYear, s)
+            << " za każdy dalszy rok, tylko służba;\n    jego podstawa to średnia z 10 lat – tu przyjęto podane "
+               "uposażenie\n";
     }
 }
 
@@ -289,8 +293,14 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
         {"rok_przepisow", e.rules->year},
         {"szacunek", estimateTitle(*e.rules)},
         {"przyjety", today::isoText(e.entry)},
-        {"grupa", {{"nazwa", e.group->name}, {"podstawa_prawna", e.group->basis}, {"dlaczego", groupWhy(e)},
-                   {"uwaga", e.group->group == today::Group::NewSystem ? Json(std::string(kEarlierServiceNote) + " " + std::string(kEarlierServiceNoteEnd)) : Json(nullptr)}}},
+        {"grupa",
+         {{"nazwa", e.group->name},
+          {"podstawa_prawna", e.group->basis},
+          {"dlaczego", groupWhy(e)},
+          {"uwaga",
+           e.group->group == today::Group::NewSystem
+               ? Json(std::string(kEarlierServiceNote) + " " + std::string(kEarlierServiceNoteEnd))
+               : Json(nullptr)}}},
     };
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr) : Json(exceptionText(e));
     object["prawo_do_emerytury"] = e.main.percent.entitled;
@@ -315,13 +325,17 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
         const today::YearTotals& y = v.year;
         Json year = {
             {"miesiecznie_netto", Json::array()},
-            {"trzynastka", {{"brutto", amount(y.thirteenth.gross)}, {"zdrowotna", amount(y.thirteenth.health)},
-                            {"podatek", amount(y.thirteenth.tax)}, {"netto", amount(y.thirteenth.net)}}},
-            {"czternastka", y.fourteenth ? Json{{"brutto", amount(y.fourteenth->gross)},
-                                                {"zdrowotna", amount(y.fourteenth->health)},
-                                                {"podatek", amount(y.fourteenth->tax)},
-                                                {"netto", amount(y.fourteenth->net)}}
-                                         : Json(nullptr)},
+            {"trzynastka",
+             {{"brutto", amount(y.thirteenth.gross)},
+              {"zdrowotna", amount(y.thirteenth.health)},
+              {"podatek", amount(y.thirteenth.tax)},
+              {"netto", amount(y.thirteenth.net)}}},
+            {"czternastka",
+             y.fourteenth ? Json{{"brutto", amount(y.fourteenth->gross)},
+                                 {"zdrowotna", amount(y.fourteenth->health)},
+                                 {"podatek", amount(y.fourteenth->tax)},
+                                 {"netto", amount(y.fourteenth->net)}}
+                          : Json(nullptr)},
             {"brutto_roczne", amount(y.grossTotal)},
             {"netto_roczne", amount(y.netTotal)},
             {"doplata_w_zeznaniu", amount(y.topUp)},
@@ -373,7 +387,8 @@ std::vector<BreakdownItem> todayBreakdown(const today::Estimate& e, const calc::
         {"zdrowotna", "Składka zdrowotna " + rate(r.healthRate, s) + " brutto, do grosza", amount(m.health)},
         {"podstawa_podatku", "Podstawa podatku: brutto w pełnych złotych (od 50 gr w górę)", amount(m.taxBase)},
         {"podatek_przed_zaokragleniem",
-         rate(r.taxRate, s) + " podstawy − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł", amount(m.taxUnrounded)},
+         rate(r.taxRate, s) + " podstawy − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł",
+         amount(m.taxUnrounded)},
         {"podatek", "Zaliczka w pełnych złotych, nie mniej niż zero", amount(m.tax)},
         {"netto", "Na rękę: brutto − składka − zaliczka", amount(m.net)},
         {"trzynastka_podstawa_podatku", "Trzynastka: podstawa podatku w pełnych złotych", amount(y.thirteenth.taxBase)},
@@ -384,8 +399,9 @@ std::vector<BreakdownItem> todayBreakdown(const today::Estimate& e, const calc::
         {"czternastka_netto", "Czternastka na rękę", amount(y.fourteenth ? y.fourteenth->net : 0)},
         {"dochod_roczny", "Dochód roczny: 12 emerytur + trzynastka + czternastka", amount(y.grossTotal)},
         {"zaliczki_roczne", "Zaliczki pobrane w roku", amount(y.advancesTotal)},
-        {"podatek_roczny", "Podatek według skali (" + rate(r.taxRate, s) + " − " + today::formatZloty(12 * r.monthlyTaxReduction, s)
-                               + " zł; ponad " + today::formatZloty(r.annualThreshold, s) + " zł " + rate(r.upperTaxRate, s) + ")",
+        {"podatek_roczny",
+         "Podatek według skali (" + rate(r.taxRate, s) + " − " + today::formatZloty(12 * r.monthlyTaxReduction, s)
+             + " zł; ponad " + today::formatZloty(r.annualThreshold, s) + " zł " + rate(r.upperTaxRate, s) + ")",
          amount(y.annualTaxDue)},
         {"doplata", "Szacowana dopłata w zeznaniu (tylko ponad próg)", amount(y.topUp)},
         {"netto_roczne", "Na rękę w roku (bez dopłaty)", amount(y.netTotal)},

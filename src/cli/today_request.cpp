@@ -53,8 +53,8 @@ std::optional<TodayRequest> todayRequest(const std::optional<int>& year, const s
     return request;
 }
 
-today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators,
-                            const TodayRequest& request, const today::Date& entry)
+today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
+                            const today::Date& entry)
 {
     calc::WindowTexts texts;
     for (const auto& [field, text] : entries)

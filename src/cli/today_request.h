@@ -29,7 +29,7 @@ std::optional<TodayRequest> todayRequest(const std::optional<int>& year, const s
 today::Date entryDate(const std::string& text, const today::Date& todayDate);
 
 // The estimate for the entries typed; throws today::InputError.
-today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators,
-                            const TodayRequest& request, const today::Date& entry);
+today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
+                            const today::Date& entry);
 
 }  // namespace cli

@@ -74,10 +74,10 @@ TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
               {"art. 15 ustawy", "Wysługa: 82,50%, najwyżej 75% → 75,00%", "12 × 4_151,25 zł",
                "więcej daje: stary system (o 307,90 zł"}},
              {"2005-03-01",
-              {"art. 15a ustawy", "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",
+              {"art. 15a ustawy",
+               "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",
                "Wysługa: 73,80%\n", "czternastka                64,16 zł"}},
-             {"2014-03-01",
-              {"nowy system", "60% za 25 lat + 3% za każdy dalszy rok  69,00%", "12 × 3_843,35 zł"}},
+             {"2014-03-01", {"nowy system", "60% za 25 lat + 3% za każdy dalszy rok  69,00%", "12 × 3_843,35 zł"}},
          }) {
         const Result r = runCli(with({"--przepisy", "2026", "--przyjety", c.entry}));
         ASSERT_EQ(r.status, 0) << r.err;
@@ -90,7 +90,8 @@ TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
 
 TEST(TodayCli, UnderTheQualifyingServiceSaysWhenTheRightArises)
 {
-    const Result r = runCli({"--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000", "lata_policja=20"});
+    const Result r = runCli(
+        {"--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000", "lata_policja=20"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("brakuje 5 lat służby do wymaganych 25 lat;\n    przy służbie bez przerwy prawo powstaje 1 "
                          "marca 2039 r."),
@@ -146,8 +147,8 @@ TEST(TodayCli, JsonCarriesTheYearAndBothSystems)
 
 TEST(TodayCli, ProjectionFromTheYearTheRightArises)
 {
-    const Result text = runCli({"--projekcja", "--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000",
-                                "lata_policja=20"});
+    const Result text = runCli(
+        {"--projekcja", "--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000", "lata_policja=20"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("Prawo do emerytury od: 1 marca 2039 r."), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("25 lat  2039      60,00"), std::string::npos) << text.out;

@@ -83,9 +83,9 @@ TEST(EntryGroups, BoundariesByDateOfEntry)
         Date entry;
         Group group;
     };
-    for (const auto& c : {Case{{1990, 1, 1}, Group::Art15}, Case{{1999, 1, 1}, Group::Art15},
-                          Case{{1999, 1, 2}, Group::Art15a}, Case{{2012, 12, 31}, Group::Art15a},
-                          Case{{2013, 1, 1}, Group::NewSystem}}) {
+    for (const auto& c :
+         {Case{{1990, 1, 1}, Group::Art15}, Case{{1999, 1, 1}, Group::Art15}, Case{{1999, 1, 2}, Group::Art15a},
+          Case{{2012, 12, 31}, Group::Art15a}, Case{{2013, 1, 1}, Group::NewSystem}}) {
         EXPECT_EQ(groupFor(c.entry).group, c.group) << isoText(c.entry);
     }
 }

@@ -23,8 +23,7 @@ Payment payment(Grosze gross, const YearRules& rules, bool withReduction)
 
 Grosze fourteenthGross(Grosze monthlyGross, const YearRules& rules)
 {
-    const Grosze reduced
-        = rules.thirteenthPension - std::max<Grosze>(0, monthlyGross - rules.fourteenthThreshold);
+    const Grosze reduced = rules.thirteenthPension - std::max<Grosze>(0, monthlyGross - rules.fourteenthThreshold);
     return reduced < rules.fourteenthFloor ? 0 : reduced;
 }
 

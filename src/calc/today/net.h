@@ -11,10 +11,10 @@ namespace today {
 
 struct Payment {
     Grosze gross = 0;
-    Grosze health = 0;          // to the grosz, not deducted from the tax
-    Grosze taxBase = 0;         // the gross in whole złoty
-    Grosze taxUnrounded = 0;    // rate × base − reduction, to the grosz
-    Grosze tax = 0;             // in whole złoty, never below zero
+    Grosze health = 0;        // to the grosz, not deducted from the tax
+    Grosze taxBase = 0;       // the gross in whole złoty
+    Grosze taxUnrounded = 0;  // rate × base − reduction, to the grosz
+    Grosze tax = 0;           // in whole złoty, never below zero
     Grosze net = 0;
 };
 
@@ -27,7 +27,7 @@ Payment payment(Grosze gross, const YearRules& rules, bool withReduction);
 Grosze fourteenthGross(Grosze monthlyGross, const YearRules& rules);
 
 struct YearTotals {
-    Payment monthly;                   // each of twelve months
+    Payment monthly;  // each of twelve months
     Payment thirteenth;
     std::optional<Payment> fourteenth;  // when it is paid
     Grosze grossTotal = 0;              // the year's taxable income

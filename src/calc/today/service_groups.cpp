@@ -58,14 +58,29 @@ constexpr ServiceRules kNewSystem{
 };
 
 constexpr std::array kGroups{
-    EntryGroup{Group::Art15, {1900, 1, 1}, "art. 15", "przyjęci do służby przed 2 stycznia 1999 r.",
-               "art. 15 ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy", kArt15, "", ""},
-    EntryGroup{Group::Art15a, {1999, 1, 2}, "art. 15a", "przyjęci do służby od 2 stycznia 1999 r. do 31 grudnia 2012 r.",
-               "art. 15a ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy", kArt15a,
-               "liczy się do emerytury z ZUS", "nie liczy się do emerytury policyjnej"},
-    EntryGroup{Group::NewSystem, {2013, 1, 1}, "nowy system", "przyjęci do służby po raz pierwszy od 1 stycznia 2013 r. (nowy system)",
+    EntryGroup{Group::Art15,
+               {1900, 1, 1},
+               "art. 15",
+               "przyjęci do służby przed 2 stycznia 1999 r.",
+               "art. 15 ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy",
+               kArt15,
+               "",
+               ""},
+    EntryGroup{Group::Art15a,
+               {1999, 1, 2},
+               "art. 15a",
+               "przyjęci do służby od 2 stycznia 1999 r. do 31 grudnia 2012 r.",
+               "art. 15a ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy",
+               kArt15a,
+               "liczy się do emerytury z ZUS",
+               "nie liczy się do emerytury policyjnej"},
+    EntryGroup{Group::NewSystem,
+               {2013, 1, 1},
+               "nowy system",
+               "przyjęci do służby po raz pierwszy od 1 stycznia 2013 r. (nowy system)",
                "art. 18a i nast. ustawy z dnia 18 lutego 1994 r. o zaopatrzeniu emerytalnym funkcjonariuszy",
-               kNewSystem, "liczy się do emerytury z ZUS",
+               kNewSystem,
+               "liczy się do emerytury z ZUS",
                "nie liczy się do emerytury policyjnej"},
 };
 
@@ -118,8 +133,8 @@ PercentResult servicePercent(const ServiceRules& rules, const Periods& p)
         return r;
 
     const int higher = std::min(p.civilian, rules.civilianHigherMonths);
-    const BasisPoints civilian
-        = perMonths(rules.civilianHigher, higher) + perMonths(rules.civilianLower, p.civilian - higher);
+    const BasisPoints civilian = perMonths(rules.civilianHigher, higher)
+        + perMonths(rules.civilianLower, p.civilian - higher);
     r.periods = {
         {PeriodKind::Police, p.police, true,
          rules.qualifyingPercent + perMonths(rules.perFurtherYear, p.police - rules.qualifyingMonths)},

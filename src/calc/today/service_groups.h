@@ -16,21 +16,21 @@ enum class PeriodKind { Police, Diver, Crew, Harmful, Civilian, School };
 
 // Every rate is per year and counted per month, as twelfths.
 struct ServiceRules {
-    int qualifyingMonths;         // service that gives the right
+    int qualifyingMonths;  // service that gives the right
     BasisPoints qualifyingPercent;
-    BasisPoints perFurtherYear;   // for each year of service beyond the qualifying one
+    BasisPoints perFurtherYear;  // for each year of service beyond the qualifying one
     BasisPoints cap;
-    BasisPoints disabilityMax;    // for a service-related disability, 0 when not counted
+    BasisPoints disabilityMax;  // for a service-related disability, 0 when not counted
     BasisPoints capWithDisability;
     BasisPoints diver, crew, harmful;  // special-service increases, 0 when not counted
-    int civilianHigherMonths;     // pre-service work at the higher rate first
+    int civilianHigherMonths;          // pre-service work at the higher rate first
     BasisPoints civilianHigher, civilianLower;
-    BasisPoints school;           // non-contributory periods before service
+    BasisPoints school;  // non-contributory periods before service
 };
 
 struct EntryGroup {
     Group group;
-    Date firstDay;  // the group covers entries from this day to the next group's first day
+    Date firstDay;          // the group covers entries from this day to the next group's first day
     std::string_view code;  // "art. 15a"
     std::string_view name;
     std::string_view basis;
