@@ -13,6 +13,7 @@ constexpr std::array<std::string_view, 9> kColumns{"grupa", "wysluga",      "bru
 std::vector<std::string> todayCsvHeader(const TodayRequest& request)
 {
     std::vector<std::string> header;
+    header.reserve(kColumns.size());
     for (const auto column : kColumns)
         header.push_back("szacunek_" + std::to_string(request.rules->year) + "_" + std::string(column));
     return header;
