@@ -25,21 +25,16 @@ constexpr ServiceRules kArt15{
 };
 
 // Service periods only, with the same increases and caps.
-constexpr ServiceRules kArt15a{
-    .qualifyingMonths = 180,
-    .qualifyingPercent = 4000,
-    .perFurtherYear = 260,
-    .cap = 7500,
-    .disabilityMax = 1500,
-    .capWithDisability = 8000,
-    .diver = 200,
-    .crew = 100,
-    .harmful = 50,
-    .civilianHigherMonths = 0,
-    .civilianHigher = 0,
-    .civilianLower = 0,
-    .school = 0,
-};
+constexpr ServiceRules serviceOnly(ServiceRules rules)
+{
+    rules.civilianHigherMonths = 0;
+    rules.civilianHigher = 0;
+    rules.civilianLower = 0;
+    rules.school = 0;
+    return rules;
+}
+
+constexpr ServiceRules kArt15a = serviceOnly(kArt15);
 
 constexpr ServiceRules kNewSystem{
     .qualifyingMonths = 300,
