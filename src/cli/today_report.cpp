@@ -282,6 +282,10 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
             << rate(n.rules.perFurtherYear, s)
             << " za każdy dalszy rok, tylko służba;\n    jego podstawa to średnia z 10 lat – tu przyjęto podane "
                "uposażenie\n";
+    } else if (e.group->group != today::Group::NewSystem) {
+        const int missing = today::newSystemGroup().rules.qualifyingMonths - e.main.percent.periods.front().months;
+        out << "  Nowy system (wybór przy co najmniej 25 latach służby): brakuje " << serviceText(missing)
+            << " – kolejne lata: --projekcja\n";
     }
 }
 
