@@ -7,7 +7,6 @@
 namespace cli {
 namespace {
 
-using today::BasisPoints;
 using today::ExceptionStatus;
 using today::Grosze;
 using today::PeriodKind;
@@ -18,57 +17,9 @@ constexpr std::string_view kEarlierServiceNote =
 constexpr std::string_view kEarlierServiceNoteEnd =
     "zostaje przy starych zasadach (art. 18a ust. 2) – wtedy podaj datę pierwszego przyjęcia";
 
-struct KindText {
-    PeriodKind kind;
-    std::string_view key;
-    std::string_view name;
-};
-
-constexpr std::array<KindText, 6> kKinds{{
-    {PeriodKind::Police, "sluzba", "służba (ogółem)"},
-    {PeriodKind::Diver, "nurek_at", "w tym jako nurek lub AT"},
-    {PeriodKind::Crew, "lotnik", "w tym personel latający / pływający"},
-    {PeriodKind::Harmful, "szkodliwe", "w tym w warunkach szkodliwych"},
-    {PeriodKind::Civilian, "cywil", "praca przed służbą („w cywilu”)"},
-    {PeriodKind::School, "szkola", "szkoła, studia, okresy nieskładkowe"},
-}};
-
-const KindText& kindText(PeriodKind kind)
-{
-    return kKinds[static_cast<size_t>(kind)];
-}
-
 std::string money(Grosze amount, const calc::Separators& s)
 {
     return today::formatMoney(amount, s) + " zł";
-}
-
-std::string rate(BasisPoints r, const calc::Separators& s)
-{
-    return rateText(r, s);
-}
-
-std::string ruleText(PeriodKind kind, const today::ServiceRules& r, const calc::Separators& s)
-{
-    switch (kind) {
-    case PeriodKind::Police:
-        return rate(r.qualifyingPercent, s) + " za " + serviceText(r.qualifyingMonths) + " + "
-            + rate(r.perFurtherYear, s) + " za każdy dalszy rok";
-    case PeriodKind::Diver:
-        return rate(r.diver, s) + " za rok";
-    case PeriodKind::Crew:
-        return rate(r.crew, s) + " za rok";
-    case PeriodKind::Harmful:
-        return rate(r.harmful, s) + " za rok";
-    case PeriodKind::Civilian:
-        if (r.civilianHigherMonths > 0)
-            return rate(r.civilianHigher, s) + " za rok przez pierwsze " + serviceText(r.civilianHigherMonths)
-                + ", dalej " + rate(r.civilianLower, s);
-        return rate(r.civilianLower, s) + " za rok (art. 15aa)";
-    case PeriodKind::School:
-        return rate(r.school, s) + " za rok";
-    }
-    return {};
 }
 
 // Where a period that does not count goes instead.
@@ -136,44 +87,6 @@ const char* better(const today::Estimate& e)
 
 }  // namespace
 
-std::string serviceText(int months)
-{
-    const int years = months / kMonthsPerYear;
-    const int rest = months % kMonthsPerYear;
-    std::string text;
-    if (years > 0 || rest == 0) {
-        const int last = years % 10;
-        const int lastTwo = years % 100;
-        const char* word = years == 1                                    ? "rok"
-            : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "lata"
-                                                                         : "lat";
-        text = std::to_string(years) + " " + word;
-    }
-    if (rest > 0)
-        text += (text.empty() ? "" : " ") + std::to_string(rest) + " mies.";
-    return text;
-}
-
-std::string rateText(BasisPoints r, const calc::Separators& s)
-{
-    std::string text = today::formatPercent(r, s);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.ends_with(s.decimal()))
-        text.erase(text.size() - s.decimal().size());
-    return text + "%";
-}
-
-std::string percentText(BasisPoints r, const calc::Separators& s)
-{
-    return today::formatPercent(r, s) + "%";
-}
-
-std::string estimateTitle(const today::YearRules& rules)
-{
-    return "Szacunek według przepisów obowiązujących w " + std::to_string(rules.year) + " r.";
-}
-
 std::string groupWhy(const today::Estimate& e)
 {
     const auto groups = today::entryGroups();
@@ -211,7 +124,7 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
     for (const auto& share : e.main.percent.periods) {
         if (share.months == 0 && share.kind != PeriodKind::Police)
             continue;
-        const std::string name = std::string(kindText(share.kind).name) + ", " + serviceText(share.months);
+        const std::string name = std::string(periodText(share.kind).name) + ", " + serviceText(share.months);
         if (share.counted)
             counted.addRow({name, ruleText(share.kind, e.main.rules, s), percentText(share.share, s)});
         else
@@ -227,10 +140,10 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
     const auto& p = e.main.percent;
     out << "  Wysługa: " << percentText(p.sum, s);
     if (p.capped != p.sum)
-        out << ", najwyżej " << rate(e.main.rules.cap, s);
+        out << ", najwyżej " << rateText(e.main.rules.cap, s);
     if (p.disability > 0)
         out << ", z inwalidztwem " << percentText(p.capped + p.disability, s) << ", najwyżej "
-            << rate(e.main.rules.capWithDisability, s);
+            << rateText(e.main.rules.capWithDisability, s);
     if (p.percent != p.sum)
         out << " → " << percentText(p.percent, s);
     out << '\n';
@@ -239,8 +152,8 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
     TextTable amounts({Align::Left, Align::Right});
     amounts.addRow({"Podstawa (z 1/12 nagrody rocznej)", money(e.base, s)});
     amounts.addRow({"Emerytura brutto", money(m.gross, s)});
-    amounts.addRow({"Składka zdrowotna " + rate(e.rules->healthRate, s), money(m.health, s)});
-    amounts.addRow({"Zaliczka na podatek: " + rate(e.rules->taxRate, s) + " od " + today::formatZloty(m.taxBase, s)
+    amounts.addRow({"Składka zdrowotna " + rateText(e.rules->healthRate, s), money(m.health, s)});
+    amounts.addRow({"Zaliczka na podatek: " + rateText(e.rules->taxRate, s) + " od " + today::formatZloty(m.taxBase, s)
                         + " zł − " + today::formatZloty(e.rules->monthlyTaxReduction, s) + " zł",
                     money(m.tax, s)});
     amounts.addRow({"NA RĘKĘ miesięcznie", money(m.net, s)});
@@ -257,8 +170,8 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
     out << "    dochód roczny " << money(y.grossTotal, s);
     if (y.topUp > 0)
         out << " – ponad " << money(e.rules->annualThreshold, s) << ": szacowana dopłata w zeznaniu rocznym "
-            << money(y.topUp, s) << " (" << rate(e.rules->upperTaxRate, s) << " od nadwyżki; zaliczki pobierane po "
-            << rate(e.rules->taxRate, s) << "), po dopłacie " << money(y.netTotal - y.topUp, s) << '\n';
+            << money(y.topUp, s) << " (" << rateText(e.rules->upperTaxRate, s) << " od nadwyżki; zaliczki pobierane po "
+            << rateText(e.rules->taxRate, s) << "), po dopłacie " << money(y.netTotal - y.topUp, s) << '\n';
     else
         out << " – bez dopłaty w zeznaniu rocznym (próg " << money(e.rules->annualThreshold, s) << ")\n";
 
@@ -278,8 +191,8 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
             << (choice == "rowne" ? std::string("oba tyle samo")
                                   : choice + " system (o " + money(difference < 0 ? -difference : difference, s)
                         + " miesięcznie na rękę)")
-            << "\n    nowy system: " << rate(n.rules.qualifyingPercent, s) << " za 25 lat + "
-            << rate(n.rules.perFurtherYear, s)
+            << "\n    nowy system: " << rateText(n.rules.qualifyingPercent, s) << " za 25 lat + "
+            << rateText(n.rules.perFurtherYear, s)
             << " za każdy dalszy rok, tylko służba;\n    jego podstawa to średnia z 10 lat – tu przyjęto podane "
                "uposażenie\n";
     } else if (e.group->group != today::Group::NewSystem) {
@@ -317,7 +230,7 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     for (const auto& share : e.main.percent.periods) {
         if (share.months == 0 && share.kind != PeriodKind::Police)
             continue;
-        periods.push_back({{"okres", kindText(share.kind).key},
+        periods.push_back({{"okres", periodText(share.kind).key},
                            {"miesiace", share.months},
                            {"liczy_sie", share.counted},
                            {"zasada", share.counted ? Json(ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
@@ -362,67 +275,6 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
         object["nowy_system"] = nullptr;
     }
     return object;
-}
-
-std::vector<BreakdownItem> todayBreakdown(const today::Estimate& e, const calc::Separators& s)
-{
-    const today::YearRules& r = *e.rules;
-    const auto amount = [&](Grosze g) { return today::formatMoney(g, s); };
-    std::vector<BreakdownItem> items{
-        {"podstawa", "Podstawa: (brutto + podwyżka) × 13 / 12, do grosza", amount(e.base)},
-    };
-    if (!e.main.percent.entitled)
-        return items;
-    for (const auto& share : e.main.percent.periods)
-        if (share.counted && (share.months > 0 || share.kind == PeriodKind::Police))
-            items.push_back({kindText(share.kind).key,
-                             std::string(kindText(share.kind).name) + " (" + std::to_string(share.months)
-                                 + " mies.): " + ruleText(share.kind, e.main.rules, s) + ", za miesiąc 1/12",
-                             today::formatPercent(share.share, s)});
-    const auto& p = e.main.percent;
-    const today::Payment& m = e.main.year.monthly;
-    const today::YearTotals& y = e.main.year;
-    const std::vector<BreakdownItem> rest{
-        {"suma_procentow", "Suma udziałów (każdy do 0,01%, od 0,005 w górę)", today::formatPercent(p.sum, s)},
-        {"po_limicie", "Po ograniczeniu do " + rate(e.main.rules.cap, s), today::formatPercent(p.capped, s)},
-        {"inwalidztwo", "Za inwalidztwo związane ze służbą (procenty_zdrowie)", today::formatPercent(p.disability, s)},
-        {"wysluga", "Wysługa, najwyżej " + rate(e.main.rules.capWithDisability, s), today::formatPercent(p.percent, s)},
-        {"brutto", "Emerytura brutto: podstawa × wysługa, do grosza", amount(m.gross)},
-        {"zdrowotna", "Składka zdrowotna " + rate(r.healthRate, s) + " brutto, do grosza", amount(m.health)},
-        {"podstawa_podatku", "Podstawa podatku: brutto w pełnych złotych (od 50 gr w górę)", amount(m.taxBase)},
-        {"podatek_przed_zaokragleniem",
-         rate(r.taxRate, s) + " podstawy − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł",
-         amount(m.taxUnrounded)},
-        {"podatek", "Zaliczka w pełnych złotych, nie mniej niż zero", amount(m.tax)},
-        {"netto", "Na rękę: brutto − składka − zaliczka", amount(m.net)},
-        {"trzynastka_podstawa_podatku", "Trzynastka: podstawa podatku w pełnych złotych", amount(y.thirteenth.taxBase)},
-        {"trzynastka_podatek", "Trzynastka: " + rate(r.taxRate, s) + " bez ulgi, w pełnych złotych",
-         amount(y.thirteenth.tax)},
-        {"trzynastka_netto", "Trzynastka na rękę", amount(y.thirteenth.net)},
-        {"czternastka_brutto", "Czternastka brutto", amount(y.fourteenth ? y.fourteenth->gross : 0)},
-        {"czternastka_netto", "Czternastka na rękę", amount(y.fourteenth ? y.fourteenth->net : 0)},
-        {"dochod_roczny", "Dochód roczny: 12 emerytur + trzynastka + czternastka", amount(y.grossTotal)},
-        {"zaliczki_roczne", "Zaliczki pobrane w roku", amount(y.advancesTotal)},
-        {"podatek_roczny",
-         "Podatek według skali (" + rate(r.taxRate, s) + " − " + today::formatZloty(12 * r.monthlyTaxReduction, s)
-             + " zł; ponad " + today::formatZloty(r.annualThreshold, s) + " zł " + rate(r.upperTaxRate, s) + ")",
-         amount(y.annualTaxDue)},
-        {"doplata", "Szacowana dopłata w zeznaniu (tylko ponad próg)", amount(y.topUp)},
-        {"netto_roczne", "Na rękę w roku (bez dopłaty)", amount(y.netTotal)},
-        {"waloryzacja", "Waloryzacja 1 marca " + std::to_string(r.year) + " (dla już pobieranych emerytur)",
-         rate(r.indexation, s)},
-    };
-    items.insert(items.end(), rest.begin(), rest.end());
-    return items;
-}
-
-void printTodayBreakdown(std::ostream& out, const today::Estimate& e, const std::vector<BreakdownItem>& items)
-{
-    TextTable table({Align::Left, Align::Right});
-    for (const auto& item : items)
-        table.addRow({item.description, item.value});
-    out << "\nSzczegóły szacunku (" << estimateTitle(*e.rules) << "):\n";
-    table.print(out, "  ");
 }
 
 }  // namespace cli
