@@ -99,6 +99,16 @@ TEST(TodayCli, UnderTheQualifyingServiceSaysWhenTheRightArises)
         << r.out;
 }
 
+TEST(TodayCli, BeforeTwentyFiveYearsSaysWhenTheNewSystemCouldBeChosen)
+{
+    const Result r = runCli(
+        {"--przepisy", "2026", "--przyjety", "2005-03-01", "dochod_brutto=6000", "lata_policja=20"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Nowy system (wybór przy co najmniej 25 latach służby): brakuje 5 lat"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Stary czy nowy"), std::string::npos);
+}
+
 TEST(TodayCli, UsageErrorsBeforeAnythingIsPrinted)
 {
     struct Case {
@@ -185,6 +195,12 @@ TEST(TodayCli, CsvBatchTakesTheDateFromItsColumn)
     EXPECT_NE(without.find(";art. 15a;66,00;"), std::string::npos) << without;
     EXPECT_NE(future.find("jest w przyszłości"), std::string::npos) << future;
     EXPECT_EQ(r.err.find("przyjety"), std::string::npos) << r.err;
+
+    // Without the column, --przyjety gives every row's date.
+    const Result option = runCli({"--batch", "--format", "csv", "--przepisy", "2026", "--przyjety", "2014-03-01"},
+                                 "dochod_brutto;lata_policja\n6000;28\n");
+    EXPECT_EQ(option.status, 0) << option.out;
+    EXPECT_NE(option.out.find(";nowy system;69,00;"), std::string::npos) << option.out;
 }
 
 }  // namespace
