@@ -177,7 +177,11 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
 
     if (e.newSystem) {
         const today::Variant& n = *e.newSystem;
-        out << "  Stary czy nowy system (przy co najmniej 25 latach służby można wybrać):\n";
+        const std::string from = today::polishText(today::kSystemChoiceFrom);
+        out << "  Stary czy nowy system (" << serviceText(n.rules.qualifyingMonths)
+            << " służby: " << today::polishText(e.newSystemReached) << ", "
+            << (e.systemChoice ? "od " + from + " – jest wybór" : "przed " + from + " – bez wyboru, tylko porównanie")
+            << "):\n";
         TextTable both({Align::Left, Align::Right, Align::Right});
         both.addRow({"", "stary", "nowy"});
         both.addRow({"wysługa", percentText(p.percent, s), percentText(n.percent.percent, s)});
@@ -271,6 +275,8 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     if (e.newSystem) {
         object["nowy_system"] = variantJson(*e.newSystem);
         object["korzystniejszy"] = better(e);
+        object["nowy_system_od"] = today::isoText(e.newSystemReached);
+        object["wybor_systemu"] = e.systemChoice;
     } else {
         object["nowy_system"] = nullptr;
     }

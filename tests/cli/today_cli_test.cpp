@@ -72,11 +72,12 @@ TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
     for (const auto& c : std::vector<Case>{
              {"1997-09-01",
               {"art. 15 ustawy", "Wysługa: 82,50%, najwyżej 75% → 75,00%", "12 × 4_151,25 zł",
-               "więcej daje: stary system (o 307,90 zł"}},
+               "więcej daje: stary system (o 307,90 zł", "16 grudnia 2023 r., przed 1 stycznia 2025 r. – bez wyboru"}},
              {"2005-03-01",
               {"art. 15a ustawy",
                "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",
-               "Wysługa: 73,80%\n", "czternastka                64,16 zł"}},
+               "Wysługa: 73,80%\n", "czternastka                64,16 zł",
+               "25 lat służby: 1 marca 2030 r., od 1 stycznia 2025 r. – jest wybór"}},
              {"2014-03-01", {"nowy system", "60% za 25 lat + 3% za każdy dalszy rok  69,00%", "12 × 3_843,35 zł"}},
          }) {
         const Result r = runCli(with({"--przepisy", "2026", "--przyjety", c.entry}));

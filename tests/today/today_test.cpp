@@ -141,6 +141,18 @@ TEST(Estimate, QualifyingServiceOldAndNew)
     }
 }
 
+TEST(Estimate, TheChoiceOfSystemFromTwentyFiveYearsReachedIn2025)
+{
+    // 30 years planned: 25 are reached 60 months before the end of the service.
+    const Estimate before = estimateToday(service(360), {1999, 12, 31}, kToday, rules2026);
+    ASSERT_TRUE(before.newSystem);
+    EXPECT_EQ(before.newSystemReached, (Date{2024, 12, 31}));
+    EXPECT_FALSE(before.systemChoice);
+    const Estimate from = estimateToday(service(360), {2000, 1, 1}, kToday, rules2026);
+    EXPECT_EQ(from.newSystemReached, (Date{2025, 1, 1}));
+    EXPECT_TRUE(from.systemChoice);
+}
+
 TEST(Estimate, RightArisesAfterTheMissingService)
 {
     // 20 years entered, 2014 entry: the 20 years end in 2034, 5 more give 2039.

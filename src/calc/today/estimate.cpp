@@ -99,15 +99,17 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
     e.base = divideHalfUp((inputs.pay + inputs.raise) * kSalariesPerYear, kMonthsPerYear);
     e.main = variant(effective, p, e.base, rules);
 
+    e.serviceCompleted = std::max(today, addMonths(entry, p.police));
+    e.rightArises = addMonths(e.serviceCompleted, e.main.percent.missingMonths);
+
     const ServiceRules& newRules = newSystemGroup().rules;
     if (e.group->group != Group::NewSystem && p.police >= newRules.qualifyingMonths) {
         Periods servicePeriods;
         servicePeriods.police = p.police;
         e.newSystem = variant(newRules, servicePeriods, e.base, rules);
+        e.newSystemReached = addMonths(e.serviceCompleted, newRules.qualifyingMonths - p.police);
+        e.systemChoice = !(e.newSystemReached < kSystemChoiceFrom);
     }
-
-    e.serviceCompleted = std::max(today, addMonths(entry, p.police));
-    e.rightArises = addMonths(e.serviceCompleted, e.main.percent.missingMonths);
     return e;
 }
 

@@ -43,6 +43,8 @@ struct Estimate {
     Grosze base = 0;  // pay with the raise and one twelfth of the annual award
     Variant main;
     std::optional<Variant> newSystem;  // entered before 2013 with the new system's qualifying service
+    Date newSystemReached;             // when that service is reached, served without a break
+    bool systemChoice = false;         // reached on or after kSystemChoiceFrom
     Date serviceCompleted;             // when the service entered is complete, served without a break
     Date rightArises;                  // equal to it when the right is already there
 };

@@ -48,6 +48,10 @@ struct CivilianException {
     std::string_view basis;
 };
 
+// Who entered before 2013 may choose the new system when reaching its
+// qualifying service on or after this day.
+inline constexpr Date kSystemChoiceFrom{2025, 1, 1};
+
 std::span<const EntryGroup> entryGroups();
 const CivilianException& civilianException();
 // The group of an entry on `entry`; dates before the first group belong to it.
