@@ -4,6 +4,7 @@
 #include "text_table.h"
 #include "today_report.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace cli {
@@ -33,7 +34,8 @@ std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const c
     for (int k = 0; k <= kProjectionYears; ++k) {
         inputs.periods.police = entered + (missingYears + k) * kMonthsPerYear;
         const int further = (missingYears + k) * kMonthsPerYear;
-        TodayProjectionRow row{inputs.periods.police, today::addMonths(first.serviceCompleted, further),
+        TodayProjectionRow row{inputs.periods.police,
+                               today::addMonths(std::max(request.today, first.serviceCompleted), further),
                                first.main.percent.entitled ? std::nullopt : std::optional(first.rightArises),
                                today::estimateToday(inputs, entry, request.today, *request.rules), false};
         row.reachesCap = atCap(row.estimate.main);

@@ -72,7 +72,7 @@ TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
     for (const auto& c : std::vector<Case>{
              {"1997-09-01",
               {"art. 15 ustawy", "Wysługa: 82,50%, najwyżej 75% → 75,00%", "12 × 4_151,25 zł",
-               "więcej daje: stary system (o 307,90 zł", "16 grudnia 2023 r., przed 1 stycznia 2025 r. – bez wyboru"}},
+               "więcej daje: stary system (o 307,90 zł", "1 września 2022 r., przed 1 stycznia 2025 r. – bez wyboru"}},
              {"2005-03-01",
               {"art. 15a ustawy",
                "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",

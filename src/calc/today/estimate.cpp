@@ -99,15 +99,16 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
     e.base = divideHalfUp((inputs.pay + inputs.raise) * kSalariesPerYear, kMonthsPerYear);
     e.main = variant(effective, p, e.base, rules);
 
-    e.serviceCompleted = std::max(today, addMonths(entry, p.police));
-    e.rightArises = addMonths(e.serviceCompleted, e.main.percent.missingMonths);
+    e.serviceCompleted = addMonths(entry, p.police);
+    // Service still missing is served from the end of the service entered, or from today when that is past.
+    e.rightArises = addMonths(std::max(today, e.serviceCompleted), e.main.percent.missingMonths);
 
     const ServiceRules& newRules = newSystemGroup().rules;
     if (e.group->group != Group::NewSystem && p.police >= newRules.qualifyingMonths) {
         Periods servicePeriods;
         servicePeriods.police = p.police;
         e.newSystem = variant(newRules, servicePeriods, e.base, rules);
-        e.newSystemReached = addMonths(e.serviceCompleted, newRules.qualifyingMonths - p.police);
+        e.newSystemReached = addMonths(entry, newRules.qualifyingMonths);
         e.systemChoice = !(e.newSystemReached < kSystemChoiceFrom);
     }
     return e;

@@ -43,10 +43,10 @@ struct Estimate {
     Grosze base = 0;  // pay with the raise and one twelfth of the annual award
     Variant main;
     std::optional<Variant> newSystem;  // entered before 2013 with the new system's qualifying service
-    Date newSystemReached;             // when that service is reached, served without a break
+    Date newSystemReached;             // entry + that service
     bool systemChoice = false;         // reached on or after kSystemChoiceFrom
-    Date serviceCompleted;             // when the service entered is complete, served without a break
-    Date rightArises;                  // equal to it when the right is already there
+    Date serviceCompleted;             // entry + the service entered: served without a break
+    Date rightArises;                  // with the missing service served from then, or from today if that is past
 };
 
 // Throws InputError for inputs that make no sense for the group.
