@@ -7,6 +7,7 @@
 #include "csv_batch.h"
 #include "output.h"
 #include "projection.h"
+#include "today_answer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,6 +47,7 @@ std::string fieldsHelp()
             "  printf '{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\\n' | wiekola-cli --batch\n"
             "  wiekola-cli --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 procenty_zdrowie=10\n"
             "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
+            "  wiekola-cli --przepisy 2026 --przyjety 2005-03-01 dochod_brutto=6000 lata_policja=28\n"
             "  wiekola-cli --batch --format csv < funkcjonariusze.csv > wyniki.csv\n"
             "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ; lub ,)\n";
     return text.str();
@@ -93,7 +95,7 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
 }  // namespace
 
 int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-        const calc::Separators& regional)
+        const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
 {
     CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
     app.name("wiekola-cli");
@@ -121,11 +123,18 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
                  "(limit 75%) lub przez 20 lat");
     app.add_option("--wykres", chartFile, "Z --projekcja: zapisz wykres brutto i netto do pliku SVG");
+    std::optional<int> rulesYear;
+    std::optional<std::string> entryText;
+    app.add_option("--przepisy", rulesYear,
+                   "Także szacunek według przepisów danego roku (np. 2026): grupa według daty przyjęcia, netto, rok");
+    app.add_option("--przyjety", entryText, "Z --przepisy: data pierwszego przyjęcia do służby, RRRR-MM-DD");
     app.add_option("NAZWA=TEKST", assignments, "Tekst wpisany w pole okna");
     app.footer(fieldsHelp());
 
     Assignments entries;
     calc::Separators separators = regional;
+    std::optional<TodayRequest> todayRequested;
+    std::optional<TodayAnswer> todayAnswer;
     try {
         app.parse(argc, argv);
         for (const auto& a : assignments)
@@ -148,6 +157,11 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
                 throw CLI::ValidationError(std::string("separatory: ") + e.what());
             }
         }
+        todayRequested = todayRequest(rulesYear, entryText, batch, fixedToday.value_or(systemToday()));
+        if (todayRequested && batch && format != "csv")
+            throw CLI::ValidationError("--przepisy w trybie wsadowym działa z --format csv (kolumna przyjety)");
+        if (todayRequested && !batch)
+            todayAnswer = answerToday(entries, separators, *todayRequested, projection);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return kOk;
@@ -160,7 +174,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
 
     if (batch && format == "csv") {
-        switch (runCsvBatch(in, out, err, separators)) {
+        switch (runCsvBatch(in, out, err, separators, todayRequested ? &*todayRequested : nullptr)) {
         case CsvBatchStatus::AllOk:
             return kOk;
         case CsvBatchStatus::SomeRowsFailed:
@@ -171,8 +185,12 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
     if (batch)
         return runBatch(in, out, separators) ? kOk : kCalculationError;
-    if (projection)
-        return runProjection(entries, separators, json, chartFile, out, err);
+    if (projection) {
+        const int status = runProjection(entries, separators, json, chartFile, out, err);
+        if (todayAnswer)
+            printTodayAnswer(out, *todayAnswer, json, false, separators);
+        return status;
+    }
 
     const ClickOutcome outcome = clickFreshWindow(entries, separators);
     if (json) {
@@ -180,11 +198,15 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         if (details)
             object["szczegoly"] = outcome.calculated ? breakdownJson(breakdown(outcome.steps, separators))
                                                      : nlohmann::ordered_json(nullptr);
+        if (todayAnswer)
+            object["przepisy"] = todayAnswerJson(*todayAnswer, details, separators);
         out << jsonLine(object) << '\n';
     } else {
         printText(out, outcome.window);
         if (details && outcome.calculated)
             printBreakdown(out, breakdown(outcome.steps, separators));
+        if (todayAnswer)
+            printTodayAnswer(out, *todayAnswer, false, details, separators);
     }
     if (outcome.error) {
         err << "wiekola-cli: " << *outcome.error << '\n';

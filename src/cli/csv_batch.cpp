@@ -2,7 +2,9 @@
 
 #include "click.h"
 #include "csv.h"
+#include "today_csv.h"
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <optional>
@@ -11,7 +13,8 @@
 
 namespace cli {
 
-CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+                           const TodayRequest* today)
 {
     const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     bool hadBom = false;
@@ -27,13 +30,16 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
     }
     std::vector<std::optional<calc::EntryField>> columns;
     std::set<calc::EntryField> seen;
+    std::optional<size_t> dateColumn;
     for (const auto& name : header->fields) {
         const auto field = calc::entryFieldByName(name);
         if (field && !seen.insert(*field).second) {
             err << "wiekola-cli: kolumna \"" << name << "\" występuje dwa razy\n";
             return CsvBatchStatus::BadHeader;
         }
-        if (!field)
+        if (today && name == kEntryDateColumn)
+            dateColumn = columns.size();
+        else if (!field)
             err << "wiekola-cli: kolumna \"" << name << "\" nie jest polem okna; przepisuję ją bez zmian\n";
         columns.push_back(field);
     }
@@ -44,6 +50,8 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
     for (const auto& box : calc::kResultBoxes)
         outHeader.emplace_back(box.name);
     outHeader.emplace_back("blad");
+    if (today)
+        std::ranges::move(todayCsvHeader(*today), std::back_inserter(outHeader));
     out << csv::joinRecord(outHeader, separator) << newline;
 
     bool allOk = true;
@@ -55,10 +63,10 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             problem = std::to_string(record->fields.size()) + " pól zamiast " + std::to_string(columns.size());
 
         ClickOutcome outcome;
+        Assignments entries;
         if (problem) {
             outcome.error = "wiersz " + std::to_string(record->line) + ": " + *problem;
         } else {
-            Assignments entries;
             for (size_t i = 0; i < columns.size(); ++i)
                 if (columns[i])
                     entries.emplace_back(*columns[i], record->fields[i]);
@@ -71,6 +79,13 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         for (const auto& result : outcome.window.results)
             fields.push_back(result);
         fields.push_back(outcome.error.value_or(""));
+        if (today) {
+            const std::string date = dateColumn && !problem ? fields[*dateColumn] : std::string();
+            if (problem)
+                fields.resize(fields.size() + todayCsvHeader(*today).size());
+            else
+                allOk = appendTodayCsvFields(fields, entries, &date, *today, separators) && allOk;
+        }
         out << csv::joinRecord(fields, separator) << newline;
     }
     return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;

@@ -3,6 +3,7 @@
 // row; out come the input columns, the six result boxes and "blad".
 
 #include "calc/separators.h"
+#include "today_request.h"
 
 #include <iosfwd>
 #include <string>
@@ -13,6 +14,8 @@ enum class CsvBatchStatus { AllOk, SomeRowsFailed, BadHeader };
 
 // Unknown header columns are carried through unchanged, with a warning on
 // `err`; a repeated field column or a missing header is a BadHeader.
-CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators);
+// With `today`, also today's estimate for each row (a "przyjety" column gives its date).
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+                           const TodayRequest* today = nullptr);
 
 }  // namespace cli

@@ -1,0 +1,30 @@
+#pragma once
+// Calendar dates for the date of entry into service and when a right arises.
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace today {
+
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend auto operator<=>(const Date&, const Date&) = default;
+};
+
+// "YYYY-MM-DD" of a real calendar day, or nothing.
+std::optional<Date> parseIsoDate(std::string_view text);
+std::string isoText(const Date& date);
+// "2 stycznia 1999 r."
+std::string polishText(const Date& date);
+
+int daysInMonth(int year, int month);
+// The day before.
+Date previousDay(const Date& date);
+// The same day `months` later; the last day of the month when it has no such day.
+Date addMonths(const Date& date, int months);
+
+}  // namespace today

@@ -1,0 +1,55 @@
+#pragma once
+// Today's pension for the texts typed into the window: the group of the
+// entry date, the percentage, the monthly and yearly amounts, and for an
+// officer who entered before 2013 and reaches 25 years the new system beside it.
+
+#include "calc/fields.h"
+#include "net.h"
+#include "service_groups.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace today {
+
+struct Inputs {
+    Grosze pay = 0;
+    Grosze raise = 0;
+    Periods periods;
+};
+
+// Reads the entry texts; throws InputError for one the rules cannot use.
+Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries, const calc::Separators& separators);
+
+// Throws InputError for an entry before 1990 or after `today`.
+void checkEntryDate(const Date& entry, const Date& today);
+inline constexpr Date kEarliestEntry{1990, 1, 1};
+
+enum class ExceptionStatus { NotInGroup, EnteredTooLate, ServiceTooShort, Applies };
+
+struct Variant {
+    ServiceRules rules;  // the group's, with the exception applied
+    PercentResult percent;
+    Grosze gross = 0;
+    YearTotals year;
+};
+
+struct Estimate {
+    const YearRules* rules = nullptr;
+    Date entry;
+    const EntryGroup* group = nullptr;
+    ExceptionStatus exception = ExceptionStatus::NotInGroup;
+    Grosze base = 0;  // pay with the raise and one twelfth of the annual award
+    Variant main;
+    std::optional<Variant> newSystem;  // entered before 2013 with the new system's qualifying service
+    Date newSystemReached;             // entry + that service
+    bool systemChoice = false;         // reached on or after kSystemChoiceFrom
+    Date serviceCompleted;             // entry + the service entered: served without a break
+    Date rightArises;                  // with the missing service served from then, or from today if that is past
+};
+
+// Throws InputError for inputs that make no sense for the group.
+Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& today, const YearRules& rules);
+
+}  // namespace today

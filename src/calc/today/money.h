@@ -1,0 +1,65 @@
+#pragma once
+// Money as exact integer grosze and percentages as exact hundredths of a
+// percent, with the rounding rules of the pension authority: half up (50 gr
+// and more round up), never binary floating point.
+
+#include "calc/separators.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace today {
+
+using Grosze = std::int64_t;
+using BasisPoints = std::int64_t;  // hundredths of a percent: 9 % is 900
+
+inline constexpr Grosze kGroszePerZloty = 100;
+inline constexpr BasisPoints kWholePercent = 10000;
+
+constexpr Grosze zloty(std::int64_t z)
+{
+    return z * kGroszePerZloty;
+}
+
+// numerator / denominator rounded half away from zero; denominator > 0.
+constexpr std::int64_t divideHalfUp(std::int64_t numerator, std::int64_t denominator)
+{
+    const std::int64_t magnitude = (numerator < 0 ? -numerator : numerator);
+    const std::int64_t rounded = (2 * magnitude + denominator) / (2 * denominator);
+    return numerator < 0 ? -rounded : rounded;
+}
+
+// `rate` of `amount`, to the grosz.
+constexpr Grosze percentOf(Grosze amount, BasisPoints rate)
+{
+    return divideHalfUp(amount * rate, kWholePercent);
+}
+
+// To whole złoty: 50 gr and more up.
+constexpr Grosze roundToZloty(Grosze amount)
+{
+    return divideHalfUp(amount, kGroszePerZloty) * kGroszePerZloty;
+}
+
+// An entry the rules cannot use; the message is Polish, for the user.
+class InputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "6 000,00" with the given separators.
+std::string formatMoney(Grosze amount, const calc::Separators& separators);
+// Whole złoty only: "225".
+std::string formatZloty(Grosze amount, const calc::Separators& separators);
+// "73,80" (no sign).
+std::string formatPercent(BasisPoints rate, const calc::Separators& separators);
+
+// A non-negative amount with at most two decimals, the thousands separator
+// allowed between digits, blanks around. Throws InputError naming `what`.
+std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what);
+// A non-negative whole number up to 10 000. Throws InputError naming `what`.
+int readWhole(std::string_view text, std::string_view what);
+
+}  // namespace today

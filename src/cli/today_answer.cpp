@@ -1,0 +1,50 @@
+#include "today_answer.h"
+
+#include "output.h"
+#include "today_report.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+namespace cli {
+
+TodayAnswer answerToday(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
+                        bool projection)
+{
+    TodayAnswer answer;
+    try {
+        if (projection)
+            answer.rows = projectToday(entries, separators, request, *request.entry);
+        else
+            answer.estimate = estimateFor(entries, separators, request, *request.entry);
+    } catch (const today::InputError& e) {
+        throw CLI::ValidationError(estimateTitle(*request.rules) + ": " + e.what());
+    }
+    return answer;
+}
+
+void printTodayAnswer(std::ostream& out, const TodayAnswer& answer, bool json, bool details,
+                      const calc::Separators& separators)
+{
+    if (!answer.rows.empty()) {
+        if (json)
+            out << jsonLine(todayProjectionJson(answer.rows, separators)) << '\n';
+        else
+            printTodayProjection(out, answer.rows, separators);
+        return;
+    }
+    printToday(out, *answer.estimate, separators);
+    if (details)
+        printTodayBreakdown(out, *answer.estimate, todayBreakdown(*answer.estimate, separators));
+}
+
+nlohmann::ordered_json todayAnswerJson(const TodayAnswer& answer, bool details, const calc::Separators& separators)
+{
+    nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
+    if (details)
+        object["szczegoly"] = breakdownJson(todayBreakdown(*answer.estimate, separators));
+    return object;
+}
+
+}  // namespace cli

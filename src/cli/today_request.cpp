@@ -1,0 +1,65 @@
+#include "today_request.h"
+
+#include "calc/calculate.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+
+namespace cli {
+
+today::Date systemToday()
+{
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+            static_cast<int>(static_cast<unsigned>(day.day()))};
+}
+
+today::Date entryDate(const std::string& text, const today::Date& todayDate)
+{
+    const auto date = today::parseIsoDate(text);
+    if (!date)
+        throw today::InputError("data przyjęcia \"" + text + "\" nie jest datą RRRR-MM-DD (np. 1997-09-01)");
+    today::checkEntryDate(*date, todayDate);
+    return *date;
+}
+
+std::optional<TodayRequest> todayRequest(const std::optional<int>& year, const std::optional<std::string>& entryText,
+                                         bool dateMayComeFromInput, const today::Date& todayDate)
+{
+    if (!year) {
+        if (entryText)
+            throw CLI::ValidationError("--przyjety wymaga --przepisy ROK");
+        return std::nullopt;
+    }
+    TodayRequest request;
+    request.today = todayDate;
+    request.rules = today::rulesForYear(*year);
+    if (!request.rules) {
+        std::string known;
+        for (const auto& row : today::knownYears())
+            known += (known.empty() ? "" : ", ") + std::to_string(row.year);
+        throw CLI::ValidationError("--przepisy " + std::to_string(*year) + ": nieznany rok (znane: " + known + ")");
+    }
+    if (!entryText && !dateMayComeFromInput)
+        throw CLI::ValidationError("--przepisy wymaga --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
+    if (entryText) {
+        try {
+            request.entry = entryDate(*entryText, todayDate);
+        } catch (const today::InputError& e) {
+            throw CLI::ValidationError(std::string("--przyjety: ") + e.what());
+        }
+    }
+    return request;
+}
+
+today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
+                            const today::Date& entry)
+{
+    calc::WindowTexts texts;
+    for (const auto& [field, text] : entries)
+        texts.entry(field) = text;
+    return today::estimateToday(today::readInputs(texts.entries, separators), entry, request.today, *request.rules);
+}
+
+}  // namespace cli

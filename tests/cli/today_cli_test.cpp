@@ -1,0 +1,207 @@
+// --przepisy / --przyjety: today's estimate after the reference figures.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+const calc::Separators kPolish(U',', U'\u00a0');
+const today::Date kToday{2026, 12, 16};
+
+Result runCli(std::vector<const char*> args, const std::string& input = "")
+{
+    args.insert(args.begin(), "wiekola-cli");
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = cli::run(static_cast<int>(args.size()), args.data(), in, out, err, kPolish, kToday);
+    return {status, out.str(), err.str()};
+}
+
+std::string nbsp(std::string text)
+{
+    for (size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at))
+        text.replace(at, 1, "\u00a0");
+    return text;
+}
+
+const std::vector<const char*> kOfficer{"dochod_brutto=6000", "lata_policja=28", "lata_cywil=2", "lata_szkola=5"};
+
+std::vector<const char*> with(std::vector<const char*> options, const std::vector<const char*>& fields = kOfficer)
+{
+    options.insert(options.end(), fields.begin(), fields.end());
+    return options;
+}
+
+TEST(TodayCli, ReferenceFiguresComeFirstAndUnchanged)
+{
+    for (const auto& mode : std::vector<std::vector<const char*>>{{}, {"--szczegoly"}, {"--projekcja"}, {"--json"}}) {
+        const Result reference = runCli(with(mode));
+        std::vector<const char*> args = mode;
+        args.insert(args.end(), {"--przepisy", "2026", "--przyjety", "1997-09-01"});
+        const Result both = runCli(with(args));
+        ASSERT_EQ(both.status, 0) << both.err;
+        if (mode == std::vector<const char*>{"--json"}) {
+            auto object = nlohmann::ordered_json::parse(both.out);
+            object.erase("przepisy");
+            EXPECT_EQ(object, nlohmann::ordered_json::parse(reference.out));
+        } else {
+            EXPECT_EQ(both.out.substr(0, reference.out.size()), reference.out);
+            EXPECT_NE(both.out.find("Szacunek według przepisów obowiązujących w 2026 r.", reference.out.size()),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
+{
+    struct Case {
+        const char* entry;
+        std::vector<std::string> shown;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"1997-09-01",
+              {"art. 15 ustawy", "Wysługa: 82,50%, najwyżej 75% → 75,00%", "12 × 4_151,25 zł",
+               "więcej daje: stary system (o 307,90 zł", "1 września 2022 r., przed 1 stycznia 2025 r. – bez wyboru"}},
+             {"2005-03-01",
+              {"art. 15a ustawy",
+               "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",
+               "Wysługa: 73,80%\n", "czternastka                64,16 zł",
+               "25 lat służby: 1 marca 2030 r., od 1 stycznia 2025 r. – jest wybór"}},
+             {"2014-03-01", {"nowy system", "60% za 25 lat + 3% za każdy dalszy rok  69,00%", "12 × 3_843,35 zł"}},
+         }) {
+        const Result r = runCli(with({"--przepisy", "2026", "--przyjety", c.entry}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const auto& text : c.shown)
+            EXPECT_NE(r.out.find(nbsp(text)), std::string::npos) << c.entry << ": " << text << "\n" << r.out;
+    }
+    const Result newSystem = runCli(with({"--przepisy", "2026", "--przyjety", "2014-03-01"}));
+    EXPECT_EQ(newSystem.out.find("Stary czy nowy"), std::string::npos);
+}
+
+TEST(TodayCli, UnderTheQualifyingServiceSaysWhenTheRightArises)
+{
+    const Result r = runCli(
+        {"--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000", "lata_policja=20"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("brakuje 5 lat służby do wymaganych 25 lat;\n    przy służbie bez przerwy prawo powstaje 1 "
+                         "marca 2039 r."),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(TodayCli, BeforeTwentyFiveYearsSaysWhenTheNewSystemCouldBeChosen)
+{
+    const Result r = runCli(
+        {"--przepisy", "2026", "--przyjety", "2005-03-01", "dochod_brutto=6000", "lata_policja=20"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Nowy system (wybór przy co najmniej 25 latach służby): brakuje 5 lat"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Stary czy nowy"), std::string::npos);
+}
+
+TEST(TodayCli, UsageErrorsBeforeAnythingIsPrinted)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{"--przepisy", "2026"}, "--przepisy wymaga --przyjety"},
+             {{"--przyjety", "1997-09-01"}, "--przyjety wymaga --przepisy"},
+             {{"--przepisy", "2024", "--przyjety", "1997-09-01"}, "nieznany rok (znane: 2025, 2026)"},
+             {{"--przepisy", "2026", "--przyjety", "1997-9-1"}, "nie jest datą RRRR-MM-DD"},
+             {{"--przepisy", "2026", "--przyjety", "2023-02-29"}, "nie jest datą RRRR-MM-DD"},
+             {{"--przepisy", "2026", "--przyjety", "1989-12-31"}, "wcześniejsza niż 1990-01-01"},
+             {{"--przepisy", "2026", "--przyjety", "2026-12-17"}, "jest w przyszłości"},
+             {{"--przepisy", "2026", "--przyjety", "2014-01-01", "lata_policja=26", "procenty_zdrowie=5"},
+              "nie ma podwyższenia za inwalidztwo"},
+             {{"--przepisy", "2026", "--przyjety", "2014-01-01", "lata_policja=26", "lata_at=2"},
+              "nie ma podwyższeń za szczególne warunki"},
+             {{"--przepisy", "2026", "--przyjety", "1997-01-01", "lata_policja=20", "lata_lotnik=21"},
+              "dłuższa niż cała służba"},
+             {{"--przepisy", "2026", "--przyjety", "1997-01-01", "lata_policja=20,5"}, "lata_policja"},
+             {{"--batch", "--przepisy", "2026"}, "działa z --format csv"},
+         }) {
+        const Result r = runCli(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(TodayCli, JsonCarriesTheYearAndBothSystems)
+{
+    const Result r = runCli(with({"--json", "--szczegoly", "--przepisy", "2026", "--przyjety", "2005-03-01"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto today = nlohmann::json::parse(r.out)["przepisy"];
+    EXPECT_EQ(today["rok_przepisow"], 2026);
+    EXPECT_EQ(today["wysluga"], "73,80");
+    EXPECT_EQ(today["netto"], nbsp("4_089,27"));
+    EXPECT_EQ(today["rok"]["miesiecznie_netto"].size(), 12u);
+    EXPECT_EQ(today["rok"]["czternastka"]["brutto"], "81,49");
+    EXPECT_EQ(today["nowy_system"]["wysluga"], "69,00");
+    EXPECT_EQ(today["korzystniejszy"], "stary");
+    EXPECT_EQ(today["okresy"][1]["liczy_sie"], false);
+    EXPECT_EQ(today["szczegoly"]["podatek_przed_zaokragleniem"]["wartosc"], "275,64");
+}
+
+TEST(TodayCli, ProjectionFromTheYearTheRightArises)
+{
+    const Result text = runCli(
+        {"--projekcja", "--przepisy", "2026", "--przyjety", "2014-03-01", "dochod_brutto=6000", "lata_policja=20"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Prawo do emerytury od: 1 marca 2039 r."), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("25 lat  2039      60,00"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("30 lat  2044      75,00"), std::string::npos) << text.out;
+
+    const Result json = runCli({"--json", "--projekcja", "--przepisy", "2026", "--przyjety", "2014-03-01",
+                                "dochod_brutto=6000", "lata_policja=20"});
+    std::istringstream lines(json.out);
+    std::string reference, today;
+    std::getline(lines, reference);
+    std::getline(lines, today);
+    const auto rows = nlohmann::json::parse(today)["przepisy"]["projekcja"];
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0]["sluzba_miesiecy"], 300);
+    EXPECT_EQ(rows[5]["limit"], true);
+}
+
+TEST(TodayCli, CsvBatchTakesTheDateFromItsColumn)
+{
+    const Result r = runCli({"--batch", "--format", "csv", "--przepisy", "2026"},
+                            "przyjety;dochod_brutto;lata_policja;lata_cywil\n"
+                            "2003-09-30;6000;25;2\n"
+                            "2003-10-01;6000;25;2\n"
+                            "2030-01-01;6000;25;2\n");
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::string header, exception, without, future;
+    std::getline(lines, header);
+    std::getline(lines, exception);
+    std::getline(lines, without);
+    std::getline(lines, future);
+    EXPECT_NE(header.find(";blad;szacunek_2026_grupa;szacunek_2026_wysluga;"), std::string::npos) << header;
+    EXPECT_NE(exception.find(";art. 15a i 15aa;68,60;"), std::string::npos) << exception;
+    EXPECT_NE(without.find(";art. 15a;66,00;"), std::string::npos) << without;
+    EXPECT_NE(future.find("jest w przyszłości"), std::string::npos) << future;
+    EXPECT_EQ(r.err.find("przyjety"), std::string::npos) << r.err;
+
+    // Without the column, --przyjety gives every row's date.
+    const Result option = runCli({"--batch", "--format", "csv", "--przepisy", "2026", "--przyjety", "2014-03-01"},
+                                 "dochod_brutto;lata_policja\n6000;28\n");
+    EXPECT_EQ(option.status, 0) << option.out;
+    EXPECT_NE(option.out.find(";nowy system;69,00;"), std::string::npos) << option.out;
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Today's rules: exact money, the entry-date groups, the year's payments.
+#include "calc/today/estimate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace today;
+
+const calc::Separators kPolish(U',', U'\u00a0');
+const YearRules& rules2025 = *rulesForYear(2025);
+const YearRules& rules2026 = *rulesForYear(2026);
+
+struct PaymentCase {
+    const char* name;
+    int year;
+    Grosze gross;
+    bool withReduction;
+    Grosze health, tax, net;
+};
+
+class Payments : public testing::TestWithParam<PaymentCase> {};
+
+TEST_P(Payments, HealthTaxAndNet)
+{
+    const PaymentCase& c = GetParam();
+    const Payment p = payment(c.gross, *rulesForYear(c.year), c.withReduction);
+    EXPECT_EQ(p.health, c.health);
+    EXPECT_EQ(p.tax, c.tax);
+    EXPECT_EQ(p.net, c.net);
+    EXPECT_EQ(p.gross - p.health - p.tax, p.net);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Payments,
+    testing::Values(PaymentCase{"ThreeThousand", 2025, 300000, true, 27000, 6000, 267000},
+                    PaymentCase{"TwoAndAHalfThousandPaysNoTax", 2026, 250000, true, 22500, 0, 227500},
+                    PaymentCase{"SmallPensionTaxNeverNegative", 2026, 100000, true, 9000, 0, 91000},
+                    PaymentCase{"Thirteenth2025", 2025, 187891, false, 16910, 22500, 148481},
+                    PaymentCase{"Thirteenth2026", 2026, 197849, false, 17806, 23700, 156343},
+                    // The gross rounds to whole złoty at exactly 50 gr up: 2 605 zł gives 12,60 → 13.
+                    PaymentCase{"GrossAtFiftyGroszeRoundsUp", 2026, 260450, true, 23441, 1300, 235709},
+                    PaymentCase{"GrossBelowFiftyGroszeRoundsDown", 2026, 260449, true, 23440, 1200, 235809},
+                    // 9 % of 1 000,50 is 90,045: half a grosz rounds up.
+                    PaymentCase{"HealthHalfGroszUp", 2026, 100050, true, 9005, 0, 91045}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(Fourteenth, FullUpToTheThresholdThenZlotyForZlotyAndNotBelowFifty)
+{
+    struct Case {
+        Grosze monthly, fourteenth;
+    };
+    for (const auto& c : {Case{280000, 197849}, Case{290000, 197849}, Case{290001, 197848},
+                          Case{482849, 5000},  // reduced to exactly 50 zł: paid
+                          Case{482850, 0}}) {  // 49,99 zł: not paid
+        EXPECT_EQ(fourteenthGross(c.monthly, rules2026), c.fourteenth) << c.monthly;
+    }
+}
+
+TEST(YearTotals, TopUpOnlyAboveTheAnnualThreshold)
+{
+    // 12 × 10 000 + 1 978,49 = 121 978 zł: 10 800 + 32 % of 1 978 = 11 433 due;
+    // advances 12 × 900 + 237 = 11 037.
+    const YearTotals above = yearTotals(zloty(10000), rules2026);
+    EXPECT_FALSE(above.fourteenth);
+    EXPECT_EQ(above.grossTotal, 12197849);
+    EXPECT_EQ(above.advancesTotal, zloty(11037));
+    EXPECT_EQ(above.annualTaxDue, zloty(11433));
+    EXPECT_EQ(above.topUp, zloty(396));
+    EXPECT_EQ(above.netTotal, 12 * above.monthly.net + above.thirteenth.net);
+
+    const YearTotals below = yearTotals(zloty(9000), rules2026);
+    EXPECT_EQ(below.topUp, 0);
+
+    const YearTotals small = yearTotals(zloty(2000), rules2026);
+    ASSERT_TRUE(small.fourteenth);
+    EXPECT_EQ(small.netTotal, 12 * small.monthly.net + small.thirteenth.net + small.fourteenth->net);
+}
+
+TEST(EntryGroups, BoundariesByDateOfEntry)
+{
+    struct Case {
+        Date entry;
+        Group group;
+    };
+    for (const auto& c :
+         {Case{{1990, 1, 1}, Group::Art15}, Case{{1999, 1, 1}, Group::Art15}, Case{{1999, 1, 2}, Group::Art15a},
+          Case{{2012, 12, 31}, Group::Art15a}, Case{{2013, 1, 1}, Group::NewSystem}}) {
+        EXPECT_EQ(groupFor(c.entry).group, c.group) << isoText(c.entry);
+    }
+}
+
+Inputs service(int policeMonths, int civilianMonths = 0, int schoolMonths = 0)
+{
+    Inputs in;
+    in.pay = zloty(6000);
+    in.periods.police = policeMonths;
+    in.periods.civilian = civilianMonths;
+    in.periods.school = schoolMonths;
+    return in;
+}
+
+const Date kToday{2026, 12, 16};
+
+TEST(Estimate, PreServiceWorkAfter1999OnlyUnderTheExceptionOf2003)
+{
+    struct Case {
+        Date entry;
+        int police;
+        ExceptionStatus status;
+        BasisPoints percent;
+    };
+    // 25 years: 40 + 2,6 × 10 = 66 %; 2 years of pre-service work at 1,3 % under the exception.
+    for (const auto& c : {Case{{2003, 9, 30}, 300, ExceptionStatus::Applies, 6860},
+                          Case{{2003, 10, 1}, 300, ExceptionStatus::EnteredTooLate, 6600},
+                          Case{{2003, 9, 30}, 299, ExceptionStatus::ServiceTooShort, 6578},
+                          Case{{1999, 1, 1}, 300, ExceptionStatus::NotInGroup, 6600 + 520 + 350}}) {
+        const Estimate e = estimateToday(service(c.police, 24, 60), c.entry, kToday, rules2026);
+        EXPECT_EQ(e.exception, c.status) << isoText(c.entry);
+        EXPECT_EQ(e.main.percent.percent, c.percent) << isoText(c.entry);
+    }
+}
+
+TEST(Estimate, QualifyingServiceOldAndNew)
+{
+    struct Case {
+        Date entry;
+        int police;
+        bool entitled;
+        BasisPoints percent;
+        bool newSystemShown;
+    };
+    for (const auto& c : {Case{{2005, 1, 1}, 179, false, 0, false}, Case{{2005, 1, 1}, 180, true, 4000, false},
+                          Case{{2005, 1, 1}, 299, true, 6578, false}, Case{{2005, 1, 1}, 300, true, 6600, true},
+                          Case{{2014, 1, 1}, 299, false, 0, false}, Case{{2014, 1, 1}, 300, true, 6000, false},
+                          Case{{2014, 1, 1}, 336, true, 6900, false}, Case{{2014, 1, 1}, 420, true, 7500, false}}) {
+        const Estimate e = estimateToday(service(c.police), c.entry, kToday, rules2026);
+        EXPECT_EQ(e.main.percent.entitled, c.entitled) << c.police;
+        EXPECT_EQ(e.main.percent.percent, c.percent) << c.police;
+        EXPECT_EQ(e.newSystem.has_value(), c.newSystemShown) << c.police;
+    }
+}
+
+TEST(Estimate, TheChoiceOfSystemFromTwentyFiveYearsReachedIn2025)
+{
+    // 30 years planned: 25 are reached 60 months before the end of the service.
+    const Estimate before = estimateToday(service(360), {1999, 12, 31}, kToday, rules2026);
+    ASSERT_TRUE(before.newSystem);
+    EXPECT_EQ(before.newSystemReached, (Date{2024, 12, 31}));
+    EXPECT_FALSE(before.systemChoice);
+    const Estimate from = estimateToday(service(360), {2000, 1, 1}, kToday, rules2026);
+    EXPECT_EQ(from.newSystemReached, (Date{2025, 1, 1}));
+    EXPECT_TRUE(from.systemChoice);
+}
+
+TEST(Estimate, RightArisesAfterTheMissingService)
+{
+    // 20 years entered, 2014 entry: the 20 years end in 2034, 5 more give 2039.
+    const Estimate planned = estimateToday(service(240), {2014, 3, 1}, kToday, rules2026);
+    EXPECT_EQ(planned.main.percent.missingMonths, 60);
+    EXPECT_EQ(planned.rightArises, (Date{2039, 3, 1}));
+    // 5 years entered (less than served since 2014): the missing 20 count from today.
+    const Estimate served = estimateToday(service(60), {2014, 3, 1}, kToday, rules2026);
+    EXPECT_EQ(served.rightArises, (Date{2046, 12, 16}));
+}
+
+TEST(Estimate, ReadmeExampleOfAnOfficerFrom1997)
+{
+    Inputs in = service(28 * 12, 24, 60);
+    const Estimate e = estimateToday(in, {1997, 9, 1}, kToday, rules2026);
+    EXPECT_EQ(e.base, zloty(6500));
+    EXPECT_EQ(e.main.percent.sum, 7380 + 520 + 350);
+    EXPECT_EQ(e.main.percent.percent, 7500);
+    EXPECT_EQ(e.main.gross, zloty(4875));
+    ASSERT_TRUE(e.newSystem);
+    EXPECT_EQ(e.newSystem->percent.percent, 6900);
+}
+
+TEST(Estimate, RejectsWhatTheRulesCannotUse)
+{
+    const auto rejects = [](Inputs in, Date entry) {
+        EXPECT_THROW(estimateToday(in, entry, kToday, rules2026), InputError) << isoText(entry);
+    };
+    rejects(service(300), {1989, 12, 31});
+    rejects(service(300), {2026, 12, 17});
+    Inputs diverTooLong = service(200);
+    diverTooLong.periods.diver = 201;
+    rejects(diverTooLong, {1997, 1, 1});
+    Inputs disability = service(300);
+    disability.periods.disability = 1000;
+    rejects(disability, {2014, 1, 1});
+    disability.periods.disability = 1501;
+    rejects(disability, {1997, 1, 1});
+    Inputs crew = service(300);
+    crew.periods.crew = 12;
+    rejects(crew, {2014, 1, 1});
+    EXPECT_NO_THROW(estimateToday(service(300), {1990, 1, 1}, kToday, rules2026));
+    EXPECT_NO_THROW(estimateToday(service(300), kToday, kToday, rules2026));
+}
+
+TEST(Reading, ExactAmountsAndWholeCounts)
+{
+    EXPECT_EQ(readHundredths("6\u00a0000,50", kPolish, "x"), 600050);
+    EXPECT_EQ(readHundredths(" 4000 ", kPolish, "x"), 400000);
+    EXPECT_EQ(readHundredths("0,5", kPolish, "x"), 50);
+    for (const char* bad : {"", "-5", "1,234", "1,", ",5", "1e3", "12a", "1\u00a0\u00a0000"})
+        EXPECT_THROW(readHundredths(bad, kPolish, "x"), InputError) << bad;
+    EXPECT_EQ(readWhole("28", "x"), 28);
+    for (const char* bad : {"", "2,5", "-1", "x"})
+        EXPECT_THROW(readWhole(bad, "x"), InputError) << bad;
+    EXPECT_EQ(formatMoney(123456789, kPolish), "1\u00a0234\u00a0567,89");
+    EXPECT_EQ(formatMoney(5, kPolish), "0,05");
+}
+
+TEST(Dates, OnlyRealCalendarDays)
+{
+    EXPECT_EQ(parseIsoDate("2024-02-29"), (Date{2024, 2, 29}));
+    for (const char* bad : {"2023-02-29", "2024-2-01", "2024-13-01", "2024-00-10", "20240101", "2024-01-01x", ""})
+        EXPECT_FALSE(parseIsoDate(bad)) << bad;
+    EXPECT_EQ(addMonths({2024, 1, 31}, 1), (Date{2024, 2, 29}));
+    EXPECT_EQ(addMonths({1997, 9, 1}, 336), (Date{2025, 9, 1}));
+}
+
+}  // namespace
