@@ -9,6 +9,7 @@
 #include "io_error.h"
 #include "output.h"
 #include "projection.h"
+#include "separator_options.h"
 #include "terminal_text.h"
 
 #include <CLI/CLI.hpp>
@@ -165,10 +166,9 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
             throw CLI::ValidationError("--wykres wymaga --projekcja");
         if (decimal || thousands) {
             try {
-                separators = calc::Separators::fromUtf8(decimal.value_or(regional.decimal()),
-                                                        thousands.value_or(regional.thousands()));
+                separators = chooseSeparators(decimal, thousands, regional);
             } catch (const std::invalid_argument& e) {
-                throw CLI::ValidationError(std::string("separatory: ") + e.what());
+                throw CLI::ValidationError(e.what());
             }
         }
     } catch (const CLI::CallForHelp&) {
@@ -190,10 +190,12 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
             return kCalculationError;
         case CsvBatchStatus::BadHeader:
             return kUsageError;
+        case CsvBatchStatus::Unreadable:
+            return kInputError;
         }
     }
     if (batch)
-        return runBatch(in, out, separators) ? kOk : kCalculationError;
+        return runBatch(in, out, err, separators) ? kOk : kCalculationError;
     if (projection)
         return runProjection(entries, separators, json, chartFile, out, err);
 
