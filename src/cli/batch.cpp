@@ -11,6 +11,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -94,18 +95,21 @@ private:
 
 }  // namespace
 
-std::string answerJsonLine(std::string_view line, long lineNumber, const calc::Separators& separators, bool& failed)
+std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed)
 {
     Assignments entries;
     EntriesReader reader(entries);
+    const bool parsed = Json::sax_parse(line, &reader) && !reader.problem();
+    std::string().swap(line);  // the texts are in `entries` now
     ClickOutcome outcome;
-    if (!Json::sax_parse(line, &reader) || reader.problem())
+    if (!parsed)
         outcome.error = "wiersz " + std::to_string(lineNumber) + ": "
             + reader.problem().value_or("nie jest obiektem JSON");
     else
         outcome = clickFreshWindow(entries, separators);
+    std::vector<std::pair<calc::EntryField, std::string>>().swap(entries);
     failed = outcome.error.has_value();
-    return jsonLine(toJson(outcome)) + '\n';
+    return resultJsonLine(outcome);
 }
 
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
@@ -123,12 +127,9 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
             continue;
         }
         bool failed = false;
-        out << answerJsonLine(line, lineNumber, separators, failed);
+        out << answerJsonLine(std::move(line), lineNumber, separators, failed);
         allOk = allOk && !failed;
-        if (line.capacity() > (1u << 20)) {
-            line.clear();
-            line.shrink_to_fit();  // one long line does not keep its memory for the rest
-        }
+        line = std::string();
     }
     if (blankLines > 0)
         err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank << ")\n";

@@ -13,7 +13,7 @@ namespace cli {
 
 // The output line (with its '\n') for one input line; `failed` is set when
 // its "blad" is not null.
-std::string answerJsonLine(std::string_view line, long lineNumber, const calc::Separators& separators, bool& failed);
+std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed);
 
 // Returns true when every line was read and calculated without an error.
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators);

@@ -174,17 +174,25 @@ std::optional<Record> Reader::next()
     return record;
 }
 
-std::string quote(const std::string& field, char separator)
+void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
-        return field;
-    std::string out = "\"";
+    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
     for (char c : field) {
         out += c;
         if (c == '"')
             out += '"';
     }
     out += '"';
+}
+
+std::string quote(const std::string& field, char separator)
+{
+    std::string out;
+    appendQuoted(out, field, separator);
     return out;
 }
 

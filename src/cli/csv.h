@@ -65,6 +65,7 @@ std::string_view stripBom(std::string_view text, bool& hadBom);
 
 // A field, quoted when it holds the separator, a quote or a line break.
 std::string quote(const std::string& field, char separator);
+void appendQuoted(std::string& out, std::string_view field, char separator);
 std::string joinRecord(const std::vector<std::string>& fields, char separator);
 
 }  // namespace cli::csv

@@ -125,32 +125,42 @@ csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& conve
 std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed)
 {
     std::optional<std::string> problem = record.problem;
-    if (!problem && record.fields.size() != layout.columns.size())
-        problem = std::to_string(record.fields.size()) + " pól zamiast " + std::to_string(layout.columns.size());
+    const size_t columns = layout.columns.size();
+    if (!problem && record.fields.size() != columns)
+        problem = std::to_string(record.fields.size()) + " pól zamiast " + std::to_string(columns);
 
-    ClickOutcome outcome;
-    if (problem) {
-        outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
-    } else {
-        Assignments entries;
-        for (size_t i = 0; i < layout.columns.size(); ++i)
-            if (layout.columns[i])
-                entries.emplace_back(*layout.columns[i], record.fields[i]);
-        outcome = clickFreshWindow(entries, separators);
+    // The input cells are written first and then handed to the click, so a
+    // long cell is held twice at most.
+    std::string row;
+    Assignments entries;
+    for (size_t i = 0; i < columns; ++i) {
+        if (i > 0)
+            row += layout.separator;
+        if (i < record.fields.size()) {
+            csv::appendQuoted(row, record.fields[i], layout.separator);
+            if (layout.columns[i] && !problem)
+                entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
+        }
     }
+    ClickOutcome outcome;
+    if (problem)
+        outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
+    else
+        outcome = clickFreshWindow(entries, separators);
+    Assignments().swap(entries);
     failed = outcome.error.has_value();
 
-    std::vector<std::string> extra;
-    if (record.fields.size() > layout.columns.size())
-        extra.assign(std::make_move_iterator(record.fields.begin() + static_cast<long>(layout.columns.size())),
-                     std::make_move_iterator(record.fields.end()));
-    std::vector<std::string> fields = std::move(record.fields);
-    fields.resize(layout.columns.size());
-    for (const auto& result : outcome.window.results)
-        fields.push_back(result);
-    fields.push_back(outcome.error.value_or(""));
-    std::move(extra.begin(), extra.end(), std::back_inserter(fields));
-    return csv::joinRecord(fields, layout.separator) + layout.newline;
+    for (const auto& result : outcome.window.results) {
+        row += layout.separator;
+        csv::appendQuoted(row, result, layout.separator);
+    }
+    row += layout.separator;
+    csv::appendQuoted(row, outcome.error.value_or(""), layout.separator);
+    for (size_t i = columns; i < record.fields.size(); ++i) {
+        row += layout.separator;
+        csv::appendQuoted(row, record.fields[i], layout.separator);
+    }
+    return row + layout.newline;
 }
 
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)

@@ -1,5 +1,9 @@
 #include "controls.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -22,6 +26,39 @@ void TLabel::setCaption(const QString& text)
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+}
+
+namespace {
+// From this many characters an edit goes without per-character undo records.
+constexpr qsizetype kLongEdit = 4096;
+}  // namespace
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool paste = event->matches(QKeySequence::Paste);
+    const bool remove = event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Delete
+        || event->key() == Qt::Key_Backspace;
+    if (!isReadOnly() && (paste || remove)) {
+        const QString pasted = paste ? QGuiApplication::clipboard()->text() : QString();
+        if (pasted.size() >= kLongEdit || selectedText().size() >= kLongEdit) {
+            if (event->matches(QKeySequence::Cut))
+                copy();
+            replaceSelection(pasted);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::replaceSelection(const QString& with)
+{
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    QString edited = text();
+    edited.replace(start, selectedText().size(), with);
+    setText(edited);  // one change, no undo records (and the earlier ones dropped)
+    setCursorPosition(static_cast<int>(start + with.size()));
+    emit textEdited(edited);
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)

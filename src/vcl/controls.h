@@ -20,11 +20,19 @@ public:
     void setCaption(const QString& text);
 };
 
-// A single-line entry field without a length limit.
+// A single-line entry field without a length limit. Qt keeps one undo record
+// per character pasted or removed; a long paste, or removing a long
+// selection, replaces the text whole instead, so its cost does not stay.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
     void setCaption(const QString& text) { setText(text); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void replaceSelection(const QString& with);
 };
 
 // A multi-line text box: centred, word-wrapped, no scroll bars, editable;
