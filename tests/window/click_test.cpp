@@ -3,6 +3,9 @@
 
 #include "window_helpers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "vcl/format_settings.h"
 
 using namespace test;
@@ -48,6 +51,7 @@ private slots:
     void click();
     void windowIsUsableAfterTheBox();
     void anyOtherErrorShowsAnEmptyBox();
+    void longPasteIsOneEditAndItsMessageIsCut();
     void separatorsAreReadAgainOnLocaleChange();
 };
 
@@ -152,6 +156,38 @@ void ClickTest::anyOtherErrorShowsAnEmptyBox()
     QCoreApplication::sendEvent(&faulty, &event);
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, QString());
+}
+
+void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
+{
+    const auto form = freshWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    fill(*form, {"dochod_brutto=12", "lata_policja=20"});
+    TEdit* field = form->dochod_brutto;
+    field->setFocus();
+    field->setCursorPosition(1);
+    const QString pasted = QString(100'000, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("1") + pasted + QStringLiteral("2"));
+    QCOMPARE(field->cursorPosition(), 1 + pasted.size());
+    QVERIFY(!field->isUndoAvailable());  // no record per character
+    QTest::keyClicks(field, "x");
+    QVERIFY(field->isUndoAvailable());  // short edits keep their undo
+
+    const QString message = kConvert.arg(field->text());
+    const ErrorBox box = clickAnsweringBox(form->obliczenia);
+    QVERIFY(box.shown);
+    QVERIFY(box.text.size() < 2100);
+    QVERIFY(box.text.startsWith(message.left(1000)));
+    QVERIFY(box.text.endsWith(message.right(100)));
+    QVERIFY(box.text.contains(QString::number(message.size())));
+
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!field->isUndoAvailable());
 }
 
 void ClickTest::separatorsAreReadAgainOnLocaleChange()

@@ -7,12 +7,18 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+
+#include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -36,11 +42,12 @@ double processorSeconds()
 // Runs the event loop for `seconds` and returns the share of a core it used.
 double busyShare(double seconds)
 {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
     QElapsedTimer wall;
     wall.start();
     const double start = processorSeconds();
-    while (static_cast<double>(wall.elapsed()) < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    loop.exec();
     return (processorSeconds() - start) / (static_cast<double>(wall.elapsed()) / 1000);
 }
 
@@ -57,34 +64,49 @@ int main(int argc, char** argv)
     form->FindComponent<TEdit>(QStringLiteral("lata_policja"))->setText(QStringLiteral("20"));
     form->activateWindow();
     field->setFocus();
-    busyShare(0.3);
+    if (std::getenv("NO_BLINK") != nullptr)  // diagnostics only
+        QApplication::setCursorFlashTime(0);
     std::printf("characters per paste: %d, pastes: %d\n", characters, pastes);
+    std::printf("processor while an empty field has focus: %.0f%% of a core\n", 100 * busyShare(2.0));
     std::printf("memory at start: %.1f MB\n", residentMegabytes());
 
-    QGuiApplication::clipboard()->setText(QString(characters, QLatin1Char('7')));
-    QElapsedTimer timer;
-    double slowest = 0;
-    for (int i = 0; i < pastes; ++i) {
+    auto* clipboard = QGuiApplication::clipboard();
+    const auto pasteText = [&](const QString& text) {
+        clipboard->setText(text);
         field->selectAll();
+        QElapsedTimer timer;
         timer.start();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        slowest = std::max(slowest, static_cast<double>(timer.elapsed()));
-    }
+        return static_cast<double>(timer.elapsed());
+    };
+    double slowest = 0;
+    for (int i = 0; i < pastes; ++i)
+        slowest = std::max(slowest, pasteText(QString(characters, QLatin1Char('7'))));
     std::printf("slowest paste: %.0f ms; field holds %lld characters\n", slowest,
                 static_cast<long long>(field->text().size()));
     std::printf("memory after the pastes: %.1f MB\n", residentMegabytes());
     std::printf("processor while the field has focus: %.0f%% of a core\n", 100 * busyShare(2.0));
 
-    timer.start();
-    const test::ErrorBox box = test::clickAnsweringBox(form->FindComponent<TButton>(QStringLiteral("obliczenia")));
-    std::printf("click: %lld ms (error box %s, %lld characters)\n", static_cast<long long>(timer.elapsed()),
-                box.shown ? "shown" : "not shown", static_cast<long long>(box.text.size()));
-
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
+    clipboard->clear();
     QCoreApplication::processEvents();
     std::printf("memory after clearing the field: %.1f MB (undo available: %s)\n", residentMegabytes(),
                 field->isUndoAvailable() ? "yes" : "no");
+
+    auto* button = form->FindComponent<TButton>(QStringLiteral("obliczenia"));
+    const std::pair<const char*, QString> clicks[] = {
+        {"a number", QString(characters - 4, QLatin1Char('0')) + QStringLiteral("4000")},
+        {"not a number", QString(characters, QLatin1Char('7'))},
+    };
+    for (const auto& [what, text] : clicks) {
+        pasteText(text);
+        QElapsedTimer timer;
+        timer.start();
+        const test::ErrorBox box = test::clickAnsweringBox(button);
+        std::printf("click on %s: %lld ms (error box: %s)\n", what, static_cast<long long>(timer.elapsed()),
+                    box.shown ? qPrintable(QString::number(box.text.size()) + " characters") : "none");
+    }
     return 0;
 }
