@@ -78,6 +78,7 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
 
     std::vector<std::string> taken = normal;
     std::vector<std::string_view> own;
+    own.reserve(calc::kResultBoxes.size() + 1);
     for (const auto& box : calc::kResultBoxes)
         own.push_back(box.name);
     own.emplace_back("blad");

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QStyleHints>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -23,15 +24,48 @@ void TLabel::setCaption(const QString& text)
     adjustSize();
 }
 
+namespace {
+// From this many characters an edit goes without per-character undo records
+// and the cursor stands still.
+constexpr qsizetype kLongEdit = 4096;
+}  // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (hasFocus())
+            updateBlinking(true);
+    });
 }
 
-namespace {
-// From this many characters an edit goes without per-character undo records.
-constexpr qsizetype kLongEdit = 4096;
-}  // namespace
+TEdit::~TEdit()
+{
+    if (hasFocus())
+        updateBlinking(false);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    updateBlinking(true);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    updateBlinking(false);
+}
+
+// The blink period is the application's; only the field in focus blinks.
+void TEdit::updateBlinking(bool focused)
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    static const int usual = hints->cursorFlashTime();
+    const int wanted = focused && text().size() >= kLongEdit ? 0 : usual;
+    if (hints->cursorFlashTime() != wanted)
+        hints->setCursorFlashTime(wanted);
+}
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {

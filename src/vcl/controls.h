@@ -22,17 +22,25 @@ public:
 
 // A single-line entry field without a length limit. Qt keeps one undo record
 // per character pasted or removed; a long paste, or removing a long
-// selection, replaces the text whole instead, so its cost does not stay.
+// selection, replaces the text whole instead, so its cost does not stay. The
+// cursor of a long text in focus does not blink: each blink lays out the
+// whole text again.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
+    ~TEdit() override;
+    TEdit(const TEdit&) = delete;
+    TEdit& operator=(const TEdit&) = delete;
     void setCaption(const QString& text) { setText(text); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void replaceSelection(const QString& with);
+    void updateBlinking(bool focused);
 };
 
 // A multi-line text box: centred, word-wrapped, no scroll bars, editable;
