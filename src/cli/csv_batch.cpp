@@ -161,7 +161,8 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
         row += layout.separator;
         csv::appendQuoted(row, record.fields[i], layout.separator);
     }
-    return row + layout.newline;
+    row += layout.newline;
+    return row;
 }
 
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
