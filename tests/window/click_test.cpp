@@ -4,7 +4,11 @@
 #include "window_helpers.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "vcl/format_settings.h"
 
@@ -187,6 +191,21 @@ void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QCOMPARE(field->text(), QString());
+    QVERIFY(!field->isUndoAvailable());
+
+    // The context menu's Paste goes the same way.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(1, 1), field->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(field, &menuEvent);
+    auto* menu = field->findChild<QMenu*>();
+    QVERIFY(menu);
+    const auto actions = menu->actions();
+    const auto pasteAction = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text().startsWith(QStringLiteral("&Paste"));
+    });
+    QVERIFY(pasteAction != actions.end());
+    (*pasteAction)->trigger();
+    menu->close();
+    QCOMPARE(field->text(), pasted);
     QVERIFY(!field->isUndoAvailable());
 }
 
