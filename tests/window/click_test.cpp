@@ -1,16 +1,17 @@
 // The button through a real mouse click: results, the error box and what the
-// window keeps after it; the regional settings read again on a locale change.
+// window keeps after it; the regional settings read again on a locale change;
+// a long paste.
 
 #include "window_helpers.h"
 
+#include "vcl/format_settings.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 
-#include <QGuiApplication>
 #include <algorithm>
-
-#include "vcl/format_settings.h"
 
 using namespace test;
 
