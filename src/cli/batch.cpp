@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "blank_lines.h"
 #include "click.h"
 #include "output.h"
 #include "terminal_text.h"
@@ -115,15 +116,13 @@ std::string answerJsonLine(std::string line, long lineNumber, const calc::Separa
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
 {
     bool allOk = true;
-    long blankLines = 0;
-    long firstBlank = 0;
+    BlankLines blank;
     std::string line;
     for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty()) {
-            if (blankLines++ == 0)
-                firstBlank = lineNumber;
+            blank.add(lineNumber);
             continue;
         }
         bool failed = false;
@@ -131,8 +130,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         allOk = allOk && !failed;
         line = std::string();
     }
-    if (blankLines > 0)
-        err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank << ")\n";
+    blank.report(err);
     return allOk;
 }
 

@@ -1,5 +1,6 @@
 #include "csv_batch.h"
 
+#include "blank_lines.h"
 #include "click.h"
 #include "terminal_text.h"
 #include "utf16.h"
@@ -201,21 +202,17 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         out << csv::joinRecord(outHeader, layout.separator) << layout.newline;
 
         bool allOk = true;
-        long blankLines = 0;
-        long firstBlank = 0;
+        BlankLines blank;
         while (auto record = reader.next()) {
             if (record->blank) {
-                if (blankLines++ == 0)
-                    firstBlank = record->line;
+                blank.add(record->line);
                 continue;
             }
             bool failed = false;
             out << answerCsvRow(layout, std::move(*record), separators, failed);
             allOk = allOk && !failed;
         }
-        if (blankLines > 0)
-            err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank
-                << ")\n";
+        blank.report(err);
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const csv::Unreadable& e) {
         err << "wiekola-cli: CSV: " << e.what() << '\n';
