@@ -125,10 +125,13 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
             blank.add(lineNumber);
             continue;
         }
+        // A long line is handed over, so that it is freed before its click;
+        // a short one is copied, so that the buffer is kept for the next.
+        const bool longLine = line.size() > (1U << 16);
         bool failed = false;
-        out << answerJsonLine(std::move(line), lineNumber, separators, failed);
+        out << (longLine ? answerJsonLine(std::move(line), lineNumber, separators, failed)
+                         : answerJsonLine(line, lineNumber, separators, failed));
         allOk = allOk && !failed;
-        line = std::string();
     }
     blank.report(err);
     return allOk;
