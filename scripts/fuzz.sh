@@ -12,7 +12,7 @@ scripts/install-deps.sh clang-14 libclang-rt-14-dev
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(read write click)
+[ ${#targets[@]} -gt 0 ] || targets=(read write click csv)
 
 [ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz -G Ninja > /dev/null
 cmake --build --preset fuzz
@@ -25,7 +25,11 @@ for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/runs/$t"
   log="build-fuzz/runs/$t.log"
   dict=()
-  [ "$t" = write ] || dict=(-dict=fuzz/read.dict)
+  case $t in
+    write) ;;
+    csv) dict=(-dict=fuzz/csv.dict) ;;
+    *) dict=(-dict=fuzz/read.dict) ;;
+  esac
   if build-fuzz/bin/fuzz_$t -max_total_time="$seconds" -print_final_stats=1 -max_len=4096 "${dict[@]}" \
       -artifact_prefix=build-fuzz/artifacts/ "build-fuzz/runs/$t" "fuzz/corpus/$t" > "$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -14,7 +14,9 @@ EConvertError EConvertError::notAFloat(std::string_view text)
 
 std::string errorDisplayText(std::string_view message)
 {
-    std::string shown(message);
+    std::string shown;
+    shown.reserve(message.size() + 1);  // the full stop must not double a long message's memory
+    shown = message;
     if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.')
         shown += '.';
     return shown;

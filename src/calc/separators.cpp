@@ -72,12 +72,29 @@ std::optional<char32_t> decodeSingleUtf8(std::string_view text)
     return c;
 }
 
+std::optional<SeparatorFault> separatorFault(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return SeparatorFault::Digit;
+    if (c == U'+' || c == U'-')
+        return SeparatorFault::Sign;
+    if (c == U'E' || c == U'e')
+        return SeparatorFault::Exponent;
+    if (c == U' ')
+        return SeparatorFault::Blank;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return SeparatorFault::Control;
+    return std::nullopt;
+}
+
 Separators::Separators(char32_t decimal, std::optional<char32_t> thousands)
 {
-    const bool ambiguous = (decimal >= U'0' && decimal <= U'9') || decimal == U'+' || decimal == U'-' || decimal == U'E'
-        || decimal == U'e' || decimal == U' ';
-    if (ambiguous)
-        throw std::invalid_argument("the decimal separator cannot be a digit, a sign, E or a blank");
+    if (separatorFault(decimal))
+        throw std::invalid_argument(
+            "the decimal separator cannot be a digit, a sign, E, a blank or a control character");
+    if (thousands && separatorFault(*thousands))
+        throw std::invalid_argument(
+            "the thousands separator cannot be a digit, a sign, E, a blank or a control character");
     if (thousands && *thousands == decimal)
         throw std::invalid_argument("the decimal and thousands separators must differ");
     decimal_ = encodeUtf8(decimal);

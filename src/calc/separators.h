@@ -8,14 +8,18 @@
 
 namespace calc {
 
+// Why a character cannot be a separator: a text written with it could not be
+// read back unambiguously, or would break the line it is shown on.
+enum class SeparatorFault { Digit, Sign, Exponent, Blank, Control };
+std::optional<SeparatorFault> separatorFault(char32_t c);
+
 class Separators {
 public:
     // "." and ",", used when the regional settings cannot be read.
     Separators() : Separators(U'.', U',') {}
     // A separator is one Unicode character; no thousands separator is allowed.
     // Throws std::invalid_argument for a surrogate, a code point beyond
-    // U+10FFFF, or a decimal separator that is a digit, a sign, 'E', 'e' or a
-    // blank (a text could not be read unambiguously with it).
+    // U+10FFFF, a separator with a SeparatorFault, or two equal separators.
     Separators(char32_t decimal, std::optional<char32_t> thousands);
 
     // From UTF-8 texts of one character each; an empty thousands text means

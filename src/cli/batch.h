@@ -1,14 +1,21 @@
 #pragma once
 // JSON Lines batch: one object of entry texts per input line, one result
-// object per line, in order. A bad line gets its own error and the batch goes on.
+// object per line, in order, each written as soon as its line is read. A bad
+// line gets its own error and the batch goes on; empty lines are skipped.
 
 #include "calc/separators.h"
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 namespace cli {
 
+// The output line (with its '\n') for one input line; `failed` is set when
+// its "blad" is not null.
+std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed);
+
 // Returns true when every line was read and calculated without an error.
-bool runBatch(std::istream& in, std::ostream& out, const calc::Separators& separators);
+bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators);
 
 }  // namespace cli

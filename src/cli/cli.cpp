@@ -1,20 +1,27 @@
 #include "cli.h"
 
+#include "atomic_file.h"
 #include "batch.h"
 #include "breakdown.h"
 #include "chart_svg.h"
 #include "click.h"
 #include "csv_batch.h"
+#include "io_error.h"
 #include "output.h"
 #include "projection.h"
+#include "separator_options.h"
+#include "terminal_text.h"
 #include "today_answer.h"
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <cerrno>
 
+#include <ios>
+#include <istream>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -40,7 +47,9 @@ std::string fieldsHelp()
     for (const auto& b : calc::kResultBoxes)
         text << "  " << b.name << std::string(20 - b.name.size(), ' ') << b.label << '\n';
     text << "\nKod wyjścia: 0 obliczono (także komunikaty o stażu poniżej 15 lat), 1 błąd obliczenia\n"
-            "(komunikat na stderr, wyniki na stdout), 2 błędne wywołanie.\n"
+            "(komunikat na stderr, wyniki na stdout; w --batch: błąd w którymś wierszu), 2 błędne wywołanie\n"
+            "(także nieużywalny nagłówek CSV), 3 nie można czytać wejścia, 4 nie można zapisać wyników\n"
+            "(stdout albo plik --wykres), 5 odbiorca zamknął potok (bez komunikatu).\n"
             "\nPrzykłady:\n"
             "  wiekola-cli dochod_brutto=4000 lata_policja=20\n"
             "  wiekola-cli --json --decimal , --thousands '' dochod_brutto=4000,50 lata_policja=25\n"
@@ -49,7 +58,7 @@ std::string fieldsHelp()
             "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
             "  wiekola-cli --przepisy 2026 --przyjety 2005-03-01 dochod_brutto=6000 lata_policja=28\n"
             "  wiekola-cli --batch --format csv < funkcjonariusze.csv > wyniki.csv\n"
-            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ; lub ,)\n";
+            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ;, tabulator lub ,)\n";
     return text.str();
 }
 
@@ -58,11 +67,11 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
 {
     const auto equals = argument.find('=');
     if (equals == std::string::npos)
-        throw CLI::ValidationError("\"" + argument + "\": brak znaku '=' (oczekiwano NAZWA=TEKST)");
+        throw CLI::ValidationError("\"" + forTerminal(argument) + "\": brak znaku '=' (oczekiwano NAZWA=TEKST)");
     const std::string name = argument.substr(0, equals);
     const auto field = calc::entryFieldByName(name);
     if (!field)
-        throw CLI::ValidationError("nieznane pole \"" + name + "\" (lista pól: --help)");
+        throw CLI::ValidationError("nieznane pole \"" + forTerminal(name) + "\" (lista pól: --help)");
     return {*field, argument.substr(equals + 1)};
 }
 
@@ -74,28 +83,41 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
         out << projectionJsonLine(rows) << '\n';
     else
         printProjection(out, rows);
-    if (chartFile) {
-        std::ofstream file(*chartFile, std::ios::binary);
-        file << projectionChartSvg(rows, separators);
-        file.close();
-        if (!file) {
-            err << "wiekola-cli: nie można zapisać wykresu do \"" << *chartFile << "\"\n";
-            return kUsageError;
-        }
-    }
     for (const auto& row : rows) {
         if (row.click.error) {
-            err << "wiekola-cli: " << *row.click.error << '\n';
+            // No chart of a calculation that failed; an older chart stays as it was.
+            err << "wiekola-cli: " << forTerminal(*row.click.error) << '\n';
+            if (chartFile)
+                err << "wiekola-cli: wykresu \"" << forTerminal(*chartFile) << "\" nie zapisano\n";
             return kCalculationError;
+        }
+    }
+    if (chartFile) {
+        try {
+            writeFileWhole(*chartFile, projectionChartSvg(rows, separators));
+        } catch (const FileWriteError& e) {
+            err << "wiekola-cli: nie można zapisać wykresu do \"" << forTerminal(*chartFile) << "\": " << e.what()
+                << '\n';
+            return kOutputError;
         }
     }
     return kOk;
 }
 
-}  // namespace
+std::optional<std::string> repeatedField(const Assignments& entries)
+{
+    std::set<calc::EntryField> seen;
+    for (const auto& entry : entries)
+        if (!seen.insert(entry.first).second)
+            return std::string(calc::info(entry.first).name);
+    return std::nullopt;
+}
 
-int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-        const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
+int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+               const calc::Separators& regional, const std::optional<today::Date>& fixedToday);
+
+int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+               const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
 {
     CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
     app.name("wiekola-cli");
@@ -139,6 +161,8 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         app.parse(argc, argv);
         for (const auto& a : assignments)
             entries.push_back(parseAssignment(a));
+        if (const auto name = repeatedField(entries))
+            throw CLI::ValidationError("pole \"" + *name + "\" podano więcej niż raz");
         if (batch && !entries.empty())
             throw CLI::ValidationError("--batch czyta pola ze stdin; nie podawaj NAZWA=TEKST");
         if (batch && (details || projection))
@@ -151,10 +175,9 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             throw CLI::ValidationError("--wykres wymaga --projekcja");
         if (decimal || thousands) {
             try {
-                separators = calc::Separators::fromUtf8(decimal.value_or(regional.decimal()),
-                                                        thousands.value_or(regional.thousands()));
+                separators = chooseSeparators(decimal, thousands, regional);
             } catch (const std::invalid_argument& e) {
-                throw CLI::ValidationError(std::string("separatory: ") + e.what());
+                throw CLI::ValidationError(e.what());
             }
         }
         todayRequested = todayRequest(rulesYear, entryText, batch, fixedToday.value_or(systemToday()));
@@ -169,7 +192,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         out << version.what() << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
-        err << "wiekola-cli: " << e.what() << "\n(pomoc: wiekola-cli --help)\n";
+        err << "wiekola-cli: " << forTerminal(e.what(), 4 * kShownBytes) << "\n(pomoc: wiekola-cli --help)\n";
         return kUsageError;
     }
 
@@ -181,10 +204,12 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return kCalculationError;
         case CsvBatchStatus::BadHeader:
             return kUsageError;
+        case CsvBatchStatus::Unreadable:
+            return kInputError;
         }
     }
     if (batch)
-        return runBatch(in, out, separators) ? kOk : kCalculationError;
+        return runBatch(in, out, err, separators) ? kOk : kCalculationError;
     if (projection) {
         const int status = runProjection(entries, separators, json, chartFile, out, err);
         if (todayAnswer)
@@ -209,10 +234,64 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             printTodayAnswer(out, *todayAnswer, false, details, separators);
     }
     if (outcome.error) {
-        err << "wiekola-cli: " << *outcome.error << '\n';
+        err << "wiekola-cli: " << forTerminal(*outcome.error) << '\n';
         return kCalculationError;
     }
     return kOk;
+}
+
+// A failed flush after an input error must not hide the first failure.
+void flushQuietly(std::ostream& out)
+{
+    try {
+        out.flush();
+    } catch (const std::exception&) {
+        out.setstate(std::ios::badbit);
+    }
+}
+
+int outputFailed(int error, std::ostream& err)
+{
+    if (error == EPIPE)
+        return kBrokenPipe;  // the reader has all it wanted
+    err << "wiekola-cli: nie można zapisać wyników na standardowe wyjście: " << systemErrorText(error) << '\n';
+    return kOutputError;
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+        const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
+{
+    // Failures of the streams come out as exceptions: none is silently lost.
+    in.exceptions(std::ios::badbit);
+    out.exceptions(std::ios::badbit);
+    int status = kOk;
+    try {
+        try {
+            status = runChecked(argc, argv, in, out, err, regional, fixedToday);
+        } catch (const InputError& e) {
+            flushQuietly(out);
+            err << "wiekola-cli: nie można czytać standardowego wejścia: " << systemErrorText(e.error()) << '\n';
+            status = kInputError;
+        } catch (const std::ios_base::failure&) {
+            if (!in.bad())
+                throw;
+            flushQuietly(out);
+            err << "wiekola-cli: nie można czytać standardowego wejścia\n";
+            status = kInputError;
+        }
+        out.flush();
+    } catch (const OutputError& e) {
+        status = outputFailed(e.error(), err);
+    } catch (const std::ios_base::failure&) {
+        status = outputFailed(EIO, err);
+    }
+    in.exceptions(std::ios::goodbit);
+    out.exceptions(std::ios::goodbit);
+    if (status != kBrokenPipe && status != kOutputError && out.bad())
+        status = outputFailed(EIO, err);
+    return status;
 }
 
 }  // namespace cli

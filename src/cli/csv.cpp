@@ -11,6 +11,7 @@ std::string_view stripBom(std::string_view text, bool& hadBom)
 char detectSeparator(std::string_view text)
 {
     bool quoted = false;
+    bool tab = false;
     for (char c : text) {
         if (c == '"')
             quoted = !quoted;
@@ -18,82 +19,180 @@ char detectSeparator(std::string_view text)
             break;
         else if (!quoted && c == ';')
             return ';';
+        else if (!quoted && c == '\t')
+            tab = true;
     }
-    return ',';
+    return tab ? '\t' : ',';
+}
+
+Reader::Reader(std::streambuf& input, std::string pending, char separator)
+    : input_(&input), pending_(std::move(pending)), separator_(separator)
+{}
+
+Reader::Reader(std::string_view text, char separator)
+    : owned_(std::make_unique<std::stringbuf>(std::string(text))), input_(owned_.get()), separator_(separator)
+{}
+
+int Reader::get()
+{
+    if (pendingPos_ < pending_.size())
+        return static_cast<unsigned char>(pending_[pendingPos_++]);
+    if (!pending_.empty()) {
+        pending_.clear();
+        pending_.shrink_to_fit();
+        pendingPos_ = 0;
+    }
+    const auto c = input_->sbumpc();
+    return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())
+        ? -1
+        : std::streambuf::traits_type::to_int_type(static_cast<char>(c)) & 0xFF;
+}
+
+int Reader::peek()
+{
+    if (pendingPos_ < pending_.size())
+        return static_cast<unsigned char>(pending_[pendingPos_]);
+    const auto c = input_->sgetc();
+    return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())
+        ? -1
+        : std::streambuf::traits_type::to_int_type(static_cast<char>(c)) & 0xFF;
+}
+
+std::string_view Reader::peekFirstLine()
+{
+    // Move the first line into the pending text, so that reading starts over.
+    std::string line = pending_.substr(pendingPos_);
+    pending_.clear();
+    pendingPos_ = 0;
+    bool quoted = false;
+    size_t scanned = 0;
+    for (;;) {
+        for (; scanned < line.size(); ++scanned) {
+            const char c = line[scanned];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && (c == '\n' || c == '\r'))
+                break;
+        }
+        if (scanned < line.size())
+            break;
+        const int c = get();
+        if (c < 0)
+            break;
+        line += static_cast<char>(c);
+    }
+    pending_ = std::move(line);
+    return std::string_view(pending_).substr(0, scanned);
 }
 
 std::optional<Record> Reader::next()
 {
-    if (pos_ >= text_.size())
+    if (peek() < 0)
         return std::nullopt;
     Record record;
     record.line = line_;
     std::string field;
+    bool quoteInside = false;  // a "" pair inside the current quoted field
+    long quoteLine = line_;    // where the current quoted field opened
     const auto fail = [&](std::string problem) {
         if (!record.problem)
             record.problem = std::move(problem);
     };
+    bool any = false;
 
     enum class State { FieldStart, Unquoted, Quoted, AfterQuote } state = State::FieldStart;
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_++];
-        if (c == '\n')
-            ++line_;
+    for (int c = get(); c >= 0; c = get()) {
+        const char ch = static_cast<char>(c);
         if (state == State::Quoted) {
-            if (c == '"') {
-                if (pos_ < text_.size() && text_[pos_] == '"') {
+            if (ch == '"') {
+                if (peek() == '"') {
                     field += '"';
-                    ++pos_;
+                    quoteInside = true;
+                    get();
                 } else {
                     state = State::AfterQuote;
                 }
-            } else {
-                field += c;
+                continue;
             }
+            if (ch == '\n' || (ch == '\r' && peek() != '\n'))
+                ++line_;
+            field += ch;
             continue;
         }
-        if (c == '\n' || (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n')) {
-            if (c == '\r') {
-                ++pos_;
-                ++line_;
-            }
+        if (ch == '\n' || ch == '\r') {
+            record.lineEnd = ch == '\r' && peek() == '\n' ? "\r\n" : std::string(1, ch);
+            if (record.lineEnd == "\r\n")
+                get();
+            ++line_;
+            record.blank = !any;
             record.fields.push_back(std::move(field));
             return record;
         }
-        if (c == separator_) {
+        any = true;
+        if (ch == separator_) {
             record.fields.push_back(std::move(field));
             field.clear();
             state = State::FieldStart;
-        } else if (c == '"' && state == State::FieldStart) {
+        } else if (ch == '"' && state == State::FieldStart) {
             state = State::Quoted;
-        } else if (c == '"') {
+            quoteInside = false;
+            quoteLine = line_;
+        } else if (ch == '"') {
             fail("cudzysłów wewnątrz pola bez cudzysłowu");
-            field += c;
+            field += ch;
         } else if (state == State::AfterQuote) {
             fail("znak po zamykającym cudzysłowie");
-            field += c;
+            field += ch;
         } else {
-            field += c;
+            field += ch;
             state = State::Unquoted;
         }
     }
-    if (state == State::Quoted)
-        fail("brak zamykającego cudzysłowu");
+    if (state == State::Quoted) {
+        const size_t lineEnd = field.find_first_of("\r\n");
+        if (lineEnd == std::string::npos) {
+            fail("brak zamykającego cudzysłowu");
+        } else if (quoteInside) {
+            throw Unreadable("wiersz " + std::to_string(quoteLine)
+                             + ": cudzysłów otwarty w tym wierszu nie jest "
+                               "zamknięty do końca pliku, a dalej są inne cudzysłowy; nie da się ustalić bez "
+                               "zgadywania, gdzie kończy się pole (sprawdź cudzysłowy w tym wierszu)");
+        } else {
+            // Read the record up to the end of its line and what follows as rows again.
+            const size_t rest = field.compare(lineEnd, 2, "\r\n") == 0 ? lineEnd + 2 : lineEnd + 1;
+            record.lineEnd = field.substr(lineEnd, rest - lineEnd);
+            pending_ = field.substr(rest);
+            pendingPos_ = 0;
+            field.resize(lineEnd);
+            line_ = quoteLine + 1;
+            fail(pending_.empty() ? "brak zamykającego cudzysłowu"
+                                  : "cudzysłów otwarty w tym wierszu nie jest zamknięty; wiersz odczytano do końca "
+                                    "linii");
+        }
+    }
     record.fields.push_back(std::move(field));
     return record;
 }
 
-std::string quote(const std::string& field, char separator)
+void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
-        return field;
-    std::string out = "\"";
+    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
     for (char c : field) {
         out += c;
         if (c == '"')
             out += '"';
     }
     out += '"';
+}
+
+std::string quote(const std::string& field, char separator)
+{
+    std::string out;
+    appendQuoted(out, field, separator);
     return out;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
-// A small RFC 4180 reader and writer: quoted fields may hold separators,
-// quotes ("" inside quotes) and line breaks; lines end in LF or CRLF.
+// A streaming RFC 4180 reader and a writer: quoted fields may hold
+// separators, quotes ("" inside quotes) and line breaks; lines end in LF,
+// CRLF or CR. The reader holds one record at a time.
 
+#include <memory>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,30 +18,54 @@ struct Record {
     std::vector<std::string> fields;
     long line = 0;                       // where the record starts, from 1
     std::optional<std::string> problem;  // set when the record is malformed
+    std::string lineEnd;                 // "\n", "\r\n", "\r", or empty at the end of the input
+    bool blank = false;                  // an empty line: nothing before its end
+};
+
+// The rest of the input cannot be read without guessing where a field ends.
+class Unreadable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class Reader {
 public:
-    Reader(std::string_view text, char separator) : text_(text), separator_(separator) {}
-    // The next record; nothing at the end. A malformed record is returned with
-    // its problem, and reading goes on at the next line.
+    // Reads `input` as it comes; `pending` is read before it.
+    Reader(std::streambuf& input, std::string pending, char separator);
+    // Reads a text held in memory.
+    Reader(std::string_view text, char separator);
+
+    void setSeparator(char separator) { separator_ = separator; }
+    // The first line (up to its end outside quotes) without consuming it.
+    std::string_view peekFirstLine();
+
+    // The next record; nothing at the end. A malformed record is returned
+    // with its problem and reading goes on after it. A quote left open to the
+    // end of the input is reported on its record, which ends at the line end
+    // after the quote, when no other quote follows; else Unreadable is thrown.
     std::optional<Record> next();
 
 private:
-    std::string_view text_;
+    int get();
+    int peek();
+
+    std::unique_ptr<std::stringbuf> owned_;
+    std::streambuf* input_;
+    std::string pending_;
+    size_t pendingPos_ = 0;
     char separator_;
-    size_t pos_ = 0;
     long line_ = 1;
 };
 
 // ';' when the header line has one outside quotes (as Polish spreadsheets
-// write), else ','.
+// write), else a tab when it has one ("Unicode text"), else ','.
 char detectSeparator(std::string_view text);
 // The text without a UTF-8 byte-order mark; tells whether there was one.
 std::string_view stripBom(std::string_view text, bool& hadBom);
 
 // A field, quoted when it holds the separator, a quote or a line break.
 std::string quote(const std::string& field, char separator);
+void appendQuoted(std::string& out, std::string_view field, char separator);
 std::string joinRecord(const std::vector<std::string>& fields, char separator);
 
 }  // namespace cli::csv

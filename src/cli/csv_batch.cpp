@@ -1,94 +1,245 @@
 #include "csv_batch.h"
 
+#include "blank_lines.h"
 #include "click.h"
-#include "csv.h"
+#include "terminal_text.h"
 #include "today_csv.h"
+#include "utf16.h"
 
 #include <algorithm>
 #include <istream>
-#include <iterator>
-#include <optional>
+#include <memory>
 #include <ostream>
-#include <set>
 
 namespace cli {
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+
+// A column name as matched: blanks (and no-break spaces) around it trimmed,
+// ASCII letters in lower case.
+std::string normalName(std::string_view name)
+{
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view blank : {std::string_view(" "), std::string_view("\t"), kNoBreakSpace}) {
+            if (name.starts_with(blank)) {
+                name.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (name.ends_with(blank)) {
+                name.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+std::string columnList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const auto& name : names)
+        list += (list.empty() ? "\"" : ", \"") + forTerminal(name, 40) + "\"";
+    return list.empty() ? "(brak)" : list;
+}
+
+std::string fieldList()
+{
+    std::string list;
+    for (const auto& f : calc::kEntryFields)
+        list += (list.empty() ? "" : ", ") + std::string(f.name);
+    return list;
+}
+
+std::string separatorName(char separator)
+{
+    return separator == '\t' ? "tabulator" : std::string("'") + separator + "'";
+}
+
+// The layout of a header, or the reason it cannot be used.
+std::optional<std::string> readHeader(const std::vector<std::string>& names, CsvLayout& layout, std::ostream& err)
+{
+    std::vector<std::string> normal;
+    for (const auto& name : names) {
+        normal.push_back(normalName(name));
+        if (layout.today && normal.back() == kEntryDateColumn && !layout.dateColumn)
+            layout.dateColumn = layout.columns.size();
+        const auto field = calc::entryFieldByName(normal.back());
+        for (size_t i = 0; field && i + 1 < normal.size(); ++i)
+            if (layout.columns[i] == field)
+                return "kolumny \"" + forTerminal(names[i], 40) + "\" i \"" + forTerminal(name, 40)
+                    + "\" to to samo pole " + normal.back();
+        layout.columns.push_back(field);
+    }
+    if (std::find(layout.columns.begin(), layout.columns.end(), calc::EntryField::lata_policja) == layout.columns.end())
+        return "nagłówek nie ma kolumny lata_policja (separator " + separatorName(layout.separator)
+            + "); znalezione kolumny: " + columnList(names) + "; oczekiwane nazwy pól: " + fieldList()
+            + " (wielkość liter i odstępy wokół nazwy nie mają znaczenia)";
+
+    std::vector<std::string> taken = normal;
+    std::vector<std::string_view> own;
+    own.reserve(calc::kResultBoxes.size() + 1);
+    for (const auto& box : calc::kResultBoxes)
+        own.push_back(box.name);
+    own.emplace_back("blad");
+    const std::vector<std::string> todayNames = layout.today ? todayCsvHeader(*layout.today) : std::vector<std::string>();
+    own.insert(own.end(), todayNames.begin(), todayNames.end());
+    for (const auto name : own) {
+        std::string chosen(name);
+        for (int n = 1; std::find(taken.begin(), taken.end(), chosen) != taken.end(); ++n)
+            chosen = std::string(name) + "_wynik" + (n > 1 ? std::to_string(n) : "");
+        if (chosen != name)
+            err << "wiekola-cli: kolumna wejścia ma nazwę \"" << name << "\"; wynik jest w kolumnie \"" << chosen
+                << "\"\n";
+        taken.push_back(chosen);
+        layout.resultNames.push_back(chosen);
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!layout.columns[i] && i != layout.dateColumn)
+            err << "wiekola-cli: kolumna \"" << forTerminal(names[i]) << "\" nie jest polem okna; przepisuję ją bez "
+                << "zmian\n";
+    return std::nullopt;
+}
+
+// The reader of the input, from UTF-8 with or without a byte-order mark or
+// UTF-16 with one; `converted` is kept alive beside it.
+csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& converted, bool& hadBom)
+{
+    std::string start;
+    for (size_t i = 0; i < 3; ++i) {
+        if (i == 2 && !start.starts_with("\xEF\xBB"))
+            break;
+        const auto c = input.sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()))
+            break;
+        start += static_cast<char>(c);
+        if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+            hadBom = true;
+            converted = std::make_unique<Utf16Reader>(input, start == "\xFE\xFF");
+            return csv::Reader(*converted, "", ';');
+        }
+    }
+    hadBom = start == "\xEF\xBB\xBF";
+    return csv::Reader(input, hadBom ? "" : start, ';');
+}
+
+}  // namespace
+
+std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed)
+{
+    std::optional<std::string> problem = record.problem;
+    const size_t columns = layout.columns.size();
+    if (!problem && record.fields.size() != columns)
+        problem = std::to_string(record.fields.size()) + " pól zamiast " + std::to_string(columns);
+
+    // The input cells are written first and then handed to the click, so a
+    // long cell is held twice at most.
+    std::string row;
+    Assignments entries;
+    for (size_t i = 0; i < columns; ++i) {
+        if (i > 0)
+            row += layout.separator;
+        if (i < record.fields.size()) {
+            csv::appendQuoted(row, record.fields[i], layout.separator);
+            if (layout.columns[i] && !problem)
+                entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
+        }
+    }
+    ClickOutcome outcome;
+    if (problem)
+        outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
+    else
+        outcome = clickFreshWindow(entries, separators);
+    failed = outcome.error.has_value();
+
+    for (const auto& result : outcome.window.results) {
+        row += layout.separator;
+        csv::appendQuoted(row, result, layout.separator);
+    }
+    row += layout.separator;
+    csv::appendQuoted(row, outcome.error.value_or(""), layout.separator);
+    if (layout.today) {
+        std::vector<std::string> estimate;
+        if (problem) {
+            estimate.resize(todayCsvHeader(*layout.today).size());
+        } else {
+            const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
+            failed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators) || failed;
+        }
+        for (const auto& cell : estimate) {
+            row += layout.separator;
+            csv::appendQuoted(row, cell, layout.separator);
+        }
+    }
+    Assignments().swap(entries);
+    for (size_t i = columns; i < record.fields.size(); ++i) {
+        row += layout.separator;
+        csv::appendQuoted(row, record.fields[i], layout.separator);
+    }
+    row += layout.newline;
+    return row;
+}
 
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
                            const TodayRequest* today)
 {
-    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::unique_ptr<Utf16Reader> converted;
     bool hadBom = false;
-    const std::string_view text = csv::stripBom(input, hadBom);
-    const char separator = csv::detectSeparator(text);
-    const std::string newline = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    csv::Reader reader(text, separator);
+    try {
+        csv::Reader reader = openInput(*in.rdbuf(), converted, hadBom);
+        CsvLayout layout;
+        layout.today = today;
+        const std::string_view first = reader.peekFirstLine();
+        if (first.find('\0') != std::string_view::npos) {
+            err << "wiekola-cli: nagłówek CSV zawiera bajty zerowe: to zapewne tekst UTF-16 bez znacznika "
+                   "kolejności bajtów; zapisz arkusz jako CSV UTF-8\n";
+            return CsvBatchStatus::Unreadable;
+        }
+        layout.separator = csv::detectSeparator(first);
+        reader.setSeparator(layout.separator);
 
-    const std::optional<csv::Record> header = reader.next();
-    if (!header || header->problem) {
-        err << "wiekola-cli: brak poprawnego wiersza nagłówka CSV\n";
-        return CsvBatchStatus::BadHeader;
-    }
-    std::vector<std::optional<calc::EntryField>> columns;
-    std::set<calc::EntryField> seen;
-    std::optional<size_t> dateColumn;
-    for (const auto& name : header->fields) {
-        const auto field = calc::entryFieldByName(name);
-        if (field && !seen.insert(*field).second) {
-            err << "wiekola-cli: kolumna \"" << name << "\" występuje dwa razy\n";
+        const std::optional<csv::Record> header = reader.next();
+        if (!header || header->blank || header->problem) {
+            err << "wiekola-cli: brak poprawnego wiersza nagłówka CSV"
+                << (header && header->problem ? ": " + *header->problem : std::string()) << '\n';
             return CsvBatchStatus::BadHeader;
         }
-        if (today && name == kEntryDateColumn)
-            dateColumn = columns.size();
-        else if (!field)
-            err << "wiekola-cli: kolumna \"" << name << "\" nie jest polem okna; przepisuję ją bez zmian\n";
-        columns.push_back(field);
-    }
-
-    if (hadBom)
-        out << "\xEF\xBB\xBF";
-    std::vector<std::string> outHeader = header->fields;
-    for (const auto& box : calc::kResultBoxes)
-        outHeader.emplace_back(box.name);
-    outHeader.emplace_back("blad");
-    if (today)
-        std::ranges::move(todayCsvHeader(*today), std::back_inserter(outHeader));
-    out << csv::joinRecord(outHeader, separator) << newline;
-
-    bool allOk = true;
-    while (auto record = reader.next()) {
-        if (record->fields.size() == 1 && record->fields[0].empty() && !record->problem)
-            continue;  // a blank line
-        std::optional<std::string> problem = record->problem;
-        if (!problem && record->fields.size() != columns.size())
-            problem = std::to_string(record->fields.size()) + " pól zamiast " + std::to_string(columns.size());
-
-        ClickOutcome outcome;
-        Assignments entries;
-        if (problem) {
-            outcome.error = "wiersz " + std::to_string(record->line) + ": " + *problem;
-        } else {
-            for (size_t i = 0; i < columns.size(); ++i)
-                if (columns[i])
-                    entries.emplace_back(*columns[i], record->fields[i]);
-            outcome = clickFreshWindow(entries, separators);
+        if (const auto problem = readHeader(header->fields, layout, err)) {
+            err << "wiekola-cli: " << *problem << '\n';
+            return CsvBatchStatus::BadHeader;
         }
-        allOk = allOk && !outcome.error;
+        // One line end for the whole output, the header's (CR alone becomes CRLF).
+        layout.newline = header->lineEnd == "\r\n" || header->lineEnd == "\r" ? "\r\n" : "\n";
 
-        std::vector<std::string> fields = std::move(record->fields);
-        fields.resize(columns.size());  // keep the columns aligned for a malformed row
-        for (const auto& result : outcome.window.results)
-            fields.push_back(result);
-        fields.push_back(outcome.error.value_or(""));
-        if (today) {
-            const std::string date = dateColumn && !problem ? fields[*dateColumn] : std::string();
-            if (problem)
-                fields.resize(fields.size() + todayCsvHeader(*today).size());
-            else
-                allOk = appendTodayCsvFields(fields, entries, &date, *today, separators) && allOk;
+        if (hadBom)
+            out << "\xEF\xBB\xBF";
+        std::vector<std::string> outHeader = header->fields;
+        outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
+        out << csv::joinRecord(outHeader, layout.separator) << layout.newline;
+
+        bool allOk = true;
+        BlankLines blank;
+        while (auto record = reader.next()) {
+            if (record->blank) {
+                blank.add(record->line);
+                continue;
+            }
+            bool failed = false;
+            out << answerCsvRow(layout, std::move(*record), separators, failed);
+            allOk = allOk && !failed;
         }
-        out << csv::joinRecord(fields, separator) << newline;
+        blank.report(err);
+        return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
+    } catch (const csv::Unreadable& e) {
+        err << "wiekola-cli: CSV: " << e.what() << '\n';
+    } catch (const InvalidUtf16& e) {
+        err << "wiekola-cli: CSV: " << e.what() << '\n';
     }
-    return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
+    return CsvBatchStatus::Unreadable;
 }
 
 }  // namespace cli

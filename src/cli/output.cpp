@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include <ostream>
+#include <string_view>
 
 namespace cli {
 
@@ -27,6 +28,86 @@ nlohmann::ordered_json toJson(const ClickOutcome& outcome)
 std::string jsonLine(const nlohmann::ordered_json& value)
 {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+namespace {
+
+bool isUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (lead >= 0x80 && !calc::decodeSingleUtf8(text.substr(i, length)))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// A JSON string as jsonLine writes it.
+void appendJsonString(std::string& out, const std::string& text)
+{
+    if (!isUtf8(text)) {
+        out += jsonLine(nlohmann::ordered_json(text));
+        return;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\u00";
+                out += kHex[static_cast<unsigned char>(c) >> 4];
+                out += kHex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string resultJsonLine(const ClickOutcome& outcome)
+{
+    std::string line = "{";
+    for (const auto& box : calc::kResultBoxes) {
+        line += '"';
+        line += box.name;
+        line += "\":";
+        appendJsonString(line, outcome.window.result(box.box));
+        line += ',';
+    }
+    line += "\"blad\":";
+    if (outcome.error)
+        appendJsonString(line, *outcome.error);
+    else
+        line += "null";
+    line += "}\n";
+    return line;
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "output.h"
+#include "terminal_text.h"
 #include "text_table.h"
 
 #include <array>
@@ -93,10 +94,10 @@ void printProjection(std::ostream& out, const std::vector<ProjectionRow>& rows)
                      Align::Left});
     table.addRow({"Lata służby", "Podstawa", "Wysługa %", "Brutto", "Kasa chorych", "Podatek", "Na rękę", ""});
     for (const auto& row : rows) {
-        std::vector<std::string> cells{row.years};
+        std::vector<std::string> cells{forTerminal(row.years)};
         for (const auto& text : row.click.window.results)
             cells.push_back(text);
-        cells.push_back(row.click.error        ? "błąd: " + *row.click.error
+        cells.push_back(row.click.error        ? "błąd: " + forTerminal(*row.click.error)
                             : row.reachesCap75 ? "← osiągnięto limit 75%"
                                                : "");
         table.addRow(std::move(cells));

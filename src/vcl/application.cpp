@@ -99,7 +99,13 @@ void TApplication::Run()
 
 void TApplication::ShowException(const calc::Exception& error)
 {
-    const QString text = QString::fromStdString(calc::errorDisplayText(error.Message()));
+    QString text = QString::fromStdString(calc::errorDisplayText(error.Message()));
+    // A box holds a few thousand characters and takes seconds to lay out a
+    // million: a longer message (a long entry text quoted) is cut in its middle.
+    constexpr qsizetype kShownInBox = 2000;
+    if (text.size() > kShownInBox)
+        text = text.left(kShownInBox - 200) + QStringLiteral(" … (razem %1 znaków) … ").arg(text.size())
+            + text.right(100);
     const QPointer<QWidget> focused = QApplication::focusWidget();
     {
         QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, MainForm());

@@ -37,7 +37,8 @@ TEST(Separators, FromUtf8AcceptsOneCharacterEach)
 
     const std::pair<const char*, const char*> invalid[] = {
         {"", ","},   {"..", ","}, {"\xc3", ","}, {"\xc0\xae", ","},  // overlong '.'
-        {",", "ab"}, {"5", ","},  {"-", ","},    {"e", ","},        {" ", ","}, {",", ","},
+        {",", "ab"}, {"5", ","},  {"-", ","},    {"e", ","},        {" ", ","},  {",", ","},        {",", "1"},
+        {",", "E"},  {",", "-"},  {",", " "},    {"\n", ""},        {",", "\t"}, {",", "\xc2\x85"},
     };
     for (const auto& [decimal, thousands] : invalid)
         EXPECT_THROW(Separators::fromUtf8(decimal, thousands), std::invalid_argument) << decimal << thousands;

@@ -128,7 +128,7 @@ TEST(Cli, BatchCalculatesEachLineOnAFreshWindowAndReportsBadLines)
     EXPECT_TRUE(objects[0]["blad"].is_null());
     EXPECT_EQ(objects[1]["blad"], "wiersz 2: nieznane pole \"pensja\"");
     EXPECT_EQ(objects[2]["blad"], "wiersz 3: nie jest obiektem JSON");
-    EXPECT_EQ(objects[3]["blad"], "wiersz 4: pole \"lata_policja\" nie jest tekstem");
+    EXPECT_EQ(objects[3]["blad"], "wiersz 4: pole \"lata_policja\" nie jest tekstem (jest liczbą)");
     EXPECT_EQ(objects[4]["blad"], "'x' is not a valid floating point value.");
     EXPECT_EQ(objects[4]["podstawa"], "0,00");
     // A fresh window each line: nothing carries over from the line before.

@@ -147,8 +147,12 @@ std::vector<cli::csv::Record> readAll(std::string_view text, char separator)
 {
     cli::csv::Reader reader(text, separator);
     std::vector<cli::csv::Record> records;
-    while (auto r = reader.next())
-        records.push_back(*r);
+    try {
+        while (auto r = reader.next())
+            records.push_back(*r);
+    } catch (const cli::csv::Unreadable&) {
+        // an open quote with more quotes after it: the rest is not read
+    }
     return records;
 }
 

@@ -1,9 +1,19 @@
 // The button through a real mouse click: results, the error box and what the
-// window keeps after it; the regional settings read again on a locale change.
+// window keeps after it; the regional settings read again on a locale change;
+// a long paste.
 
 #include "window_helpers.h"
 
 #include "vcl/format_settings.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
 
 using namespace test;
 
@@ -48,6 +58,7 @@ private slots:
     void click();
     void windowIsUsableAfterTheBox();
     void anyOtherErrorShowsAnEmptyBox();
+    void longPasteIsOneEditAndItsMessageIsCut();
     void separatorsAreReadAgainOnLocaleChange();
 };
 
@@ -152,6 +163,66 @@ void ClickTest::anyOtherErrorShowsAnEmptyBox()
     QCoreApplication::sendEvent(&faulty, &event);
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, QString());
+}
+
+void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
+{
+    const auto form = freshWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    fill(*form, {"dochod_brutto=12", "lata_policja=20"});
+    TEdit* field = form->dochod_brutto;
+    field->setFocus();
+    field->setCursorPosition(1);
+    const QString pasted = QString(100'000, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("1") + pasted + QStringLiteral("2"));
+    QCOMPARE(field->cursorPosition(), 1 + pasted.size());
+    QVERIFY(!field->isUndoAvailable());  // no record per character
+    QTest::keyClicks(field, "x");
+    QVERIFY(field->isUndoAvailable());  // short edits keep their undo
+
+    const QString message = kConvert.arg(field->text());
+    const ErrorBox box = clickAnsweringBox(form->obliczenia);
+    QVERIFY(box.shown);
+    QVERIFY(box.text.size() < 2100);
+    QVERIFY(box.text.startsWith(message.left(1000)));
+    QVERIFY(box.text.endsWith(message.right(100)));
+    QVERIFY(box.text.contains(QString::number(message.size())));
+
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!field->isUndoAvailable());
+
+    // The context menu's Paste goes the same way.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(1, 1), field->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(field, &menuEvent);
+    auto* menu = field->findChild<QMenu*>();
+    QVERIFY(menu);
+    const auto actions = menu->actions();
+    const auto pasteAction = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text().startsWith(QStringLiteral("&Paste"));
+    });
+    QVERIFY(pasteAction != actions.end());
+    (*pasteAction)->trigger();
+    menu->close();
+    QCOMPARE(field->text(), pasted);
+    QVERIFY(!field->isUndoAvailable());
+
+    // So does a long text dropped into the field, where it is dropped.
+    field->setText(QStringLiteral("12"));
+    QMimeData dragged;
+    dragged.setText(pasted);
+    const QPoint between(2, field->height() / 2);
+    QDragEnterEvent enter(between, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    QDropEvent drop(between, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &drop);
+    QCOMPARE(field->text().size(), pasted.size() + 2);
+    QVERIFY(field->text().contains(pasted));
+    QVERIFY(!field->isUndoAvailable());
 }
 
 void ClickTest::separatorsAreReadAgainOnLocaleChange()

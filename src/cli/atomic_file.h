@@ -1,0 +1,24 @@
+#pragma once
+// Writes a whole file or nothing: the content goes to a temporary file in the
+// same folder, which replaces the target only once it is complete.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+class FileWriteError : public std::runtime_error {
+public:
+    FileWriteError(const std::string& reason, int error) : std::runtime_error(reason), error_(error) {}
+    int error() const { return error_; }
+
+private:
+    int error_;
+};
+
+// Throws FileWriteError (with a Polish reason naming the step that failed);
+// the target is then left as it was and no temporary file remains.
+void writeFileWhole(const std::string& path, std::string_view content);
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+#pragma once
+// The separators of a run: --decimal and --thousands over the regional
+// settings, both checked by the same rule, with Polish messages that say
+// where each separator came from and how to change it.
+
+#include "calc/separators.h"
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// Throws std::invalid_argument with the Polish message.
+calc::Separators chooseSeparators(const std::optional<std::string>& decimal,
+                                  const std::optional<std::string>& thousands, const calc::Separators& regional);
+
+}  // namespace cli

@@ -1,0 +1,275 @@
+// Hostile and unusual inputs through the whole tool: each case gives its
+// exit status, a pattern its standard error must match and the lines its
+// standard output must hold.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const calc::Separators kPolish(U',', U'\u00a0');
+
+struct Case {
+    const char* name;
+    std::vector<const char*> args;
+    std::string input;
+    int status;
+    std::string errPattern;          // searched for in standard error; empty: standard error is empty
+    std::vector<std::string> lines;  // each output line must match its pattern in full
+    std::string newline = "\n";      // how output lines end
+};
+
+std::string utf16(const std::string& ascii, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii)
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
+const std::string kCsvHeaderResults =
+    ";podstawa;wysluga;wiekola_brutto;kasa_chorych;podatek_dochodowy;wiekola_netto;blad";
+const std::string kTwenty = ";0,00;53,00;0,00;0,00;0,00;0,00;";
+const std::string kJsonError = R"(\{"podstawa":"","wysluga":"","wiekola_brutto":"","kasa_chorych":"",)"
+                               R"("podatek_dochodowy":"","wiekola_netto":"","blad":)";
+
+std::vector<Case> cases()
+{
+    const std::vector<const char*> csv{"--batch", "--format", "csv"};
+    const std::vector<const char*> json{"--batch"};
+    static const std::string longText(5000, '7');
+    static const std::string longAssignment = "lata_at=" + longText;
+    return {
+        // CSV rows: every row answered, every cell kept.
+        {"quoted empty row",
+         csv,
+         "lata_policja\n20\n\"\"\n21\n",
+         1,
+         "",
+         {"lata_policja,podstawa,.*", R"(20,"0,00","53,00",.*)", R"(,,,,,,,'' is not a valid floating point value\.)",
+          R"(21,"0,00","55,60",.*)"}},
+        {"CR line ends",
+         csv,
+         "nazwisko;lata_policja\rA;20\rB;21\r",
+         0,
+         "nazwisko",
+         {"nazwisko;lata_policja" + kCsvHeaderResults, "A;20" + kTwenty, "B;21;0,00;55,60;.*"},
+         "\r\n"},
+        {"ragged row keeps its cells",
+         csv,
+         "a;lata_policja\nx;20;extra;more\ny\n",
+         1,
+         "nie jest polem",
+         {".*", "x;20;;;;;;;wiersz 2: 4 pól zamiast 2;extra;more", "y;;;;;;;;wiersz 3: 1 pól zamiast 2"}},
+        {"header names in any case, blanks trimmed",
+         csv,
+         "Dochod_Brutto; Lata_Policja \n4000;20\n",
+         0,
+         "",
+         {"Dochod_Brutto; Lata_Policja " + kCsvHeaderResults, "4000;20;4\u00a0333,33;53,00;.*;1\u00a0878,97;"}},
+        {"header without lata_policja",
+         csv,
+         "nazwisko;dochod\nA;1\n",
+         2,
+         "nie ma kolumny lata_policja .*znalezione kolumny: \"nazwisko\", \"dochod\"; oczekiwane nazwy pól: "
+         "dochod_brutto, podwyzka_brutto",
+         {}},
+        {"a field twice under two spellings", csv, "lata_policja;LATA_POLICJA\n20;20\n", 2, "to samo pole", {}},
+        {"tab-separated",
+         csv,
+         "nazwisko\tlata_policja\nA\t20\n",
+         0,
+         "nazwisko",
+         {"nazwisko\tlata_policja\tpodstawa\t.*", "A\t20\t0,00\t53,00\t.*"}},
+        {"UTF-16 little-endian",
+         csv,
+         utf16("n;lata_policja\r\nA;20\r\n", false),
+         0,
+         "nie jest polem",
+         {"\xEF\xBB\xBFn;lata_policja" + kCsvHeaderResults, "A;20" + kTwenty},
+         "\r\n"},
+        {"UTF-16 big-endian",
+         csv,
+         utf16("lata_policja\n2\n", true),
+         0,
+         "",
+         {"\xEF\xBB\xBF.*", "2,PRACUJ SOBIE JESZCZE,.*"}},
+        {"UTF-16 without its mark", csv, utf16("lata_policja\n20\n", false).substr(2), 3, "UTF-16 bez znacznika", {}},
+        {"UTF-16 with a lone surrogate",
+         csv,
+         utf16("lata_policja\n2", false) + std::string("\x00\xD8", 2),
+         3,
+         "samotny surogat\\) w bajcie 31",
+         {"\xEF\xBB\xBF.*"}},
+        {"input columns named like results",
+         csv,
+         "podstawa;blad;lata_policja\nA;B;20\n",
+         0,
+         "wynik jest w kolumnie \"podstawa_wynik\"",
+         {"podstawa;blad;lata_policja;podstawa_wynik;wysluga;wiekola_brutto;kasa_chorych;podatek_dochodowy;"
+          "wiekola_netto;blad_wynik",
+          "A;B;20" + kTwenty}},
+        {"line ends chosen once, by the header",
+         csv,
+         "a;lata_policja\n\"x\r\ny\";20\n",
+         0,
+         "nie jest polem",
+         {".*", "\"x\r", "y\";20" + kTwenty}},
+        {"unbalanced quote, read on at the line end",
+         csv,
+         "a;lata_policja\n\"x;20\nb;21\n",
+         1,
+         "nie jest polem",
+         {".*", "\"x;20\";;;;;;;;\"wiersz 2: cudzysłów otwarty w tym wierszu nie jest zamknięty; .*\"",
+          "b;21;0,00;55,60;.*"}},
+        {"unbalanced quote with quotes after it",
+         csv,
+         "a;lata_policja\nb;20\n\"x;20\nb;\"\"21\n",
+         3,
+         "CSV: wiersz 3: cudzysłów otwarty .* nie da się ustalić",
+         {".*", "b;20" + kTwenty}},
+        {"blank lines skipped in CSV",
+         csv,
+         "lata_policja\n\n2\n\n",
+         0,
+         "pominięto puste wiersze: 2 \\(pierwszy: "
+         "wiersz 2\\)",
+         {".*", "2,PRACUJ SOBIE JESZCZE,.*"}},
+        {"control characters in a header escaped",
+         csv,
+         "\x1b[1mx\x07,lata_policja\n",
+         0,
+         "kolumna \"\\\\x1B\\[1mx\\\\x07\" nie jest polem",
+         {".*"}},
+        {"empty input", csv, "", 2, "brak poprawnego wiersza nagłówka", {}},
+
+        // JSON Lines: the problem named, no line echoed.
+        {"invalid UTF-8",
+         json,
+         "{\"lata_policja\":\"\xff\"}\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: niepoprawny UTF-8 w bajcie 18"\})"}},
+        {"lone surrogate",
+         json,
+         "{\"lata_policja\":\"\\ud800\"}\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: niepoprawny znak \\\\u \(samotny surogat UTF-16\) w bajcie 24"\})"}},
+        {"number beyond range",
+         json,
+         "{\"lata_policja\":\"20\",\"dochod_brutto\":1e999999}\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: liczba poza zakresem w bajcie 45 .*"\})"}},
+        {"field twice in JSON",
+         json,
+         "{\"lata_policja\":\"20\",\"lata_policja\":\"21\"}\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: pole \\"lata_policja\\" podano więcej niż raz"\})"}},
+        {"unknown field",
+         json,
+         "{\"lata\":\"20\"}\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: nieznane pole \\"lata\\""\})"}},
+        {"not JSON",
+         json,
+         "{\"lata_policja\":\"20\"} x\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: niepoprawny JSON w bajcie 23"\})"}},
+        {"blank lines skipped in JSON",
+         json,
+         "\n{}\n\r\n",
+         0,
+         "pominięto puste wiersze: 2 \\(pierwszy: wiersz 1\\)",
+         {R"(\{"podstawa":"PRACUJ SOBIE JESZCZE",.*"blad":null\})"}},
+        {"a long bad line is not echoed",
+         json,
+         "{\"lata_policja\":\"" + longText + "\" ,}\n",
+         1,
+         "",
+         {kJsonError + R"("wiersz 1: niepoprawny JSON w bajcie 5021"\})"}},
+        {"a long text keeps its whole message in blad",
+         json,
+         "{\"lata_policja\":\"" + longText + "\"}\n",
+         1,
+         "",
+         {R"(\{"podstawa":"",.*"blad":"')" + longText + R"(' is not a valid floating point value\."\})"}},
+
+        // Command line.
+        {"field twice",
+         {"lata_policja=20", "lata_policja=21"},
+         "",
+         2,
+         "pole \"lata_policja\" podano więcej niż raz",
+         {}},
+        {"thousands a digit",
+         {"--thousands", "1"},
+         "",
+         2,
+         "separator tysięcy \"1\" \\(z opcji --thousands\\) nie może być cyfrą",
+         {}},
+        {"thousands E", {"--thousands", "E"}, "", 2, "nie może być literą E ani e", {}},
+        {"thousands a sign", {"--thousands", "-"}, "", 2, "nie może być znakiem \\+ ani -", {}},
+        {"decimal a line break",
+         {"--decimal", "\n"},
+         "",
+         2,
+         "separator dziesiętny \"\\\\x0A\" \\(z opcji --decimal\\) nie może być znakiem sterującym",
+         {}},
+        {"decimal equal to the regional thousands",
+         {"--decimal", "\u00a0"},
+         "",
+         2,
+         "separator tysięcy \"\u00a0\" \\(z ustawień regionalnych.*\\) muszą się różnić; podaj inny przez "
+         "--thousands",
+         {}},
+        {"escape sequences in an argument", {"\x1b[2J"}, "", 2, "\"\\\\x1B\\[2J\": brak znaku", {}},
+        {"a long text shortened on standard error",
+         {"lata_policja=20", longAssignment.c_str()},
+         "",
+         1,
+         "^wiekola-cli: '7{199}… \\(razem 5039 bajtów\\)\n$",
+         {"Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
+    };
+}
+
+TEST(Hostile, EachInputGetsItsStatusMessageAndRows)
+{
+    for (const Case& c : cases()) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "wiekola-cli");
+        std::istringstream in(c.input);
+        std::ostringstream out, err;
+        const int status = cli::run(static_cast<int>(args.size()), args.data(), in, out, err, kPolish);
+        EXPECT_EQ(status, c.status) << c.name << "\n" << err.str();
+        if (c.errPattern.empty())
+            EXPECT_EQ(err.str(), "") << c.name;
+        else
+            EXPECT_TRUE(std::regex_search(err.str(), std::regex(c.errPattern))) << c.name << ": " << err.str();
+        EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << c.name;
+
+        std::vector<std::string> lines;
+        const std::string text = out.str();
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = text.find(c.newline, start);
+            ASSERT_NE(end, std::string::npos) << c.name << ": the last line has no line end";
+            lines.push_back(text.substr(start, end - start));
+            start = end + c.newline.size();
+        }
+        ASSERT_EQ(lines.size(), c.lines.size()) << c.name << "\n" << text;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(std::regex_match(lines[i], std::regex(c.lines[i])))
+                << c.name << ", line " << i + 1 << ": " << lines[i];
+    }
+}
+
+}  // namespace
