@@ -86,7 +86,8 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
     for (const auto& box : calc::kResultBoxes)
         own.push_back(box.name);
     own.emplace_back("blad");
-    const std::vector<std::string> todayNames = layout.today ? todayCsvHeader(*layout.today) : std::vector<std::string>();
+    const std::vector<std::string> todayNames = layout.today ? todayCsvHeader(*layout.today)
+                                                             : std::vector<std::string>();
     own.insert(own.end(), todayNames.begin(), todayNames.end());
     for (const auto name : own) {
         std::string chosen(name);

@@ -5,8 +5,8 @@
 
 #include "calc/fields.h"
 #include "calc/separators.h"
-#include "today_request.h"
 #include "csv.h"
+#include "today_request.h"
 
 #include <iosfwd>
 #include <optional>
