@@ -1,49 +1,12 @@
 #include "application.h"
 
-#include "form.h"
 #include "format_settings.h"
-
-#include <QFile>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPointer>
 
 namespace vcl {
 
 TApplication* Application = nullptr;
 
-namespace {
-
-int argumentCount = 1;
-char programName[] = "wiekola";
-char* argumentValues[] = {programName, nullptr};
-
-}  // namespace
-
-// Every event is dispatched under a guard: an error raised while handling it
-// is shown, and the loop goes on with the next event.
-class TApplication::GuardedApplication : public QApplication {
-public:
-    explicit GuardedApplication(TApplication& owner) : QApplication(argumentCount, argumentValues), owner_(owner) {}
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const calc::Exception& error) {
-            owner_.ShowException(error);
-        } catch (...) {
-            // Not one of ours: shown as an error without a message.
-            owner_.ShowException(calc::Exception(std::string()));
-        }
-        return true;
-    }
-
-private:
-    TApplication& owner_;
-};
-
-TApplication::TApplication() : qt_(std::make_unique<GuardedApplication>(*this))
+TApplication::TApplication() : peer_(createApplicationPeer(*this))
 {
     Application = this;
 }
@@ -55,62 +18,41 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
-void ShowHandlerError(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        if (Application)
-            Application->ShowException(e);
-    } catch (...) {
-        // Not one of ours: shown as an error without a message.
-        if (Application)
-            Application->ShowException(calc::Exception(std::string()));
-    }
-}
-
 void TApplication::Initialize()
 {
     ReadFormatSettings();
-    // The program's icon, when it is linked in.
-    QIcon icon;
-    for (const char* size : {"32", "64", "96"}) {
-        const QString file = QStringLiteral(":/icons/wiekola-%1.png").arg(QLatin1String(size));
-        if (QFile::exists(file))
-            icon.addFile(file);
-    }
-    if (!icon.availableSizes().isEmpty())
-        QApplication::setWindowIcon(icon);
-}
-
-void TApplication::adopt(std::unique_ptr<QWidget> form)
-{
-    forms_.push_back(std::move(form));
+    peer_->initialize();
 }
 
 void TApplication::Run()
 {
-    QWidget* main = MainForm();
-    if (!main)
-        return;
-    main->show();
-    QApplication::exec();
+    if (TForm* main = MainForm())
+        peer_->run(main->peer());
 }
 
 void TApplication::ShowException(const calc::Exception& error)
 {
-    const QString text = QString::fromStdString(calc::errorDisplayText(error.Message()));
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    {
-        QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, MainForm());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+    const std::string text = calc::errorDisplayText(error.Message());
+    TForm* main = MainForm();
+    peer_->showErrorBox(Title, text, main ? &main->peer() : nullptr);
+}
+
+void TApplication::ShowException(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::Exception& e) {
+        ShowException(e);
+    } catch (...) {
+        // Not one of ours: shown as an error without a message.
+        ShowException(calc::Exception(std::string()));
     }
-    // Not every window system hands the focus back when the box goes.
-    if (focused) {
-        focused->activateWindow();
-        focused->setFocus();
-    }
+}
+
+void ShowHandlerError(const std::exception_ptr& error)
+{
+    if (Application)
+        Application->ShowException(error);
 }
 
 }  // namespace vcl

@@ -16,7 +16,7 @@ void fill(TForm1& form, const QStringList& entries)
 {
     for (const QString& entry : entries) {
         const auto parts = entry.split('=');
-        form.FindComponent<TEdit>(parts[0])->setText(parts.value(1));
+        form.FindComponent<TEdit>(parts[0].toStdString())->SetText(parts.value(1).toStdString());
     }
 }
 
@@ -24,16 +24,14 @@ QStringList results(const TForm1& form)
 {
     QStringList texts;
     for (const auto& box : calc::kResultBoxes)
-        texts
-            << form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))->toPlainText();
+        texts << QString::fromStdString(form.FindComponent<TMemo>(box.name)->Text());
     return texts;
 }
 
 void markResults(TForm1& form)
 {
     for (const auto& box : calc::kResultBoxes)
-        form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))
-            ->setPlainText(kUnchanged);
+        form.FindComponent<TMemo>(box.name)->SetText(kUnchanged.toStdString());
 }
 
 const QStringList kExample{"4 333,33", "53,00", "2 296,67", "206,70", "211,00", "1 878,97"};
@@ -90,7 +88,7 @@ void ClickTest::click()
     markResults(*form);
     fill(*form, entries);
 
-    const ErrorBox box = clickAnsweringBox(form->obliczenia);
+    const ErrorBox box = clickAnsweringBox(button(form->obliczenia));
 
     QCOMPARE(box.shown, !message.isEmpty());
     if (box.shown) {
@@ -106,18 +104,18 @@ void ClickTest::click()
 void ClickTest::windowIsUsableAfterTheBox()
 {
     const auto form = freshWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window(*form)));
     fill(*form, {"dochod_brutto=12a", "lata_policja=20"});
-    QVERIFY(clickAnsweringBox(form->obliczenia).shown);
+    QVERIFY(clickAnsweringBox(button(form->obliczenia)).shown);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(form->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), form->obliczenia);  // focus back where the click left it
+    QVERIFY(window(*form)->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), button(form->obliczenia));  // focus back where the click left it
 
-    form->dochod_brutto->setFocus();
-    form->dochod_brutto->selectAll();
-    QTest::keyClicks(form->dochod_brutto, "4000");
-    QCOMPARE(form->dochod_brutto->text(), QStringLiteral("4000"));
-    QVERIFY(!clickAnsweringBox(form->obliczenia).shown);
+    edit(form->dochod_brutto)->setFocus();
+    edit(form->dochod_brutto)->selectAll();
+    QTest::keyClicks(edit(form->dochod_brutto), "4000");
+    QCOMPARE(edit(form->dochod_brutto)->text(), QStringLiteral("4000"));
+    QVERIFY(!clickAnsweringBox(button(form->obliczenia)).shown);
     QCOMPARE(results(*form), kExample);
 }
 
@@ -160,14 +158,14 @@ void ClickTest::separatorsAreReadAgainOnLocaleChange()
     fill(*form, {"dochod_brutto=4000", "lata_policja=20"});
     vcl::SetFormatSettingsSource(&englishSeparators);
 
-    clickAnsweringBox(form->obliczenia);
-    QCOMPARE(form->podstawa->toPlainText(), kExample[0]);  // not read again yet
+    clickAnsweringBox(button(form->obliczenia));
+    QCOMPARE(memo(form->podstawa)->toPlainText(), kExample[0]);  // not read again yet
 
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(form.get(), &change);
-    clickAnsweringBox(form->obliczenia);
-    QCOMPARE(form->podstawa->toPlainText(), QStringLiteral("4,333.33"));
-    QCOMPARE(form->wiekola_netto->toPlainText(), QStringLiteral("1,878.97"));
+    QCoreApplication::sendEvent(window(*form), &change);
+    clickAnsweringBox(button(form->obliczenia));
+    QCOMPARE(memo(form->podstawa)->toPlainText(), QStringLiteral("4,333.33"));
+    QCOMPARE(memo(form->wiekola_netto)->toPlainText(), QStringLiteral("1,878.97"));
 }
 
 int main(int argc, char** argv)
