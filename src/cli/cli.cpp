@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 
 #include <optional>
@@ -73,7 +74,10 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
     else
         printProjection(out, rows);
     if (chartFile) {
-        std::ofstream file(*chartFile, std::ios::binary);
+        // The name is UTF-8 on every system (a narrow name would be read in
+        // Windows' ANSI code page).
+        const std::u8string name(chartFile->begin(), chartFile->end());
+        std::ofstream file(std::filesystem::path(name), std::ios::binary);
         file << projectionChartSvg(rows, separators);
         file.close();
         if (!file) {

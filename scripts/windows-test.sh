@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Windows build's checks under Wine: the core's and the tool's tests as
+# .exe, the tool against the Linux one on the README's examples (the same
+# bytes, line ends aside), and 5000 generated clicks compared with the Linux
+# core byte for byte. Each step's time is shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-env.sh
+
+step() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "=== $name"
+  "$@"
+  echo "=== $name: done in $((SECONDS - start)) s"
+}
+
+step "Windows build" scripts/windows-build.sh
+step "Linux tool and click table" scripts/build.sh
+step "Wine start" wine_warm
+trap wine_stop EXIT
+
+step "core and tool tests under Wine" ctest --preset windows -j "$(nproc)"
+
+compare_tool() {
+  local linux=build/bin/wiekola-cli windows=build-windows/bin/wiekola-cli.exe failed=0
+  local csv=$'nazwisko;dochod_brutto;lata_policja\r\nKowalski;4000;20\r\n"Nowak; Jan";5000;30\r\nZły;x;20\r\n'
+  local jsonl=$'{"dochod_brutto":"4000","lata_policja":"20"}\n{"lata_policja":"10"}\n{"miesiace_at":"x"}\n'
+  run_both() {  # input, arguments...
+    local input=$1 a b sa=0 sb=0
+    shift
+    # Through files, so that trailing line ends count the same on both sides.
+    printf '%s' "$input" | "$linux" "$@" > build-windows/out-linux.txt 2>&1 || sa=$?
+    printf '%s' "$input" | "$WINE64" "$windows" "$@" > build-windows/out-windows.txt 2>&1 || sb=$?
+    a=$(tr -d '\r' < build-windows/out-linux.txt)
+    b=$(tr -d '\r' < build-windows/out-windows.txt)
+    if [ "$a" != "$b" ] || [ "$sa" != "$sb" ]; then
+      echo "DIFFERENT: wiekola-cli $* (exit $sa on Linux, $sb on Windows)"
+      diff <(echo "$a") <(echo "$b") | head -10
+      failed=1
+    fi
+  }
+  run_both "" dochod_brutto=4000 lata_policja=20 --decimal , --thousands $'\u00a0'
+  run_both "" dochod_brutto=4000 lata_policja=20
+  run_both "" --json lata_policja=20 miesiace_at=x
+  run_both "" --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 lata_cywil=5 lata_szkola=5 procenty_zdrowie=10
+  run_both "" --projekcja dochod_brutto=4000 lata_policja=27
+  run_both "" --projekcja --json dochod_brutto=4000 lata_policja=3
+  run_both "" lata_policja=10
+  run_both "" dochod_brutto=12a lata_policja=20
+  run_both "" --help
+  run_both "" --version
+  run_both "" nieznane=1
+  run_both "$jsonl" --batch
+  run_both "$csv" --batch --format csv
+  # Line ends a Windows user expects: CR LF on every line through a pipe.
+  local raw
+  raw=$("$WINE64" "$windows" lata_policja=20 | od -An -c | tr -s ' ')
+  if ! grep -q '\\r \\n' <<< "$raw" || grep -q '[^r] \\n' <<< "${raw//\\r \\n/}"; then
+    echo "DIFFERENT: the tool's lines do not end in CR LF"
+    failed=1
+  fi
+  [ $failed -eq 0 ] && echo "== wiekola-cli.exe under Wine gives the Linux tool's bytes (CR LF line ends) on every example"
+  return $failed
+}
+polish_locale
+step "the tool against Linux" compare_tool
+
+compare_clicks() {
+  local clicks=${CLICKS:-5000}
+  "$WINE64" build-windows/bin/click_table.exe "$clicks" | tr -d '\r' > build-windows/clicks-windows.txt
+  build/bin/click_table "$clicks" > build-windows/clicks-linux.txt
+  if ! cmp -s build-windows/clicks-linux.txt build-windows/clicks-windows.txt; then
+    diff build-windows/clicks-linux.txt build-windows/clicks-windows.txt | head -20
+    echo "FAILED: the generated clicks differ between Linux and Windows"
+    return 1
+  fi
+  echo "== $clicks generated clicks: the same steps, texts and errors on Linux and Windows"
+}
+step "generated clicks against Linux" compare_clicks
