@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest \
-  libcli11-dev nlohmann-json3-dev locales
+  libcli11-dev nlohmann-json3-dev locales xvfb xauth
 
 stage=$PWD/build-windows/stage
 toolchain=$PWD/cmake/x86_64-w64-mingw32.cmake

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Windows build's checks under Wine: the core's and the tool's tests as
-# .exe, the tool against the Linux one on the README's examples (the same
-# bytes, line ends aside), and 5000 generated clicks compared with the Linux
-# core byte for byte. Each step's time is shown.
+# The Windows build's checks under Wine: the core's, the tool's and the
+# window's tests as .exe, the tool against the Linux one on the README's
+# examples (the same bytes, line ends aside), and 5000 generated clicks
+# compared with the Linux core byte for byte. Each step's time is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
@@ -20,7 +20,8 @@ step "Linux tool and click table" scripts/build.sh
 step "Wine start" wine_warm
 trap wine_stop EXIT
 
-step "core and tool tests under Wine" ctest --preset windows -j "$(nproc)"
+# The window tests need an X display for Wine: a virtual one.
+step "tests under Wine" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j "$(nproc)"
 
 compare_tool() {
   local linux=build/bin/wiekola-cli windows=build-windows/bin/wiekola-cli.exe failed=0

@@ -153,7 +153,13 @@ public:
 class MemoPeer : public Peer<Memo> {
 public:
     using Peer::Peer;
-    std::string text() const override { return typed()->toPlainText().toStdString(); }
+    // The text as set: toPlainText() would turn no-break spaces into blanks.
+    std::string text() const override
+    {
+        QString text = typed()->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return text.toStdString();
+    }
     void setText(std::string_view text) override { typed()->setPlainText(fromUtf8(text)); }
 };
 
