@@ -11,8 +11,10 @@
 
 namespace test {
 
-// Creates the application object (once), as the program's start-up does.
+// Creates the application object (once), as the program's start-up does,
+// and ends it before the program does.
 void startApplication();
+void stopApplication();
 
 // A shown main window on Polish regional settings.
 std::unique_ptr<TForm1> freshWindow();

@@ -57,6 +57,11 @@ void startApplication()
     vcl::Application->Title = "Wiekola";
 }
 
+void stopApplication()
+{
+    application.reset();
+}
+
 std::unique_ptr<TForm1> freshWindow()
 {
     vcl::SetFormatSettingsSource(&polish);

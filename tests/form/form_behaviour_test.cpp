@@ -201,5 +201,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     test::startApplication();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    test::stopApplication();
+    return status;
 }

@@ -24,7 +24,7 @@ QStringList results(const TForm1& form)
 {
     QStringList texts;
     for (const auto& box : calc::kResultBoxes)
-        texts << QString::fromStdString(form.FindComponent<TMemo>(box.name)->Text());
+        texts << memo(form.FindComponent<TMemo>(box.name))->toPlainText();
     return texts;
 }
 
