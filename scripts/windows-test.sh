@@ -2,7 +2,8 @@
 # The Windows build's checks under Wine: the core's, the tool's and the
 # window's tests as .exe, the tool against the Linux one on the README's
 # examples (the same bytes, line ends aside), and 5000 generated clicks
-# compared with the Linux core byte for byte. Each step's time is shown.
+# compared with the Linux core byte for byte, and the installer's cycle.
+# Each step's time is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
@@ -79,3 +80,4 @@ compare_clicks() {
   echo "== $clicks generated clicks: the same steps, texts and errors on Linux and Windows"
 }
 step "generated clicks against Linux" compare_clicks
+step "installer and archive, install cycle under Wine" scripts/windows-install-test.sh
