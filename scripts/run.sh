@@ -2,8 +2,24 @@
 # Builds and opens the window. Without a display (a server, CI) it runs the
 # example (4000 gross pay, 20 years of service) on a virtual X server instead
 # and saves a screenshot of the window to wiekola.png.
+#   scripts/run.sh --windows   the same for the Windows build under Wine
+#                              (the screenshot: wiekola-windows.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --windows ]; then
+  scripts/windows-build.sh --target wiekola wiekola-screenshot
+  source scripts/windows-env.sh
+  wine_warm
+  polish_locale
+  if [ -n "${DISPLAY:-}" ]; then
+    exec "$WINE64" build-windows/bin/wiekola.exe
+  fi
+  echo "No display here: running the example under Wine on a virtual X server and saving a screenshot."
+  shot="$PWD/wiekola-windows.png"
+  xvfb-run -a -s "-screen 0 1024x768x24" "$WINE64" build-windows/bin/wiekola-screenshot.exe "Z:${shot//\//\\}"
+  echo "$shot"
+  exit 0
+fi
 scripts/build.sh
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/wiekola

@@ -108,7 +108,12 @@ int main(int argc, char* argv[])
         Sleep(25);
     }
 
+    // A window system may take a moment to map the window.
     const HWND window = vcl::win32::formHandle(Form1->peer());
+    for (int i = 0; i < 200 && (Form1->ClientWidth() == 0 || !IsWindowVisible(window)); ++i) {
+        handleEvents();
+        Sleep(25);
+    }
     RECT r{};
     GetClientRect(window, &r);
     MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
