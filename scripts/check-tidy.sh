@@ -13,5 +13,8 @@ if [ "${1:-}" = -p ]; then
 fi
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: build first"; exit 2; }
 files=("$@")
-[ ${#files[@]} -gt 0 ] || mapfile -t files < <(git ls-files 'src/*.cpp')
+# By default the sources that build compiles: the Windows-only ones are not
+# in a Linux build's compile commands.
+[ ${#files[@]} -gt 0 ] || mapfile -t files < <(git ls-files 'src/*.cpp' |
+  while read -r f; do grep -q "/$f\"" "$build/compile_commands.json" && echo "$f"; done)
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy-14 -p "$build" --quiet

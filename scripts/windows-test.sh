@@ -65,6 +65,21 @@ compare_tool() {
   [ $failed -eq 0 ] && echo "== wiekola-cli.exe under Wine gives the Linux tool's bytes (CR LF line ends) on every example"
   return $failed
 }
+# The window at 144 pixels per inch: a prefix of its own, set to that resolution.
+at_144_dpi() {
+  WINEPREFIX=$PWD/build-windows/wineprefix-144 bash -c '
+    source scripts/windows-env.sh
+    wine_warm
+    "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
+    wine_stop
+    WIEKOLA_TEST_DPI=144 xvfb-run -a -s "-screen 0 1280x1024x24" "$WINE64" build-windows/bin/form_behaviour_test.exe \
+      --gtest_filter="*AnotherResolution*" --gtest_brief=1
+    status=$?
+    wine_stop
+    exit $status'
+}
+step "the window at 144 pixels per inch under Wine" at_144_dpi
+
 polish_locale
 step "the tool against Linux" compare_tool
 

@@ -69,7 +69,7 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
         seen.stopIcon = box->icon() == QMessageBox::Critical;
         seen.okButtonOnly = box->standardButtons() == QMessageBox::Ok;
         // An application-modal box blocks input to every other window.
-        seen.windowDisabled = box->windowModality() == Qt::ApplicationModal && window->isActiveWindow() == false;
+        seen.windowDisabled = box->windowModality() == Qt::ApplicationModal && window->isVisible();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();

@@ -52,6 +52,8 @@ BOOL CALLBACK findBox(HWND window, LPARAM data)
 
 void startApplication()
 {
+    // What the program's manifest declares.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     application = std::make_unique<vcl::TApplication>();
     vcl::Application->Initialize();
     vcl::Application->Title = "Wiekola";

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -175,6 +177,30 @@ TEST(Form, ResizeKeepsCentresInProportion)
     EXPECT_EQ(form->obliczenia->BoundsRect(), (vcl::Bounds{449, 55, 249, 41}));
     EXPECT_EQ(form->odezwa_panel->BoundsRect(), (vcl::Bounds{0, 0, 689, 49}));
     EXPECT_EQ(form->podstawa->BoundsRect(), (vcl::Bounds{2, 95, 277, 26}));
+}
+
+// Run with WIEKOLA_TEST_DPI=144 on a screen of 144 pixels per inch: the
+// window font measures more than its 13 design pixels, and every place and
+// size, the client area with them, follows that ratio.
+TEST(Form, ScalesWithTheWindowFontAtAnotherResolution)
+{
+    const char* dpi = std::getenv("WIEKOLA_TEST_DPI");
+    if (!dpi || std::string(dpi) == "96")
+        GTEST_SKIP() << "needs a screen of another resolution";
+    const auto form = freshWindow();
+    const vcl::ScaleFactor scale = form->scaleFactor();
+    ASSERT_GT(scale.measured * 96, scale.design * 120) << scale.measured << "/" << scale.design;
+    EXPECT_EQ(form->ClientWidth(), scale.apply(686));
+    EXPECT_EQ(form->ClientHeight(), scale.apply(561));
+    EXPECT_EQ(form->dochod_brutto->BoundsRect(), scale.apply(vcl::Bounds{70, 75, 172, 21}));
+    EXPECT_EQ(form->obliczenia->BoundsRect(), scale.apply(vcl::Bounds{376, 55, 249, 41}));
+    EXPECT_EQ(form->wiekola_netto->BoundsRect(), scale.apply(vcl::Bounds{2, 355, 277, 26}));
+    // The resize rule on the scaled design: 686 → 786 scaled alike.
+    form->SetClientSize(scale.apply(786), scale.apply(561));
+    test::handleEvents();
+    const vcl::Bounds entry = scale.apply(vcl::Bounds{70, 75, 172, 21});
+    EXPECT_EQ(form->dochod_brutto->BoundsRect().left,
+              vcl::keepCentre(entry.left, entry.width, scale.apply(686), scale.apply(786)));
 }
 
 calc::Separators english()
