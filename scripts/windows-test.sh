@@ -62,6 +62,11 @@ compare_tool() {
     echo "DIFFERENT: the tool's lines do not end in CR LF"
     failed=1
   fi
+  # On a console (Wine makes one of a terminal) the text goes as UTF-16.
+  if ! script -qc "$WINE64 $windows dochod_brutto=4000 lata_policja=20" /dev/null | grep $'WIEKOLA NA RĘKĘ: 1\u00a0878,97' > /dev/null; then
+    echo "DIFFERENT: Polish letters on a console"
+    failed=1
+  fi
   [ $failed -eq 0 ] && echo "== wiekola-cli.exe under Wine gives the Linux tool's bytes (CR LF line ends) on every example"
   return $failed
 }

@@ -98,20 +98,21 @@ protected:
 // A label takes the size of its text.
 class LabelPeer : public Peer {
 public:
-    LabelPeer(HWND parent, FormContext& form) : Peer(parent, form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0) {}
+    LabelPeer(HWND parent, FormContext& form) : Peer(parent, form, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0) {}
     void setText(std::string_view text) override
     {
         Peer::setText(text);
         const std::wstring wide = toWide(text);
         HDC dc = GetDC(handle_);
         HGDIOBJ old = SelectObject(dc, font_);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        // Measured as the control draws it.
+        RECT r{};
+        DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
         ReleaseDC(handle_, dc);
-        SetWindowPos(handle_, nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handle_, nullptr, 0, 0, r.right, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 };
 
