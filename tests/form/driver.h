@@ -22,6 +22,11 @@ std::unique_ptr<TForm1> freshWindow();
 // Lets the window system deliver what is waiting.
 void handleEvents();
 
+// Back-end parts of the above: what the process needs before the application
+// object, and the wait for a new window to be shown.
+void prepareProcess();
+void waitUntilShown(TForm1& form);
+
 // The error box a click brought up, if any, as the user saw it.
 struct ErrorBox {
     bool shown = false;

@@ -3,8 +3,6 @@
 
 #include "driver.h"
 
-#include "vcl/application.h"
-#include "vcl/format_settings.h"
 #include "vcl/qt/qt.h"
 
 #include <QAbstractButton>
@@ -15,37 +13,13 @@
 #include <QtTest>
 
 namespace test {
-namespace {
+namespace {}  // namespace
 
-std::unique_ptr<vcl::TApplication> application;
+void prepareProcess() {}
 
-calc::Separators polish()
+void waitUntilShown(TForm1& form)
 {
-    return calc::Separators(U',', U'\u00a0');
-}
-
-}  // namespace
-
-void startApplication()
-{
-    application = std::make_unique<vcl::TApplication>();
-    vcl::Application->Initialize();
-    vcl::Application->Title = "Wiekola";
-}
-
-void stopApplication()
-{
-    application.reset();
-}
-
-std::unique_ptr<TForm1> freshWindow()
-{
-    vcl::SetFormatSettingsSource(&polish);
-    vcl::ReadFormatSettings();
-    auto form = std::make_unique<TForm1>();
-    form->Show();
-    (void)QTest::qWaitForWindowActive(vcl::qt::widget(*form));
-    return form;
+    (void)QTest::qWaitForWindowActive(vcl::qt::widget(form));
 }
 
 void handleEvents()

@@ -4,8 +4,6 @@
 
 #include "driver.h"
 
-#include "vcl/application.h"
-#include "vcl/format_settings.h"
 #include "vcl/win32/win32.h"
 
 #include <atomic>
@@ -13,13 +11,6 @@
 
 namespace test {
 namespace {
-
-std::unique_ptr<vcl::TApplication> application;
-
-calc::Separators polish()
-{
-    return calc::Separators(U',', U'\u00a0');
-}
 
 HWND handleOf(const vcl::TControl& control)
 {
@@ -50,28 +41,15 @@ BOOL CALLBACK findBox(HWND window, LPARAM data)
 
 }  // namespace
 
-void startApplication()
+void prepareProcess()
 {
     // What the program's manifest declares.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    application = std::make_unique<vcl::TApplication>();
-    vcl::Application->Initialize();
-    vcl::Application->Title = "Wiekola";
 }
 
-void stopApplication()
+void waitUntilShown(TForm1& /*form*/)
 {
-    application.reset();
-}
-
-std::unique_ptr<TForm1> freshWindow()
-{
-    vcl::SetFormatSettingsSource(&polish);
-    vcl::ReadFormatSettings();
-    auto form = std::make_unique<TForm1>();
-    form->Show();
     handleEvents();
-    return form;
 }
 
 void handleEvents()

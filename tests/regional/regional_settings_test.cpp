@@ -13,19 +13,7 @@ namespace {
 // which every system passes on unchanged (Wine recodes the others).
 std::string utf8Of(const char* hex)
 {
-    const auto c = static_cast<unsigned>(std::strtoul(hex, nullptr, 16));
-    std::string out;
-    if (c < 0x80u) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800u) {
-        out += static_cast<char>(0xC0u | (c >> 6));
-        out += static_cast<char>(0x80u | (c & 0x3Fu));
-    } else {
-        out += static_cast<char>(0xE0u | (c >> 12));
-        out += static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-        out += static_cast<char>(0x80u | (c & 0x3Fu));
-    }
-    return out;
+    return calc::encodeUtf8(static_cast<char32_t>(std::strtoul(hex, nullptr, 16)));
 }
 
 }  // namespace
