@@ -18,6 +18,8 @@ step() {
 
 step "Windows build" scripts/windows-build.sh
 step "Linux tool and click table" scripts/build.sh
+step "clang-tidy on the Windows-only sources" \
+  scripts/check-tidy.sh -p build-windows $(git ls-files 'src/*win32*' 'src/cli/windows_io.cpp')
 step "Wine start" wine_warm
 trap wine_stop EXIT
 
