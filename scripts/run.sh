@@ -9,14 +9,17 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = --windows ]; then
   scripts/windows-build.sh --target wiekola wiekola-screenshot
   source scripts/windows-env.sh
-  wine_warm
   polish_locale
+  wine_stop  # a running server may be bound to another display
   if [ -n "${DISPLAY:-}" ]; then
     exec "$WINE64" build-windows/bin/wiekola.exe
   fi
   echo "No display here: running the example under Wine on a virtual X server and saving a screenshot."
   shot="$PWD/wiekola-windows.png"
-  xvfb-run -a -s "-screen 0 1024x768x24" "$WINE64" build-windows/bin/wiekola-screenshot.exe "Z:${shot//\//\\}"
+  virtual_display
+  "$WINE64" build-windows/bin/wiekola-screenshot.exe "Z:${shot//\//\\}"
+  wine_stop
+  virtual_display_stop
   echo "$shot"
   exit 0
 fi

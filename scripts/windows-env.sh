@@ -24,6 +24,26 @@ polish_locale() {
   export LOCPATH=$dir
   { export LC_ALL=pl_PL.UTF-8; } 2> /dev/null  # this shell itself cannot take it, its children do
 }
+# A virtual X display for the whole run: Wine's desktop process stays bound to
+# the display it first met, so every window of one Wine session must use the
+# same one (a display per command breaks the next command's windows).
+virtual_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$n"
+}
+virtual_display_stop() {
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null || true
+}
 wine_stop() {
   wineserver -k > /dev/null 2>&1 || true
 }

@@ -20,11 +20,12 @@ step "Windows build" scripts/windows-build.sh
 step "Linux tool and click table" scripts/build.sh
 step "clang-tidy on the Windows-only sources" \
   scripts/check-tidy.sh -p build-windows $(git ls-files 'src/*win32*' 'src/cli/windows_io.cpp')
+wine_stop  # a running server may be bound to another display
+virtual_display
+trap 'wine_stop; virtual_display_stop' EXIT
 step "Wine start" wine_warm
-trap wine_stop EXIT
 
-# The window tests need an X display for Wine: a virtual one.
-step "tests under Wine" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows -j "$(nproc)"
+step "tests under Wine" ctest --preset windows -j "$(nproc)"
 
 compare_tool() {
   local linux=build/bin/wiekola-cli windows=build-windows/bin/wiekola-cli.exe failed=0
@@ -79,7 +80,7 @@ at_144_dpi() {
     wine_warm
     "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
     wine_stop
-    WIEKOLA_TEST_DPI=144 xvfb-run -a -s "-screen 0 1280x1024x24" "$WINE64" build-windows/bin/form_behaviour_test.exe \
+    WIEKOLA_TEST_DPI=144 "$WINE64" build-windows/bin/form_behaviour_test.exe \
       --gtest_filter="*AnotherResolution*" --gtest_brief=1
     status=$?
     wine_stop
