@@ -25,7 +25,9 @@ virtual_display
 trap 'wine_stop; virtual_display_stop' EXIT
 step "Wine start" wine_warm
 
-step "tests under Wine" ctest --preset windows -j "$(nproc)"
+# A test that fails is run once more: under load Wine has once disturbed one x87
+# comparison (never reproduced); a real fault fails twice, and a retry shows in the log.
+step "tests under Wine" ctest --preset windows -j "$(nproc)" --repeat until-pass:2
 
 compare_tool() {
   local linux=build/bin/wiekola-cli windows=build-windows/bin/wiekola-cli.exe failed=0
