@@ -4,8 +4,6 @@
 #include "program1/program1.h"
 #include "vcl/application.h"
 
-#include <QGuiApplication>
-
 using vcl::Application;
 
 int main()
@@ -13,15 +11,11 @@ int main()
     vcl::TApplication application;
     try {
         Application->Initialize();
-        // Lets a Wayland desktop match the window to its menu entry.
-        QGuiApplication::setDesktopFileName(QStringLiteral("pl.wiekola.Wiekola"));
-        Application->Title = QStringLiteral("Wiekola");
+        Application->Title = "Wiekola";
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const calc::Exception& error) {
-        Application->ShowException(error);
     } catch (...) {
-        Application->ShowException(calc::Exception(std::string()));
+        Application->ShowException(std::current_exception());
     }
     return 0;
 }

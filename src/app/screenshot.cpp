@@ -4,9 +4,11 @@
 
 #include "program1/program1.h"
 #include "vcl/application.h"
+#include "vcl/qt/qt.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 
 #include <cstdio>
@@ -18,17 +20,17 @@ int main(int argc, char* argv[])
     const QString output = QString::fromLocal8Bit(argc > 1 ? argv[1] : "wiekola.png");
     vcl::TApplication application;
     Application->Initialize();
-    Application->Title = QStringLiteral("Wiekola");
+    Application->Title = "Wiekola";
     Application->CreateForm(Form1);
-    Form1->show();
+    Form1->Show();
     QApplication::processEvents();
 
-    Form1->dochod_brutto->setText(QStringLiteral("4000"));
-    Form1->lata_policja->setText(QStringLiteral("20"));
-    Form1->obliczenia->click();
+    Form1->dochod_brutto->SetText("4000");
+    Form1->lata_policja->SetText("20");
+    vcl::qt::widget<QPushButton>(Form1->obliczenia)->click();
     QApplication::processEvents();
 
-    if (!Form1->grab().save(output)) {
+    if (!vcl::qt::widget(*Form1)->grab().save(output)) {
         std::fprintf(stderr, "wiekola-screenshot: cannot write %s\n", qPrintable(output));
         return 1;
     }

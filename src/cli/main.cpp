@@ -5,6 +5,33 @@
 #include <csignal>
 #include <iostream>
 
+#ifdef _WIN32
+#include "windows_io.h"
+
+#include <string>
+#include <vector>
+
+int main()
+{
+    const std::vector<std::string> arguments = cli::windows::utf8Arguments();
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    cli::windows::binaryStandardInput();
+    cli::windows::StandardStreamBuf outBuffer(STD_OUTPUT_HANDLE);
+    cli::windows::StandardStreamBuf errBuffer(STD_ERROR_HANDLE);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    // As std::cerr: unbuffered, and what stands in the output goes first.
+    err << std::unitbuf;
+    err.tie(&out);
+    const int status = cli::run(static_cast<int>(arguments.size()), argv.data(), std::cin, out, err,
+                                regional::systemSeparators());
+    out.flush();
+    return status;
+}
+#else
 int main(int argc, char** argv)
 {
     // A closed pipe is reported by write() as EPIPE and ends the run with its
@@ -17,3 +44,4 @@ int main(int argc, char** argv)
     std::ostream out(&outBuf);
     return cli::run(argc, argv, in, out, std::cerr, regional::systemSeparators());
 }
+#endif

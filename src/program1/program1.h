@@ -79,7 +79,7 @@ public:
     TLabel* opis_gwiazdka = nullptr;
     TLabel* zastrzezenie2 = nullptr;
 
-    explicit TForm1(QWidget* owner = nullptr);
+    TForm1();
 
     void obliczeniaClick(TObject* Sender);
 

@@ -5,8 +5,9 @@
 
 namespace regional {
 
-// From the system locale (LC_ALL, LC_NUMERIC, LANG); "." and "," when it
-// gives nothing usable. Needs no QCoreApplication.
+// From the system locale (LC_ALL, LC_NUMERIC, LANG; on Windows the user's
+// regional settings); "." and "," when it gives nothing usable. Needs no
+// QCoreApplication.
 calc::Separators systemSeparators();
 
 }  // namespace regional

@@ -1,49 +1,46 @@
 #include "application.h"
 
-#include "form.h"
 #include "format_settings.h"
 
-#include <QFile>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPointer>
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace vcl {
-
-TApplication* Application = nullptr;
-
 namespace {
 
-int argumentCount = 1;
-char programName[] = "wiekola";
-char* argumentValues[] = {programName, nullptr};
+// The number of characters in UTF-8 `text`, and the byte where character `n` starts.
+size_t characters(std::string_view text)
+{
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+size_t byteOfCharacter(std::string_view text, size_t n)
+{
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((text[i] & 0xC0) != 0x80 && seen++ == n)
+            return i;
+    return text.size();
+}
+
+// A box holds a few thousand characters and takes seconds to lay out a
+// million: a longer message (a long entry text quoted) is cut in its middle.
+std::string shortenedForBox(std::string text)
+{
+    constexpr size_t kShown = 2000, kHead = 1800, kTail = 100;
+    const size_t count = characters(text);
+    if (count <= kShown)
+        return text;
+    return text.substr(0, byteOfCharacter(text, kHead)) + " … (razem " + std::to_string(count) + " znaków) … "
+        + text.substr(byteOfCharacter(text, count - kTail));
+}
 
 }  // namespace
 
-// Every event is dispatched under a guard: an error raised while handling it
-// is shown, and the loop goes on with the next event.
-class TApplication::GuardedApplication : public QApplication {
-public:
-    explicit GuardedApplication(TApplication& owner) : QApplication(argumentCount, argumentValues), owner_(owner) {}
+TApplication* Application = nullptr;
 
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const calc::Exception& error) {
-            owner_.ShowException(error);
-        } catch (...) {
-            // Not one of ours: shown as an error without a message.
-            owner_.ShowException(calc::Exception(std::string()));
-        }
-        return true;
-    }
-
-private:
-    TApplication& owner_;
-};
-
-TApplication::TApplication() : qt_(std::make_unique<GuardedApplication>(*this))
+TApplication::TApplication() : peer_(createApplicationPeer(*this))
 {
     Application = this;
 }
@@ -55,68 +52,41 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
-void ShowHandlerError(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        if (Application)
-            Application->ShowException(e);
-    } catch (...) {
-        // Not one of ours: shown as an error without a message.
-        if (Application)
-            Application->ShowException(calc::Exception(std::string()));
-    }
-}
-
 void TApplication::Initialize()
 {
     ReadFormatSettings();
-    // The program's icon, when it is linked in.
-    QIcon icon;
-    for (const char* size : {"32", "64", "96"}) {
-        const QString file = QStringLiteral(":/icons/wiekola-%1.png").arg(QLatin1String(size));
-        if (QFile::exists(file))
-            icon.addFile(file);
-    }
-    if (!icon.availableSizes().isEmpty())
-        QApplication::setWindowIcon(icon);
-}
-
-void TApplication::adopt(std::unique_ptr<QWidget> form)
-{
-    forms_.push_back(std::move(form));
+    peer_->initialize();
 }
 
 void TApplication::Run()
 {
-    QWidget* main = MainForm();
-    if (!main)
-        return;
-    main->show();
-    QApplication::exec();
+    if (TForm* main = MainForm())
+        peer_->run(main->peer());
 }
 
 void TApplication::ShowException(const calc::Exception& error)
 {
-    QString text = QString::fromStdString(calc::errorDisplayText(error.Message()));
-    // A box holds a few thousand characters and takes seconds to lay out a
-    // million: a longer message (a long entry text quoted) is cut in its middle.
-    constexpr qsizetype kShownInBox = 2000;
-    if (text.size() > kShownInBox)
-        text = text.left(kShownInBox - 200) + QStringLiteral(" … (razem %1 znaków) … ").arg(text.size())
-            + text.right(100);
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    {
-        QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, MainForm());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+    const std::string text = shortenedForBox(calc::errorDisplayText(error.Message()));
+    TForm* main = MainForm();
+    peer_->showErrorBox(Title, text, main ? &main->peer() : nullptr);
+}
+
+void TApplication::ShowException(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::Exception& e) {
+        ShowException(e);
+    } catch (...) {
+        // Not one of ours: shown as an error without a message.
+        ShowException(calc::Exception(std::string()));
     }
-    // Not every window system hands the focus back when the box goes.
-    if (focused) {
-        focused->activateWindow();
-        focused->setFocus();
-    }
+}
+
+void ShowHandlerError(const std::exception_ptr& error)
+{
+    if (Application)
+        Application->ShowException(error);
 }
 
 }  // namespace vcl

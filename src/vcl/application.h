@@ -1,21 +1,21 @@
 #pragma once
-// The application object: owns the Qt application and the forms, runs the
-// event loop, and shows every error that escapes an event in a message box.
+// The application object: owns the forms, runs the event loop, and shows
+// every error that escapes an event in a message box.
 
 #include "calc/errors.h"
+#include "form.h"
+#include "peer.h"
 
-#include <QApplication>
-#include <QString>
-#include <QWidget>
-
+#include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vcl {
 
 class TApplication {
 public:
-    // The program takes nothing from its command line: Qt gets none of it.
+    // The program takes nothing from its command line: the toolkit gets none of it.
     TApplication();
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -23,8 +23,8 @@ public:
 
     void Initialize();
 
-    // Caption of every error message box.
-    QString Title;
+    // Caption of every error message box (UTF-8).
+    std::string Title;
 
     // Creates a form owned by the application; the first one is the main form.
     template <class Form>
@@ -32,27 +32,29 @@ public:
     {
         auto form = std::make_unique<Form>();
         reference = form.get();
-        adopt(std::move(form));
+        forms_.push_back(std::move(form));
     }
 
     // Shows the main form and handles events until it is closed.
     void Run();
 
-    // A modal stop box captioned with the title, one OK button.
+    // A modal stop box captioned with the title, one OK button, the message
+    // with the full-stop rule; the keyboard focus goes back where it was.
     void ShowException(const calc::Exception& error);
+    // The same for any error: one not of the Exception family shows an empty box.
+    void ShowException(const std::exception_ptr& error);
 
-    QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
 private:
-    class GuardedApplication;
-
-    void adopt(std::unique_ptr<QWidget> form);
-
-    std::unique_ptr<GuardedApplication> qt_;
-    std::vector<std::unique_ptr<QWidget>> forms_;  // destroyed before qt_
+    std::unique_ptr<ApplicationPeer> peer_;
+    std::vector<std::unique_ptr<TForm>> forms_;  // destroyed before peer_
 };
 
 // The one application object, while it exists.
 extern TApplication* Application;
+
+// Shows an error raised by an event handler in the application's error box.
+void ShowHandlerError(const std::exception_ptr& error);
 
 }  // namespace vcl

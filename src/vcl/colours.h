@@ -1,9 +1,6 @@
 #pragma once
 // Colours as the form definition names them: fixed RGB values, or one of the
-// user's system colours taken from the widget palette.
-
-#include <QColor>
-#include <QPalette>
+// user's system colours, which the back end looks up.
 
 #include <cstdint>
 
@@ -18,12 +15,16 @@ public:
 
     // Whether the control keeps the colour its kind already has.
     constexpr bool isDefault() const { return system_ == System::Default; }
-    QColor toQColor(const QPalette& palette) const;
+    constexpr System system() const { return system_; }
+    constexpr std::uint32_t rgb() const { return rgb_; }  // 0xRRGGBB; for System::None
+    constexpr int red() const { return static_cast<int>((rgb_ >> 16) & 0xFFu); }
+    constexpr int green() const { return static_cast<int>((rgb_ >> 8) & 0xFFu); }
+    constexpr int blue() const { return static_cast<int>(rgb_ & 0xFFu); }
 
     friend constexpr bool operator==(const TColor&, const TColor&) = default;
 
 private:
-    std::uint32_t rgb_;  // 0xRRGGBB
+    std::uint32_t rgb_;
     System system_;
 };
 

@@ -1,85 +1,71 @@
 #pragma once
-// The control kinds the form is made of, each a Qt widget set up once to
-// behave as the kind is expected to; everything else is plain Qt.
+// The control kinds the form is made of. Each is a handle on its back end's
+// realisation (its peer); what a kind looks like and how it behaves is set
+// up by the back end, the same for every toolkit.
 
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include "peer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace vcl {
 
-using TObject = QObject;
-
-// A label sized to its text.
-class TLabel : public QLabel {
+class TObject {
 public:
-    explicit TLabel(QWidget* parent);
-    void setCaption(const QString& text);
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
 };
 
-// A single-line entry field without a length limit. Qt keeps one undo record
-// per character pasted or removed; a long paste, or removing a long
-// selection (by key, the context menu, a drop or the middle button),
-// replaces the text whole
-// instead, so its cost does not stay. The
-// cursor of a long text in focus does not blink: each blink lays out the
-// whole text again.
-class TEdit : public QLineEdit {
+class TControl : public TObject {
 public:
-    explicit TEdit(QWidget* parent);
-    ~TEdit() override;
-    TEdit(const TEdit&) = delete;
-    TEdit& operator=(const TEdit&) = delete;
-    void setCaption(const QString& text) { setText(text); }
+    const std::string& Name() const { return name_; }
+    TControl* Parent() const { return parent_; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    std::string Text() const { return peer_->text(); }  // UTF-8
+    void SetText(std::string_view text) { peer_->setText(text); }
+    Bounds BoundsRect() const { return peer_->bounds(); }
+    bool Focused() const { return peer_->hasFocus(); }
+    void SetFocus() { peer_->setFocus(); }
+    // The name a screen reader announces.
+    void SetAccessibleName(const std::string& name) { peer_->setAccessibleName(name); }
+
+    ControlPeer& peer() const { return *peer_; }
 
 private:
-    enum class Edit { Paste, Cut, Delete };
-    // Does a long edit as one replacement; false when it is short (or the
-    // field read-only) and Qt's own edit should run.
-    bool editWhole(Edit edit);
-    bool insertWhole(const QString& inserted);
-    void replaceSelection(const QString& with);
-    void updateBlinking(bool focused);
+    friend class TForm;
+    std::string name_;
+    TControl* parent_ = nullptr;
+    std::unique_ptr<ControlPeer> peer_;
 };
+
+// A label sized to its text.
+class TLabel : public TControl {};
+
+// A single-line entry field without a length limit.
+class TEdit : public TControl {};
 
 // A multi-line text box: centred, word-wrapped, no scroll bars, editable;
 // Tab moves on instead of typing a tab.
-class TMemo : public QPlainTextEdit {
-public:
-    explicit TMemo(QWidget* parent);
-    void setCaption(const QString& text) { setPlainText(text); }
-};
+class TMemo : public TControl {};
 
 // A push button that Enter in another control never presses.
-class TButton : public QPushButton {
+class TButton : public TControl {
 public:
-    explicit TButton(QWidget* parent);
-    void setCaption(const QString& text) { setText(text); }
+    // Runs the click handler; an error it raises goes to the application's
+    // error display and never unwinds into the toolkit that reported the click.
+    void Click();
+
+    std::function<void(TObject* sender)> OnClick;
 };
 
 // A raised panel without a caption.
-class TPanel : public QFrame {
-public:
-    explicit TPanel(QWidget* parent);
-    void setCaption(const QString&) {}
-};
+class TPanel : public TControl {};
 
 // A framed group without a title.
-class TGroupBox : public QGroupBox {
-public:
-    explicit TGroupBox(QWidget* parent);
-    void setCaption(const QString&) {}
-};
+class TGroupBox : public TControl {};
 
 }  // namespace vcl

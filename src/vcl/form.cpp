@@ -2,120 +2,138 @@
 
 #include "format_settings.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QPalette>
-
 #include <algorithm>
-#include <cstring>
 
 namespace vcl {
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window)
+TForm::TForm() : peer_(createFormPeer(*this)) {}
+
+TForm::~TForm()
 {
-    installFontSubstitutes();
+    // Children go before their containers.
+    while (!controls_.empty())
+        controls_.pop_back();
 }
 
-QWidget* TForm::FindComponent(const QString& name) const
+TControl* TForm::FindComponent(std::string_view name) const
 {
-    return findChild<QWidget*>(name);
+    for (const auto& control : controls_)
+        if (control->Name() == name)
+            return control.get();
+    return nullptr;
+}
+
+TControl* TForm::ActiveControl() const
+{
+    for (const auto& control : controls_)
+        if (control->Focused())
+            return control.get();
+    return nullptr;
 }
 
 void TForm::applyForm(const FormDef& def)
 {
-    setWindowTitle(QString::fromUtf8(def.caption));
-    setFont(def.font.toQFont());
+    def_ = &def;
+    clientWidth_ = def.clientWidth;
+    clientHeight_ = def.clientHeight;
+    peer_->setCaption(def.caption);
+    peer_->setFont(def.font);
+    peer_->setColour(def.color);
     // The font is scaled to this screen's resolution first; if it then
     // measures differently, every place and size follows.
-    scale_ = fontScale(font(), this);
-    designClient_ = QSize(scale_.apply(def.clientWidth), scale_.apply(def.clientHeight));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, def.color.toQColor(QGuiApplication::palette()));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    resize(designClient_);
-    move(def.left, def.top);
+    scale_ = peer_->fontScale(def.font);
+    peer_->setClientSize(scale_.apply(clientWidth_), scale_.apply(clientHeight_));
+    peer_->moveTo(def.left, def.top);
 }
 
-QWidget* TForm::parentOf(const ControlDef& def)
+void TForm::adopt(std::unique_ptr<TControl> control, Kind kind, TControl* parent, const ControlDef& def)
 {
-    if (def.parent[0] == '\0')
-        return this;
-    return FindComponent(QString::fromUtf8(def.parent));
+    control->name_ = def.name;
+    control->parent_ = parent;
+    auto* button = kind == Kind::Button ? static_cast<TButton*>(control.get()) : nullptr;
+    control->peer_ = peer_->createControl(kind, parent ? &parent->peer() : nullptr, button);
+    ControlPeer& peer = control->peer();
+    peer.setName(def.name);
+    peer.setFont(def.font);
+    peer.setColours(def.fontColor, def.color);
+    peer.setBounds(scale_.apply(def.bounds));
+    peer.setText(def.text);  // a label then takes the size of its text
+    made_.push_back({control.get(), &def});
+    controls_.push_back(std::move(control));
 }
 
-void TForm::applyControl(QWidget* control, Kind kind, const ControlDef& def)
+void TForm::applyScale()
 {
-    control->setObjectName(QString::fromUtf8(def.name));
-    control->setFont(def.font.toQFont());
-
-    const QPalette system = QGuiApplication::palette();
-    QPalette pal = control->palette();
-    const QColor text = def.fontColor.toQColor(system);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
-    if (!def.color.isDefault()) {
-        const QColor background = def.color.toQColor(system);
-        // A text box paints its base; panels and groups fill their window colour.
-        pal.setColor(kind == Kind::Memo ? QPalette::Base : QPalette::Window, background);
+    for (const Made& m : made_) {
+        ControlPeer& peer = m.control->peer();
+        const std::string text = peer.text();
+        peer.setFont(m.def->font);
+        peer.setBounds(scale_.apply(m.def->bounds));
+        peer.setText(text);
     }
-    control->setPalette(pal);
-
-    const Bounds b = scale_.apply(def.bounds);
-    control->setGeometry(b.left, b.top, b.width, b.height);
-    if (def.anchoring == Anchoring::Centre)
-        centred_.push_back({control, b});
 }
 
-void TForm::finishComponents(const std::vector<Created>& created)
+void TForm::finishComponents()
 {
-    std::vector<QWidget*> chain;
-    chainTabOrder(created, this, chain);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    std::vector<ControlPeer*> chain;
+    chainTabOrder(nullptr, chain);
+    peer_->setTabOrder(chain);
 }
 
 // Depth first: the siblings by their tab order, each container's own
 // controls right after it.
-void TForm::chainTabOrder(const std::vector<Created>& created, const QWidget* parent,
-                          std::vector<QWidget*>& chain) const
+void TForm::chainTabOrder(const TControl* parent, std::vector<ControlPeer*>& chain) const
 {
-    std::vector<const Created*> siblings;
-    for (const Created& c : created)
-        if (c.control->parentWidget() == parent && c.def->tabOrder != kNoTab)
-            siblings.push_back(&c);
+    std::vector<const Made*> siblings;
+    for (const Made& m : made_)
+        if (m.control->Parent() == parent && m.def->tabOrder != kNoTab)
+            siblings.push_back(&m);
     std::stable_sort(siblings.begin(), siblings.end(),
-                     [](const Created* a, const Created* b) { return a->def->tabOrder < b->def->tabOrder; });
-    for (const Created* c : siblings) {
-        if (c->control->focusPolicy() & Qt::TabFocus)
-            chain.push_back(c->control);
-        chainTabOrder(created, c->control, chain);
+                     [](const Made* a, const Made* b) { return a->def->tabOrder < b->def->tabOrder; });
+    for (const Made* m : siblings) {
+        if (m->control->peer().acceptsFocus())
+            chain.push_back(&m->control->peer());
+        chainTabOrder(m->control, chain);
     }
 }
 
-void TForm::placeCentred()
+void TForm::placeCentred(int width, int height)
 {
-    if (designClient_.isEmpty())
+    const Bounds client = DesignClient();
+    if (client.width <= 0 || client.height <= 0)
         return;
-    for (const Centred& c : centred_) {
-        const int left = keepCentre(c.design.left, c.design.width, designClient_.width(), width());
-        const int top = keepCentre(c.design.top, c.design.height, designClient_.height(), height());
-        c.control->move(left, top);
+    for (const Made& m : made_) {
+        if (m.def->anchoring != Anchoring::Centre)
+            continue;
+        const Bounds design = scale_.apply(m.def->bounds);
+        ControlPeer& peer = m.control->peer();
+        const Bounds now = peer.bounds();
+        peer.setBounds({keepCentre(design.left, design.width, client.width, width),
+                        keepCentre(design.top, design.height, client.height, height), now.width, now.height});
     }
 }
 
-void TForm::resizeEvent(QResizeEvent* event)
+void TForm::clientResized(int width, int height)
 {
-    QWidget::resizeEvent(event);
-    placeCentred();
+    placeCentred(width, height);
 }
 
-void TForm::changeEvent(QEvent* event)
+void TForm::resolutionChanged()
 {
-    if (event->type() == QEvent::LocaleChange)
-        ReadFormatSettings();
-    QWidget::changeEvent(event);
+    if (!def_)
+        return;
+    const ScaleFactor scale = peer_->fontScale(def_->font);
+    if (scale.measured * scale_.design == scale_.measured * scale.design)
+        return;
+    scale_ = scale;
+    peer_->setFont(def_->font);
+    applyScale();
+    placeCentred(ClientWidth(), ClientHeight());
+}
+
+void TForm::regionalSettingsChanged()
+{
+    ReadFormatSettings();
 }
 
 }  // namespace vcl

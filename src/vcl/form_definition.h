@@ -4,14 +4,13 @@
 #include "colours.h"
 #include "controls.h"
 #include "fonts.h"
+#include "peer.h"
 #include "scaling.h"
 
 #include <cstddef>
 #include <variant>
 
 namespace vcl {
-
-enum class Kind { Label, Edit, Memo, Button, Panel, GroupBox };
 
 // How a control follows a resize of its parent.
 enum class Anchoring {

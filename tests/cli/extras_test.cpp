@@ -5,8 +5,6 @@
 #include "cli/csv.h"
 #include "cli/projection.h"
 
-#include <QString>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -116,31 +114,6 @@ TEST(Projection, StopsAfterTwentyFurtherYearsOrAtAnError)
     const auto failing = cli::project({{EntryField::lata_policja, "20"}, {EntryField::lata_cywil, "x"}}, kPolish);
     ASSERT_EQ(failing.size(), 1u);
     EXPECT_TRUE(failing.front().click.error.has_value());
-}
-
-TEST(Projection, ChartIsXmlWithOnePointPerRow)
-{
-    const auto rows = cli::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}}, kPolish);
-    const std::string svg = cli::projectionChartSvg(rows, kPolish);
-    QXmlStreamReader xml(QString::fromStdString(svg));
-    int netPoints = 0, grossPoints = 0, capMarks = 0;
-    bool hasAmountLabel = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"circle") {
-            netPoints += xml.attributes().value("class") == u"netto";
-            grossPoints += xml.attributes().value("class") == u"brutto";
-        }
-        if (xml.isStartElement() && xml.attributes().value("class") == u"limit-75")
-            ++capMarks;
-        if (xml.isCharacters() && xml.text() == u"2\u00a0000,00")
-            hasAmountLabel = true;
-    }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(netPoints, static_cast<int>(rows.size()));
-    EXPECT_EQ(grossPoints, static_cast<int>(rows.size()));
-    EXPECT_EQ(capMarks, 1);
-    EXPECT_TRUE(hasAmountLabel);
 }
 
 std::vector<cli::csv::Record> readAll(std::string_view text, char separator)

@@ -5,6 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// A code point given in hexadecimal as UTF-8 text: the variables stay ASCII,
+// which every system passes on unchanged (Wine recodes the others).
+std::string utf8Of(const char* hex)
+{
+    return calc::encodeUtf8(static_cast<char32_t>(std::strtoul(hex, nullptr, 16)));
+}
+
+}  // namespace
 
 TEST(RegionalSettings, SeparatorsFollowTheEnvironmentLocale)
 {
@@ -12,6 +24,6 @@ TEST(RegionalSettings, SeparatorsFollowTheEnvironmentLocale)
     const char* thousands = std::getenv("EXPECTED_THOUSANDS");
     ASSERT_TRUE(decimal && thousands) << "run through CTest";
     const calc::Separators s = regional::systemSeparators();
-    EXPECT_EQ(s.decimal(), decimal);
-    EXPECT_EQ(s.thousands(), thousands);
+    EXPECT_EQ(s.decimal(), utf8Of(decimal));
+    EXPECT_EQ(s.thousands(), utf8Of(thousands));
 }

@@ -18,20 +18,20 @@ void ApplicationTest::runsUntilTheMainWindowCloses()
 {
     vcl::Application->CreateForm(Form1);
     QVERIFY(Form1);
-    QCOMPARE(vcl::Application->MainForm(), Form1);
-    QCOMPARE(vcl::Application->Title, QStringLiteral("Wiekola"));
-    QVERIFY(!Form1->windowIcon().isNull());
+    QCOMPARE(vcl::Application->MainForm(), static_cast<vcl::TForm*>(Form1));
+    QCOMPARE(vcl::Application->Title, std::string("Wiekola"));
+    QVERIFY(!window(*Form1)->windowIcon().isNull());
     for (int size : {32, 64, 96})
-        QVERIFY(Form1->windowIcon().availableSizes().contains(QSize(size, size)));
+        QVERIFY(window(*Form1)->windowIcon().availableSizes().contains(QSize(size, size)));
 
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        shown = Form1->isVisible();
-        Form1->close();
+        shown = Form1->Visible();
+        Form1->Close();
     });
     vcl::Application->Run();  // returns once the window is closed
     QVERIFY(shown);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form1->Visible());
 }
 
 int main(int argc, char** argv)

@@ -26,7 +26,7 @@ void fill(TForm1& form, const QStringList& entries)
 {
     for (const QString& entry : entries) {
         const auto parts = entry.split('=');
-        form.FindComponent<TEdit>(parts[0])->setText(parts.value(1));
+        form.FindComponent<TEdit>(parts[0].toStdString())->SetText(parts.value(1).toStdString());
     }
 }
 
@@ -34,16 +34,14 @@ QStringList results(const TForm1& form)
 {
     QStringList texts;
     for (const auto& box : calc::kResultBoxes)
-        texts
-            << form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))->toPlainText();
+        texts << memo(form.FindComponent<TMemo>(box.name))->toPlainText();
     return texts;
 }
 
 void markResults(TForm1& form)
 {
     for (const auto& box : calc::kResultBoxes)
-        form.FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())))
-            ->setPlainText(kUnchanged);
+        form.FindComponent<TMemo>(box.name)->SetText(kUnchanged.toStdString());
 }
 
 const QStringList kExample{"4 333,33", "53,00", "2 296,67", "206,70", "211,00", "1 878,97"};
@@ -101,7 +99,7 @@ void ClickTest::click()
     markResults(*form);
     fill(*form, entries);
 
-    const ErrorBox box = clickAnsweringBox(form->obliczenia);
+    const ErrorBox box = clickAnsweringBox(button(form->obliczenia));
 
     QCOMPARE(box.shown, !message.isEmpty());
     if (box.shown) {
@@ -117,18 +115,18 @@ void ClickTest::click()
 void ClickTest::windowIsUsableAfterTheBox()
 {
     const auto form = freshWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window(*form)));
     fill(*form, {"dochod_brutto=12a", "lata_policja=20"});
-    QVERIFY(clickAnsweringBox(form->obliczenia).shown);
+    QVERIFY(clickAnsweringBox(button(form->obliczenia)).shown);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(form->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), form->obliczenia);  // focus back where the click left it
+    QVERIFY(window(*form)->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), button(form->obliczenia));  // focus back where the click left it
 
-    form->dochod_brutto->setFocus();
-    form->dochod_brutto->selectAll();
-    QTest::keyClicks(form->dochod_brutto, "4000");
-    QCOMPARE(form->dochod_brutto->text(), QStringLiteral("4000"));
-    QVERIFY(!clickAnsweringBox(form->obliczenia).shown);
+    edit(form->dochod_brutto)->setFocus();
+    edit(form->dochod_brutto)->selectAll();
+    QTest::keyClicks(edit(form->dochod_brutto), "4000");
+    QCOMPARE(edit(form->dochod_brutto)->text(), QStringLiteral("4000"));
+    QVERIFY(!clickAnsweringBox(button(form->obliczenia)).shown);
     QCOMPARE(results(*form), kExample);
 }
 
@@ -168,9 +166,9 @@ void ClickTest::anyOtherErrorShowsAnEmptyBox()
 void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
 {
     const auto form = freshWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window(*form)));
     fill(*form, {"dochod_brutto=12", "lata_policja=20"});
-    TEdit* field = form->dochod_brutto;
+    QLineEdit* field = edit(form->dochod_brutto);
     field->setFocus();
     field->setCursorPosition(1);
     const QString pasted = QString(100'000, QLatin1Char('7'));
@@ -183,7 +181,7 @@ void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
     QVERIFY(field->isUndoAvailable());  // short edits keep their undo
 
     const QString message = kConvert.arg(field->text());
-    const ErrorBox box = clickAnsweringBox(form->obliczenia);
+    const ErrorBox box = clickAnsweringBox(button(form->obliczenia));
     QVERIFY(box.shown);
     QVERIFY(box.text.size() < 2100);
     QVERIFY(box.text.startsWith(message.left(1000)));
@@ -231,14 +229,14 @@ void ClickTest::separatorsAreReadAgainOnLocaleChange()
     fill(*form, {"dochod_brutto=4000", "lata_policja=20"});
     vcl::SetFormatSettingsSource(&englishSeparators);
 
-    clickAnsweringBox(form->obliczenia);
-    QCOMPARE(form->podstawa->toPlainText(), kExample[0]);  // not read again yet
+    clickAnsweringBox(button(form->obliczenia));
+    QCOMPARE(memo(form->podstawa)->toPlainText(), kExample[0]);  // not read again yet
 
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(form.get(), &change);
-    clickAnsweringBox(form->obliczenia);
-    QCOMPARE(form->podstawa->toPlainText(), QStringLiteral("4,333.33"));
-    QCOMPARE(form->wiekola_netto->toPlainText(), QStringLiteral("1,878.97"));
+    QCoreApplication::sendEvent(window(*form), &change);
+    clickAnsweringBox(button(form->obliczenia));
+    QCOMPARE(memo(form->podstawa)->toPlainText(), QStringLiteral("4,333.33"));
+    QCOMPARE(memo(form->wiekola_netto)->toPlainText(), QStringLiteral("1,878.97"));
 }
 
 int main(int argc, char** argv)

@@ -35,14 +35,14 @@ private slots:
 void FormTest::freshWindowShowsZerosAndEmptyBoxes()
 {
     const auto form = freshWindow();
-    QVERIFY(form->windowTitle().startsWith(QStringLiteral("Wiekola")));
-    QCOMPARE(form->size(), QSize(686, 561));
+    QVERIFY(window(*form)->windowTitle().startsWith(QStringLiteral("Wiekola")));
+    QCOMPARE(window(*form)->size(), QSize(686, 561));
     for (const auto& field : calc::kEntryFields)
         QCOMPARE(form->entryText(field.field), std::string("0"));
     for (const auto& box : calc::kResultBoxes) {
-        auto* memo = form->FindComponent<TMemo>(QString::fromUtf8(box.name.data(), qsizetype(box.name.size())));
-        QVERIFY(memo);
-        QCOMPARE(memo->toPlainText(), QString());
+        auto* box_ = form->FindComponent<TMemo>(box.name);
+        QVERIFY(box_);
+        QCOMPARE(memo(box_)->toPlainText(), QString());
     }
 }
 
@@ -53,9 +53,10 @@ void FormTest::membersAreBoundToTheirRows()
     for (const auto& row : kForm1Controls) {
         std::visit(
             [&](auto member) {
-                QWidget* control = (*form).*member;
+                const vcl::TControl* control = (*form).*member;
                 QVERIFY2(control, row.def.name);
-                QCOMPARE(control->objectName(), QString::fromUtf8(row.def.name));
+                QCOMPARE(control->Name(), std::string(row.def.name));
+                QCOMPARE(vcl::qt::widget(*control)->objectName(), QString::fromUtf8(row.def.name));
             },
             row.field);
         ++kinds[vcl::kindOf<TForm1>(row.field)];
@@ -95,9 +96,9 @@ void FormTest::placesAndSizes()
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     const auto form = freshWindow();
-    QWidget* control = form->FindComponent(name);
+    QWidget* control = named(*form, name);
     QVERIFY(control);
-    QWidget* expectedParent = parent.isEmpty() ? form.get() : form->FindComponent(parent);
+    QWidget* expectedParent = named(*form, parent);
     QCOMPARE(control->parentWidget(), expectedParent);
     QCOMPARE(control->geometry(), geometry);
 }
@@ -107,7 +108,7 @@ void FormTest::labelsFitTheirText()
 {
     const auto form = freshWindow();
     for (const auto& row : kForm1Controls) {
-        auto* label = form->FindComponent<TLabel>(QString::fromUtf8(row.def.name));
+        auto* label = test::label(form->FindComponent<TLabel>(row.def.name));
         if (!label)
             continue;
         QCOMPARE(label->pos(), QPoint(row.def.bounds.left, row.def.bounds.top));
@@ -143,7 +144,7 @@ void FormTest::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
     const auto form = freshWindow();
-    QWidget* control = form->FindComponent(name);
+    QWidget* control = named(*form, name);
     if (auto* label = qobject_cast<QLabel*>(control))
         QCOMPARE(label->text(), text);
     else if (auto* button = qobject_cast<QPushButton*>(control))
@@ -185,7 +186,7 @@ void FormTest::coloursAndFonts()
     QFETCH(int, pixels);
     QFETCH(bool, bold);
     const auto form = freshWindow();
-    QWidget* control = name.isEmpty() ? form.get() : form->FindComponent(name);
+    QWidget* control = named(*form, name);
     QVERIFY(control);
     QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
     QCOMPARE(control->font().family(), family);
@@ -199,8 +200,8 @@ void FormTest::coloursAndFonts()
 void FormTest::tabVisitsEntriesThenBoxesThenButton()
 {
     const auto form = freshWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->dochod_brutto->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window(*form)));
+    edit(form->dochod_brutto)->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 22; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -219,45 +220,47 @@ void FormTest::tabVisitsEntriesThenBoxesThenButton()
 void FormTest::enterInAFieldDoesNotPressTheButton()
 {
     const auto form = freshWindow();
-    QVERIFY(!form->obliczenia->isDefault());
-    QVERIFY(!form->obliczenia->autoDefault());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->lata_policja->setText("20");
-    form->lata_policja->setFocus();
-    QTest::keyClick(form->lata_policja, Qt::Key_Return);
-    QTest::keyClick(form->lata_policja, Qt::Key_Enter);
-    QCOMPARE(form->podstawa->toPlainText(), QString());
+    QVERIFY(!button(form->obliczenia)->isDefault());
+    QVERIFY(!button(form->obliczenia)->autoDefault());
+    QVERIFY(QTest::qWaitForWindowActive(window(*form)));
+    edit(form->lata_policja)->setText("20");
+    edit(form->lata_policja)->setFocus();
+    QTest::keyClick(edit(form->lata_policja), Qt::Key_Return);
+    QTest::keyClick(edit(form->lata_policja), Qt::Key_Enter);
+    QCOMPARE(memo(form->podstawa)->toPlainText(), QString());
 }
 
 void FormTest::resultBoxesAreEditableWrappedWithoutScrollBars()
 {
     const auto form = freshWindow();
-    for (TMemo* memo : {form->podstawa, form->wiekola_netto}) {
-        QVERIFY(!memo->isReadOnly());
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(memo->tabChangesFocus());
+    for (QPlainTextEdit* box : {memo(form->podstawa), memo(form->wiekola_netto)}) {
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(box->tabChangesFocus());
     }
-    QCOMPARE(form->dochod_brutto->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(edit(form->dochod_brutto)->maxLength(), std::numeric_limits<int>::max());
 }
 
 void FormTest::fieldsCarryTheirLabelsAsAccessibleNames()
 {
     const auto form = freshWindow();
-    QCOMPARE(form->dochod_brutto->accessibleName(), form->opis_dochod_brutto->text());
-    QCOMPARE(form->lata_cywil->accessibleName(), form->opis_cywil->text() + " " + form->opis1_cywil->text());
-    QCOMPARE(form->miesiace_at->accessibleName(), form->opis_lata_at->text() + " " + form->opis2_lata_at->text());
-    QCOMPARE(form->podstawa->accessibleName(), form->opis_podstawa->text());
-    QCOMPARE(form->wiekola_netto->accessibleName(), form->opis_wiekola->text());
+    const auto name = [](const vcl::TControl* c) { return vcl::qt::widget(*c)->accessibleName(); };
+    const auto text = [](const vcl::TControl* c) { return label(c)->text(); };
+    QCOMPARE(name(form->dochod_brutto), text(form->opis_dochod_brutto));
+    QCOMPARE(name(form->lata_cywil), text(form->opis_cywil) + " " + text(form->opis1_cywil));
+    QCOMPARE(name(form->miesiace_at), text(form->opis_lata_at) + " " + text(form->opis2_lata_at));
+    QCOMPARE(name(form->podstawa), text(form->opis_podstawa));
+    QCOMPARE(name(form->wiekola_netto), text(form->opis_wiekola));
 }
 
 // The one thing only pixels show: the text edit really centres its line.
 void FormTest::resultTextIsDrawnCentred()
 {
     const auto form = freshWindow();
-    form->podstawa->setPlainText("4 333,33");
-    const QImage image = form->podstawa->viewport()->grab().toImage();
+    memo(form->podstawa)->setPlainText("4 333,33");
+    const QImage image = memo(form->podstawa)->viewport()->grab().toImage();
     const QRgb background = image.pixel(image.width() - 2, image.height() / 2);
     int first = image.width();
     int last = -1;

@@ -4,6 +4,7 @@
 #include "window_helpers.h"
 
 #include "vcl/fonts.h"
+#include "vcl/qt/qt.h"
 #include "vcl/scaling.h"
 
 #include <QImage>
@@ -49,9 +50,9 @@ void LayoutTest::resizeKeepsCentresInProportion()
     QFETCH(QString, name);
     QFETCH(QPoint, place);
     const auto form = freshWindow();
-    QWidget* control = form->FindComponent(name);
+    QWidget* control = named(*form, name);
     const QSize size = control->size();
-    form->resize(client);
+    window(*form)->resize(client);
     QCOMPARE(control->pos(), place);
     QCOMPARE(control->size(), size);
 }
@@ -59,11 +60,11 @@ void LayoutTest::resizeKeepsCentresInProportion()
 void LayoutTest::bannerAndGroupContentsKeepTheirPlaces()
 {
     const auto form = freshWindow();
-    form->resize(900, 700);
-    QCOMPARE(form->odezwa_panel->geometry(), QRect(0, 0, 689, 49));
-    QCOMPARE(form->odezwa->pos(), QPoint(74, 7));
-    QCOMPARE(form->podstawa->geometry(), QRect(2, 95, 277, 26));
-    QCOMPARE(form->opis_podstawa->pos(), QPoint(35, 80));
+    window(*form)->resize(900, 700);
+    QCOMPARE(named(*form, "odezwa_panel")->geometry(), QRect(0, 0, 689, 49));
+    QCOMPARE(named(*form, "odezwa")->pos(), QPoint(74, 7));
+    QCOMPARE(named(*form, "podstawa")->geometry(), QRect(2, 95, 277, 26));
+    QCOMPARE(named(*form, "opis_podstawa")->pos(), QPoint(35, 80));
 }
 
 void LayoutTest::roundingToNearest_data()
@@ -113,19 +114,19 @@ void LayoutTest::fontScaleIsOneAtDesignResolution_data()
 void LayoutTest::fontScaleIsOneAtDesignResolution()
 {
     QFETCH(QString, family);
-    vcl::installFontSubstitutes();
+    vcl::qt::installFontSubstitutes();
     const QByteArray name = family.toUtf8();
-    const QFont font = vcl::TFontSpec{name.constData(), -11, false}.toQFont();
+    const QFont font = vcl::qt::toQFont(vcl::TFontSpec{name.constData(), -11, false});
     const QImage screen = deviceAt(96);
-    QVERIFY(vcl::fontScale(font, &screen).isIdentity());
+    QVERIFY(vcl::qt::fontScale(font, &screen).isIdentity());
 }
 
 void LayoutTest::fontScaleFollowsResolution()
 {
-    vcl::installFontSubstitutes();
-    const QFont font = vcl::TFontSpec{"MS Sans Serif", -11, false}.toQFont();
+    vcl::qt::installFontSubstitutes();
+    const QFont font = vcl::qt::toQFont(vcl::TFontSpec{"MS Sans Serif", -11, false});
     const QImage screen = deviceAt(144);
-    const vcl::ScaleFactor factor = vcl::fontScale(font, &screen);
+    const vcl::ScaleFactor factor = vcl::qt::fontScale(font, &screen);
     const QImage design = deviceAt(96);
     QCOMPARE(factor.design, QFontMetrics(font, &design).height());
     QVERIFY(factor.measured > factor.design);

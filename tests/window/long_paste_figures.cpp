@@ -57,9 +57,9 @@ int main(int argc, char** argv)
     vcl::TApplication application;
     vcl::Application->Initialize();
     auto form = test::freshWindow();
-    auto* field = form->FindComponent<TEdit>(QStringLiteral("dochod_brutto"));
-    form->FindComponent<TEdit>(QStringLiteral("lata_policja"))->setText(QStringLiteral("20"));
-    form->activateWindow();
+    QLineEdit* field = test::edit(form->dochod_brutto);
+    test::edit(form->lata_policja)->setText(QStringLiteral("20"));
+    test::window(*form)->activateWindow();
     field->setFocus();
     std::printf("characters per paste: %d, pastes: %d\n", characters, pastes);
     std::printf("processor while an empty field has focus: %.0f%% of a core\n", 100 * busyShare(2.0));
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     std::printf("memory after clearing the field: %.1f MB (undo available: %s)\n", residentMegabytes(),
                 field->isUndoAvailable() ? "yes" : "no");
 
-    auto* button = form->FindComponent<TButton>(QStringLiteral("obliczenia"));
+    QPushButton* button = test::button(form->obliczenia);
     const std::pair<const char*, QString> clicks[] = {
         {"a number", QString(characters - 4, QLatin1Char('0')) + QStringLiteral("4000")},
         {"not a number", QString(characters, QLatin1Char('7'))},

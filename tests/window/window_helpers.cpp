@@ -23,8 +23,21 @@ std::unique_ptr<TForm1> freshWindow()
     vcl::SetFormatSettingsSource(&polishSeparators);
     vcl::ReadFormatSettings();
     auto form = std::make_unique<TForm1>();
-    form->show();
+    form->Show();
     return form;
+}
+
+QWidget* window(const TForm1& form)
+{
+    return vcl::qt::widget(form);
+}
+
+QWidget* named(const TForm1& form, const QString& name)
+{
+    if (name.isEmpty())
+        return window(form);
+    const vcl::TControl* control = form.FindComponent(name.toStdString());
+    return control ? vcl::qt::widget(*control) : nullptr;
 }
 
 ErrorBox clickAnsweringBox(QWidget* target)

@@ -4,8 +4,13 @@
 
 #include "program1/program1.h"
 #include "vcl/application.h"
+#include "vcl/qt/qt.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QtTest>
 
@@ -19,6 +24,26 @@ calc::Separators englishSeparators();
 
 // A shown main window on Polish settings.
 std::unique_ptr<TForm1> freshWindow();
+
+// The Qt widgets behind the form and its controls.
+QWidget* window(const TForm1& form);
+QWidget* named(const TForm1& form, const QString& name);  // "": the window
+inline QLabel* label(const vcl::TControl* control)
+{
+    return vcl::qt::widget<QLabel>(control);
+}
+inline QLineEdit* edit(const vcl::TControl* control)
+{
+    return vcl::qt::widget<QLineEdit>(control);
+}
+inline QPlainTextEdit* memo(const vcl::TControl* control)
+{
+    return vcl::qt::widget<QPlainTextEdit>(control);
+}
+inline QPushButton* button(const vcl::TControl* control)
+{
+    return vcl::qt::widget<QPushButton>(control);
+}
 
 // The error box a click brought up, if any.
 struct ErrorBox {
@@ -39,7 +64,7 @@ int runWithApplication(int argc, char** argv)
 {
     vcl::TApplication application;
     vcl::Application->Initialize();
-    vcl::Application->Title = QStringLiteral("Wiekola");
+    vcl::Application->Title = "Wiekola";
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

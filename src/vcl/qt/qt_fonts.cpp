@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "qt.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-namespace vcl {
+namespace vcl::qt {
 
-QFont TFontSpec::toQFont() const
+QFont toQFont(const TFontSpec& spec)
 {
-    QFont font(QString::fromUtf8(family));
-    font.setPointSizeF(std::abs(height) * 72.0 / kDesignDpi);
-    font.setBold(bold);
+    QFont font(QString::fromUtf8(spec.family));
+    font.setPointSizeF(std::abs(spec.height) * 72.0 / kDesignDpi);
+    font.setBold(spec.bold);
     return font;
 }
 
@@ -41,4 +41,4 @@ ScaleFactor fontScale(const QFont& font, const QPaintDevice* screen)
     return {measured, design};
 }
 
-}  // namespace vcl
+}  // namespace vcl::qt

@@ -1,0 +1,71 @@
+; The Windows installer: the window and the tool in Program Files, a Start
+; menu shortcut "Wiekola", an uninstaller and its entry in the list of
+; installed programs. Built by scripts/windows-package.sh, which defines
+; VERSION, BIN (the folder of the .exe files), ICON and OUTFILE.
+; Silent with /S (and /D=folder for another place).
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+
+!include "MUI2.nsh"
+
+!define APP "Wiekola"
+!define PUBLISHER "Zespół Wiekola"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Wiekola"
+
+Name "${APP}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${APP}"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${APP} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1045 "ProductName" "${APP}"
+VIAddVersionKey /LANG=1045 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1045 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1045 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1045 "FileDescription" "Instalator programu ${APP}"
+VIAddVersionKey /LANG=1045 "LegalCopyright" "© ${PUBLISHER}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\wiekola.exe"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Polish"
+
+Section "Wiekola"
+  SetShellVarContext all
+  SetOutPath "$INSTDIR"
+  File "${BIN}\wiekola.exe"
+  File "${BIN}\wiekola-cli.exe"
+  WriteUninstaller "$INSTDIR\odinstaluj.exe"
+  CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\wiekola.exe"
+
+  SetRegView 64
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\wiekola.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\odinstaluj.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\odinstaluj.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "$INSTDIR\wiekola.exe"
+  Delete "$INSTDIR\wiekola-cli.exe"
+  Delete "$INSTDIR\odinstaluj.exe"
+  RMDir "$INSTDIR"
+  SetRegView 64
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

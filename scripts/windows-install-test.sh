@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The installer's cycle under Wine: a silent install, the installed tool run
+# on the example, the shortcut and the entry in the installed programs
+# checked, a silent uninstall, and nothing left behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-env.sh
+scripts/windows-package.sh > /dev/null
+polish_locale
+# `wineserver -w` waits for the server to end: here it must not be persistent.
+wine_stop
+"$WINE64" cmd /c exit > /dev/null 2>&1 || true
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+setup=build-windows/pkg/wiekola-$version-setup.exe
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Wiekola'
+dir=$WINEPREFIX/drive_c/Program\ Files/Wiekola
+shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Wiekola.lnk
+fail() { echo "FAILED: $*"; exit 1; }
+# A value of the entry, read from an export (UTF-16: reg query would print it
+# in the console's code page).
+value() {
+  local file=build-windows/uninstall-entry.reg
+  rm -f "$file"
+  "$WINE64" reg export "$key" 'Z:\'"${PWD//\//\\}"'\'"${file//\//\\}" /reg:64 /y > /dev/null 2>&1 || return 0
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | sed -n "s/^\"$1\"=\"\\(.*\\)\"$/\\1/p; s/^\"$1\"=dword:/dword:/p"
+}
+
+"$WINE64" "$setup" /S
+wineserver -w
+[ -f "$dir/wiekola.exe" ] && [ -f "$dir/wiekola-cli.exe" ] || fail "the programs are not installed"
+[ -f "$shortcut" ] || fail "no Start menu shortcut"
+[ "$(value DisplayName)" = Wiekola ] || fail "no entry in the installed programs"
+[ "$(value DisplayVersion)" = "$version" ] || fail "the entry's version is $(value DisplayVersion)"
+[ "$(value Publisher)" = "Zespół Wiekola" ] || fail "the entry's publisher is $(value Publisher)"
+[ -n "$(value DisplayIcon)" ] || fail "the entry has no icon"
+out=$("$WINE64" "$dir/wiekola-cli.exe" dochod_brutto=4000 lata_policja=20 | tr -d '\r')
+[ "$(tail -1 <<< "$out")" = $'WIEKOLA NA RĘKĘ: 1\u00a0878,97' ] || fail "the installed tool printed: $out"
+
+# The uninstaller copies itself to %TEMP% and goes on from there.
+"$WINE64" "$dir/odinstaluj.exe" /S
+wineserver -w
+[ ! -e "$dir" ] || fail "the program folder is left: $(ls "$dir")"
+[ ! -e "$shortcut" ] || fail "the shortcut is left"
+[ -z "$(value DisplayName)" ] || fail "the entry in the installed programs is left"
+echo "== installed silently, the tool ran, uninstalled silently, nothing left"
+wine_warm

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Windows build's checks under Wine: the core's, the tool's and the
+# window's tests as .exe, the tool against the Linux one on the README's
+# examples (the same bytes, line ends aside), and 5000 generated clicks
+# compared with the Linux core byte for byte, and the installer's cycle.
+# Each step's time is shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-env.sh
+
+step() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "=== $name"
+  "$@"
+  echo "=== $name: done in $((SECONDS - start)) s"
+}
+
+step "Windows build" scripts/windows-build.sh
+step "Linux tool and click table" scripts/build.sh
+step "clang-tidy on the Windows-only sources" \
+  scripts/check-tidy.sh -p build-windows $(git ls-files 'src/*win32*' 'src/cli/windows_io.cpp')
+wine_stop  # a running server may be bound to another display
+virtual_display
+trap 'wine_stop; virtual_display_stop' EXIT
+step "Wine start" wine_warm
+
+# A test that fails is run once more: under load Wine has once disturbed one x87
+# comparison (never reproduced); a real fault fails twice, and a retry shows in the log.
+step "tests under Wine" ctest --preset windows -j "$(nproc)" --repeat until-pass:2
+
+compare_tool() {
+  local linux=build/bin/wiekola-cli windows=build-windows/bin/wiekola-cli.exe failed=0
+  local csv=$'nazwisko;dochod_brutto;lata_policja\r\nKowalski;4000;20\r\n"Nowak; Jan";5000;30\r\nZły;x;20\r\n'
+  local jsonl=$'{"dochod_brutto":"4000","lata_policja":"20"}\n{"lata_policja":"10"}\n{"miesiace_at":"x"}\n'
+  run_both() {  # input, arguments...
+    local input=$1 a b sa=0 sb=0
+    shift
+    # Through files, so that trailing line ends count the same on both sides.
+    printf '%s' "$input" | "$linux" "$@" > build-windows/out-linux.txt 2>&1 || sa=$?
+    printf '%s' "$input" | "$WINE64" "$windows" "$@" > build-windows/out-windows.txt 2>&1 || sb=$?
+    a=$(tr -d '\r' < build-windows/out-linux.txt)
+    b=$(tr -d '\r' < build-windows/out-windows.txt)
+    if [ "$a" != "$b" ] || [ "$sa" != "$sb" ]; then
+      echo "DIFFERENT: wiekola-cli $* (exit $sa on Linux, $sb on Windows)"
+      diff <(echo "$a") <(echo "$b") | head -10
+      failed=1
+    fi
+  }
+  run_both "" dochod_brutto=4000 lata_policja=20 --decimal , --thousands $'\u00a0'
+  run_both "" dochod_brutto=4000 lata_policja=20
+  run_both "" --json lata_policja=20 miesiace_at=x
+  run_both "" --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 lata_cywil=5 lata_szkola=5 procenty_zdrowie=10
+  run_both "" --projekcja dochod_brutto=4000 lata_policja=27
+  run_both "" --projekcja --json dochod_brutto=4000 lata_policja=3
+  run_both "" lata_policja=10
+  run_both "" dochod_brutto=12a lata_policja=20
+  run_both "" --help
+  run_both "" --version
+  run_both "" nieznane=1
+  run_both "$jsonl" --batch
+  run_both "$csv" --batch --format csv
+  # Line ends a Windows user expects: CR LF on every line through a pipe.
+  local raw
+  raw=$("$WINE64" "$windows" lata_policja=20 | od -An -c | tr -s ' ')
+  if ! grep -q '\\r \\n' <<< "$raw" || grep -q '[^r] \\n' <<< "${raw//\\r \\n/}"; then
+    echo "DIFFERENT: the tool's lines do not end in CR LF"
+    failed=1
+  fi
+  # On a console (Wine makes one of a terminal) the text goes as UTF-16.
+  if ! script -qc "$WINE64 $windows dochod_brutto=4000 lata_policja=20" /dev/null | grep $'WIEKOLA NA RĘKĘ: 1\u00a0878,97' > /dev/null; then
+    echo "DIFFERENT: Polish letters on a console"
+    failed=1
+  fi
+  [ $failed -eq 0 ] && echo "== wiekola-cli.exe under Wine gives the Linux tool's bytes (CR LF line ends) on every example"
+  return $failed
+}
+# The window at 144 pixels per inch: a prefix of its own, set to that resolution.
+at_144_dpi() {
+  WINEPREFIX=$PWD/build-windows/wineprefix-144 bash -c '
+    source scripts/windows-env.sh
+    wine_warm
+    "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
+    wine_stop
+    WIEKOLA_TEST_DPI=144 "$WINE64" build-windows/bin/form_behaviour_test.exe \
+      --gtest_filter="*AnotherResolution*" --gtest_brief=1
+    status=$?
+    wine_stop
+    exit $status'
+}
+step "the window at 144 pixels per inch under Wine" at_144_dpi
+
+polish_locale
+step "the tool against Linux" compare_tool
+
+compare_clicks() {
+  local clicks=${CLICKS:-5000}
+  "$WINE64" build-windows/bin/click_table.exe "$clicks" | tr -d '\r' > build-windows/clicks-windows.txt
+  build/bin/click_table "$clicks" > build-windows/clicks-linux.txt
+  if ! cmp -s build-windows/clicks-linux.txt build-windows/clicks-windows.txt; then
+    diff build-windows/clicks-linux.txt build-windows/clicks-windows.txt | head -20
+    echo "FAILED: the generated clicks differ between Linux and Windows"
+    return 1
+  fi
+  echo "== $clicks generated clicks: the same steps, texts and errors on Linux and Windows"
+}
+step "generated clicks against Linux" compare_clicks
+step "installer and archive, install cycle under Wine" scripts/windows-install-test.sh

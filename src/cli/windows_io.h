@@ -1,0 +1,45 @@
+#pragma once
+// The tool's arguments and standard streams on Windows, where a plain main()
+// gets its arguments in the ANSI code page and the C library's text streams
+// garble UTF-8 on a console.
+
+#include <windows.h>
+
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace cli::windows {
+
+// The command line as UTF-8, from its UTF-16 form.
+std::vector<std::string> utf8Arguments();
+
+// Standard input without the C library's CR LF and Ctrl-Z translation: the
+// readers take CR LF themselves.
+void binaryStandardInput();
+
+// Standard output or error taking UTF-8. A console gets it as UTF-16 through
+// WriteConsoleW, the one way Polish letters show right whatever its code
+// page; a pipe or a file gets the UTF-8 bytes, each line ended by CR LF.
+class StandardStreamBuf : public std::streambuf {
+public:
+    explicit StandardStreamBuf(DWORD which);
+    ~StandardStreamBuf() override;
+    StandardStreamBuf(const StandardStreamBuf&) = delete;
+    StandardStreamBuf& operator=(const StandardStreamBuf&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    void write(bool all);
+
+    HANDLE handle_;
+    bool console_ = false;
+    bool lastWasCr_ = false;
+    std::string pending_;
+};
+
+}  // namespace cli::windows

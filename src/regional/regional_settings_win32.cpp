@@ -1,0 +1,40 @@
+#include "regional_settings.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace regional {
+namespace {
+
+// The user's setting as UTF-8 text, or nothing.
+std::optional<std::string> localeText(LCTYPE item)
+{
+    wchar_t buffer[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, buffer, static_cast<int>(std::size(buffer))) == 0)
+        return std::nullopt;
+    char utf8[64] = {};
+    if (WideCharToMultiByte(CP_UTF8, 0, buffer, -1, utf8, static_cast<int>(sizeof utf8), nullptr, nullptr) == 0)
+        return std::nullopt;
+    return std::string(utf8);
+}
+
+}  // namespace
+
+calc::Separators systemSeparators()
+{
+    const auto decimal = localeText(LOCALE_SDECIMAL);
+    const auto group = localeText(LOCALE_STHOUSAND);
+    if (!decimal || !group)
+        return calc::Separators();
+    // An empty group separator means the locale does not group digits.
+    try {
+        return calc::Separators::fromUtf8(*decimal, *group);
+    } catch (const std::invalid_argument&) {
+        return calc::Separators();
+    }
+}
+
+}  // namespace regional

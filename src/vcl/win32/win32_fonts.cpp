@@ -1,0 +1,93 @@
+#include "win32.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace vcl::win32 {
+
+std::wstring toWide(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+std::string toUtf8(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                         nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+UINT dpiOf(HWND window)
+{
+    const UINT dpi = window ? GetDpiForWindow(window) : 0;
+    return dpi ? dpi : static_cast<UINT>(kDesignDpi);
+}
+
+std::wstring windowsFace(const char* family)
+{
+    if (std::strcmp(family, "MS Sans Serif") == 0)
+        return L"Microsoft Sans Serif";
+    return toWide(family);
+}
+
+FontCache::~FontCache()
+{
+    for (const auto& [key, font] : fonts_)
+        DeleteObject(font);
+}
+
+HFONT FontCache::get(const TFontSpec& spec, UINT dpi)
+{
+    const auto key = std::make_tuple(std::string(spec.family), spec.height, spec.bold, dpi);
+    if (const auto found = fonts_.find(key); found != fonts_.end())
+        return found->second;
+    // A negative height asks for the character height in pixels, here at
+    // the window's resolution.
+    const int height = -MulDiv(std::abs(spec.height), static_cast<int>(dpi), kDesignDpi);
+    const std::wstring face = windowsFace(spec.family);
+    HFONT font = CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
+                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                             face.c_str());
+    fonts_.emplace(key, font);
+    return font;
+}
+
+int fontHeight(HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
+COLORREF toColorRef(TColor colour)
+{
+    switch (colour.system()) {
+    case TColor::System::None:
+        return RGB(colour.red(), colour.green(), colour.blue());
+    case TColor::System::Default:
+    case TColor::System::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case TColor::System::ActiveBorder:
+        return GetSysColor(COLOR_ACTIVEBORDER);
+    case TColor::System::InactiveBorder:
+        return GetSysColor(COLOR_INACTIVEBORDER);
+    case TColor::System::ScrollBar:
+        return GetSysColor(COLOR_SCROLLBAR);
+    }
+    return 0;
+}
+
+}  // namespace vcl::win32

@@ -1,0 +1,44 @@
+// What both back ends' drivers share: the application object and a fresh
+// window on Polish settings.
+
+#include "driver.h"
+
+#include "vcl/application.h"
+#include "vcl/format_settings.h"
+
+namespace test {
+namespace {
+
+std::unique_ptr<vcl::TApplication> application;
+
+calc::Separators polish()
+{
+    return calc::Separators(U',', U'\u00a0');
+}
+
+}  // namespace
+
+void startApplication()
+{
+    prepareProcess();
+    application = std::make_unique<vcl::TApplication>();
+    vcl::Application->Initialize();
+    vcl::Application->Title = "Wiekola";
+}
+
+void stopApplication()
+{
+    application.reset();
+}
+
+std::unique_ptr<TForm1> freshWindow()
+{
+    vcl::SetFormatSettingsSource(&polish);
+    vcl::ReadFormatSettings();
+    auto form = std::make_unique<TForm1>();
+    form->Show();
+    waitUntilShown(*form);
+    return form;
+}
+
+}  // namespace test

@@ -1,0 +1,69 @@
+// The form tests' driver on the Qt back end: QtTest's keys and mouse, and a
+// timer that answers the modal message box.
+
+#include "driver.h"
+
+#include "vcl/qt/qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace test {
+namespace {}  // namespace
+
+void prepareProcess() {}
+
+void waitUntilShown(TForm1& form)
+{
+    (void)QTest::qWaitForWindowActive(vcl::qt::widget(form));
+}
+
+void handleEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
+{
+    ErrorBox seen;
+    QWidget* window = vcl::qt::widget(form);
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.shown = true;
+        seen.caption = box->windowTitle().toStdString();
+        seen.text = box->text().toStdString();
+        seen.stopIcon = box->icon() == QMessageBox::Critical;
+        seen.okButtonOnly = box->standardButtons() == QMessageBox::Ok;
+        // An application-modal box blocks input to every other window.
+        seen.windowDisabled = box->windowModality() == Qt::ApplicationModal && window->isVisible();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    QTest::mouseClick(vcl::qt::widget<QPushButton>(button), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+void press(TForm1& form, Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = vcl::qt::widget(form);
+    QTest::keyClick(target, key == Key::Tab ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+void announceRegionalSettingsChange(TForm1& form)
+{
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(vcl::qt::widget(form), &change);
+}
+
+}  // namespace test

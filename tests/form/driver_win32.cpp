@@ -1,0 +1,121 @@
+// The form tests' driver on the Win32 back end: the keys go through
+// IsDialogMessageW as in the program's loop, the click is the button's own
+// BM_CLICK, and a second thread answers the message box the way a user does.
+
+#include "driver.h"
+
+#include "vcl/win32/win32.h"
+
+#include <atomic>
+#include <thread>
+
+namespace test {
+namespace {
+
+HWND handleOf(const vcl::TControl& control)
+{
+    return static_cast<vcl::win32::Win32ControlPeer&>(control.peer()).handle();
+}
+
+std::string windowText(HWND window)
+{
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return vcl::win32::toUtf8(text);
+}
+
+struct BoxSearch {
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findBox(HWND window, LPARAM data)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+        reinterpret_cast<BoxSearch*>(data)->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void prepareProcess()
+{
+    // What the program's manifest declares.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
+void waitUntilShown(TForm1& /*form*/)
+{
+    handleEvents();
+}
+
+void handleEvents()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
+{
+    ErrorBox seen;
+    const HWND window = vcl::win32::formHandle(form.peer());
+    const DWORD uiThread = GetCurrentThreadId();
+    std::atomic<bool> done{false};
+    std::thread answer([&] {
+        while (!done) {
+            BoxSearch search;
+            EnumThreadWindows(uiThread, findBox, reinterpret_cast<LPARAM>(&search));
+            if (search.found) {
+                const HWND box = search.found;
+                seen.shown = true;
+                seen.caption = windowText(box);
+                seen.text = windowText(GetDlgItem(box, 0xFFFF));  // the message's static text
+                // The icon's control is 20 on Windows, 0x440 on Wine.
+                const HICON stop = LoadIconW(nullptr, IDI_HAND);
+                for (int id : {20, 0x440}) {
+                    const auto icon = reinterpret_cast<HICON>(SendDlgItemMessageW(box, id, STM_GETICON, 0, 0));
+                    seen.stopIcon = seen.stopIcon || (icon && icon == stop);
+                }
+                seen.okButtonOnly = GetDlgItem(box, IDOK) && !GetDlgItem(box, IDCANCEL) && !GetDlgItem(box, IDYES)
+                    && !GetDlgItem(box, IDNO) && !GetDlgItem(box, IDRETRY);
+                seen.windowDisabled = !IsWindowEnabled(window);
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    SendMessageW(handleOf(*button), BM_CLICK, 0, 0);
+    handleEvents();
+    done = true;
+    answer.join();
+    return seen;
+}
+
+void press(TForm1& form, Key key)
+{
+    const HWND window = vcl::win32::formHandle(form.peer());
+    const WPARAM code = key == Key::Tab ? VK_TAB : VK_RETURN;
+    MSG down{GetFocus(), WM_KEYDOWN, code, 1, 0, {}};
+    if (!IsDialogMessageW(window, &down)) {
+        TranslateMessage(&down);
+        DispatchMessageW(&down);
+    }
+    MSG up{GetFocus(), WM_KEYUP, code, static_cast<LPARAM>(0xC0000001u), 0, {}};
+    if (!IsDialogMessageW(window, &up))
+        DispatchMessageW(&up);
+    handleEvents();
+}
+
+void announceRegionalSettingsChange(TForm1& form)
+{
+    SendMessageW(vcl::win32::formHandle(form.peer()), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+}  // namespace test

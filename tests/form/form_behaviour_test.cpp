@@ -1,0 +1,233 @@
+// The main window's behaviour, written once against the form layer and run
+// on every back end: what a fresh window shows, where its controls are at 96
+// pixels per inch, the tab order, the click with and without the error box,
+// the resize rule and a change of the regional settings.
+
+#include "driver.h"
+
+#include "calc/fields.h"
+#include "vcl/format_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::clickAnsweringBox;
+using test::freshWindow;
+
+std::vector<std::string> results(const TForm1& form)
+{
+    std::vector<std::string> texts;
+    for (const auto& box : calc::kResultBoxes)
+        texts.push_back(form.FindComponent<TMemo>(box.name)->Text());
+    return texts;
+}
+
+void fill(TForm1& form, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    for (const auto& [name, text] : entries)
+        form.FindComponent<TEdit>(name)->SetText(text);
+}
+
+const std::vector<std::string> kExample{"4\u00a0333,33", "53,00", "2\u00a0296,67", "206,70", "211,00", "1\u00a0878,97"};
+
+TEST(Form, FreshWindowShowsZerosAndEmptyBoxes)
+{
+    const auto form = freshWindow();
+    EXPECT_EQ(form->Caption().rfind("Wiekola", 0), 0u);
+    EXPECT_EQ(form->ClientWidth(), 686);
+    EXPECT_EQ(form->ClientHeight(), 561);
+    for (const auto& field : calc::kEntryFields)
+        EXPECT_EQ(form->entryText(field.field), "0") << field.name;
+    EXPECT_EQ(results(*form), std::vector<std::string>(6));
+}
+
+struct Place {
+    const char* name;
+    vcl::Bounds bounds;
+};
+
+TEST(Form, PlacesAndSizesAtTheDesignResolution)
+{
+    const auto form = freshWindow();
+    for (const Place& p : {Place{"dochod_brutto", {70, 75, 172, 21}}, Place{"miesiace_szkodliwe", {206, 367, 49, 21}},
+                           Place{"obliczenia", {376, 55, 249, 41}}, Place{"odezwa_panel", {0, 0, 689, 49}},
+                           Place{"wyniki", {360, 103, 281, 423}}, Place{"wiekola_netto", {2, 355, 277, 26}},
+                           Place{"podstawa", {2, 95, 277, 26}}})
+        EXPECT_EQ(form->FindComponent(p.name)->BoundsRect(), p.bounds) << p.name;
+    // A label keeps its place; its size is its text's.
+    const vcl::Bounds label = form->opis_wiekola->BoundsRect();
+    EXPECT_EQ(label.left, 72);
+    EXPECT_EQ(label.top, 340);
+}
+
+TEST(Form, TextsAsTheFormGivesThem)
+{
+    const auto form = freshWindow();
+    EXPECT_EQ(form->opis_cywil->Text(), "Praca  \" W CYWILU \"");
+    EXPECT_EQ(form->opis_lata_policja->Text(), "OGÓŁEM W SŁUŻBIE");
+    EXPECT_EQ(form->zastrzezenie1->Text(), "Wersja 1.3  z dnia 26 maja 2008 r.");
+    EXPECT_EQ(form->opis_wiekola->Text(), "WIEKOLA NA RĘKĘ");
+    EXPECT_EQ(form->obliczenia->Text(), "O B L I C Z E N I A");
+}
+
+TEST(Form, TabVisitsEntriesThenBoxesThenButton)
+{
+    const auto form = freshWindow();
+    form->dochod_brutto->SetFocus();
+    test::handleEvents();
+    std::vector<std::string> visited;
+    for (int i = 0; i < 23; ++i) {
+        const vcl::TControl* focused = form->ActiveControl();
+        visited.push_back(focused ? focused->Name() : "(none)");
+        test::press(*form, test::Key::Tab);
+    }
+    std::vector<std::string> expected;
+    for (const auto& f : calc::kEntryFields)
+        expected.emplace_back(f.name);
+    for (const auto& b : calc::kResultBoxes)
+        expected.emplace_back(b.name);
+    expected.emplace_back("obliczenia");
+    expected.emplace_back("dochod_brutto");
+    EXPECT_EQ(visited, expected);
+}
+
+TEST(Form, EnterInAFieldDoesNotPressTheButton)
+{
+    const auto form = freshWindow();
+    form->lata_policja->SetText("20");
+    form->lata_policja->SetFocus();
+    test::press(*form, test::Key::Enter);
+    test::handleEvents();
+    EXPECT_EQ(form->podstawa->Text(), "");
+}
+
+struct Click {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string message;  // empty: no box
+    std::vector<std::string> shown;
+};
+
+TEST(Form, ClicksShowResultsOrTheErrorBox)
+{
+    const std::string u = "(earlier)";
+    const std::string under = "PRACUJ SOBIE JESZCZE";
+    const std::string underPercent = "NIE MASZ 15-STU LAT SŁUŻBY";
+    const std::vector<Click> clicks{
+        {"example", {{"dochod_brutto", "4000"}, {"lata_policja", "20"}}, "", kExample},
+        {"under fifteen years", {}, "", {under, underPercent, u, u, u, u}},
+        {"x in a later field",
+         {{"dochod_brutto", "4000"}, {"lata_policja", "20"}, {"miesiace_at", "x"}},
+         "'x' is not a valid floating point value.",
+         {kExample[0], u, u, u, u, u}},
+        {"12a in the pay",
+         {{"dochod_brutto", "12a"}, {"lata_policja", "20"}},
+         "'12a' is not a valid floating point value.",
+         {u, u, u, u, u, u}},
+        {"overflow",
+         {{"dochod_brutto", "1E39"}, {"lata_policja", "20"}},
+         "Floating point overflow.",
+         {u, u, u, u, u, u}},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.name);
+        const auto form = freshWindow();
+        for (const auto& box : calc::kResultBoxes)
+            form->FindComponent<TMemo>(box.name)->SetText(u);
+        fill(*form, c.entries);
+        const test::ErrorBox box = clickAnsweringBox(*form, form->obliczenia);
+        EXPECT_EQ(box.shown, !c.message.empty());
+        if (box.shown) {
+            EXPECT_EQ(box.caption, "Wiekola");
+            EXPECT_EQ(box.text, c.message);
+            EXPECT_TRUE(box.stopIcon);
+            EXPECT_TRUE(box.okButtonOnly);
+            EXPECT_TRUE(box.windowDisabled);
+        }
+        EXPECT_EQ(results(*form), c.shown);
+    }
+}
+
+TEST(Form, WindowIsUsableAfterTheBox)
+{
+    const auto form = freshWindow();
+    fill(*form, {{"dochod_brutto", "12a"}, {"lata_policja", "20"}});
+    form->obliczenia->SetFocus();
+    test::handleEvents();
+    ASSERT_TRUE(clickAnsweringBox(*form, form->obliczenia).shown);
+    test::handleEvents();
+    EXPECT_EQ(form->ActiveControl(), form->obliczenia);  // focus back where it was
+    form->dochod_brutto->SetText("4000");
+    EXPECT_FALSE(clickAnsweringBox(*form, form->obliczenia).shown);
+    EXPECT_EQ(results(*form), kExample);
+}
+
+TEST(Form, ResizeKeepsCentresInProportion)
+{
+    const auto form = freshWindow();
+    form->SetClientSize(786, 561);
+    test::handleEvents();
+    EXPECT_EQ(form->dochod_brutto->BoundsRect(), (vcl::Bounds{93, 75, 172, 21}));
+    EXPECT_EQ(form->obliczenia->BoundsRect(), (vcl::Bounds{449, 55, 249, 41}));
+    EXPECT_EQ(form->odezwa_panel->BoundsRect(), (vcl::Bounds{0, 0, 689, 49}));
+    EXPECT_EQ(form->podstawa->BoundsRect(), (vcl::Bounds{2, 95, 277, 26}));
+}
+
+// Run with WIEKOLA_TEST_DPI=144 on a screen of 144 pixels per inch: the
+// window font measures more than its 13 design pixels, and every place and
+// size, the client area with them, follows that ratio.
+TEST(Form, ScalesWithTheWindowFontAtAnotherResolution)
+{
+    const char* dpi = std::getenv("WIEKOLA_TEST_DPI");
+    if (!dpi || std::string(dpi) == "96")
+        GTEST_SKIP() << "needs a screen of another resolution";
+    const auto form = freshWindow();
+    const vcl::ScaleFactor scale = form->scaleFactor();
+    ASSERT_GT(scale.measured * 96, scale.design * 120) << scale.measured << "/" << scale.design;
+    EXPECT_EQ(form->ClientWidth(), scale.apply(686));
+    EXPECT_EQ(form->ClientHeight(), scale.apply(561));
+    EXPECT_EQ(form->dochod_brutto->BoundsRect(), scale.apply(vcl::Bounds{70, 75, 172, 21}));
+    EXPECT_EQ(form->obliczenia->BoundsRect(), scale.apply(vcl::Bounds{376, 55, 249, 41}));
+    EXPECT_EQ(form->wiekola_netto->BoundsRect(), scale.apply(vcl::Bounds{2, 355, 277, 26}));
+    // The resize rule on the scaled design: 686 → 786 scaled alike.
+    form->SetClientSize(scale.apply(786), scale.apply(561));
+    test::handleEvents();
+    const vcl::Bounds entry = scale.apply(vcl::Bounds{70, 75, 172, 21});
+    EXPECT_EQ(form->dochod_brutto->BoundsRect().left,
+              vcl::keepCentre(entry.left, entry.width, scale.apply(686), scale.apply(786)));
+}
+
+calc::Separators english()
+{
+    return calc::Separators(U'.', U',');
+}
+
+TEST(Form, SeparatorsAreReadAgainWhenTheSettingsChange)
+{
+    const auto form = freshWindow();
+    fill(*form, {{"dochod_brutto", "4000"}, {"lata_policja", "20"}});
+    vcl::SetFormatSettingsSource(&english);
+    clickAnsweringBox(*form, form->obliczenia);
+    EXPECT_EQ(form->podstawa->Text(), kExample[0]);  // not read again yet
+    test::announceRegionalSettingsChange(*form);
+    clickAnsweringBox(*form, form->obliczenia);
+    EXPECT_EQ(form->podstawa->Text(), "4,333.33");
+    EXPECT_EQ(form->wiekola_netto->Text(), "1,878.97");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    test::startApplication();
+    const int status = RUN_ALL_TESTS();
+    test::stopApplication();
+    return status;
+}
