@@ -266,31 +266,40 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     // Failures of the streams come out as exceptions: none is silently lost.
     in.exceptions(std::ios::badbit);
     out.exceptions(std::ios::badbit);
+    // A message comes after the results printed before it, as on a terminal
+    // one expects; once the output has failed, messages go on their own.
+    std::ostream* const tied = err.tie(&out);
     int status = kOk;
     try {
         try {
             status = runChecked(argc, argv, in, out, err, regional, fixedToday);
         } catch (const InputError& e) {
+            err.tie(nullptr);
             flushQuietly(out);
             err << "wiekola-cli: nie można czytać standardowego wejścia: " << systemErrorText(e.error()) << '\n';
             status = kInputError;
         } catch (const std::ios_base::failure&) {
             if (!in.bad())
                 throw;
+            err.tie(nullptr);
             flushQuietly(out);
             err << "wiekola-cli: nie można czytać standardowego wejścia\n";
             status = kInputError;
         }
         out.flush();
     } catch (const OutputError& e) {
+        err.tie(nullptr);
         status = outputFailed(e.error(), err);
     } catch (const std::ios_base::failure&) {
+        err.tie(nullptr);
         status = outputFailed(EIO, err);
     }
+    err.tie(nullptr);
     in.exceptions(std::ios::goodbit);
     out.exceptions(std::ios::goodbit);
     if (status != kBrokenPipe && status != kOutputError && out.bad())
         status = outputFailed(EIO, err);
+    err.tie(tied);
     return status;
 }
 

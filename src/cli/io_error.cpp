@@ -1,6 +1,5 @@
 #include "io_error.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -9,7 +8,7 @@ namespace cli {
 
 std::string systemErrorText(int error)
 {
-    static constexpr std::array<std::pair<int, const char*>, 14> kTexts{{
+    static constexpr std::pair<int, const char*> kTexts[]{
         {ENOENT, "nie ma takiego pliku ani folderu"},
         {ENOTDIR, "część ścieżki nie jest folderem"},
         {EISDIR, "to jest folder, nie plik"},
@@ -17,14 +16,16 @@ std::string systemErrorText(int error)
         {EPERM, "operacja niedozwolona"},
         {EROFS, "system plików tylko do odczytu"},
         {ENOSPC, "brak miejsca na dysku"},
+#ifdef EDQUOT  // not on Windows
         {EDQUOT, "przekroczony przydział miejsca na dysku"},
+#endif
         {EFBIG, "plik za duży"},
         {EIO, "błąd wejścia-wyjścia urządzenia"},
         {EBADF, "strumień jest zamknięty"},
         {ENAMETOOLONG, "nazwa za długa"},
         {EPIPE, "odbiorca zamknął potok"},
         {EINVAL, "strumień nie obsługuje tej operacji"},
-    }};
+    };
     for (const auto& [code, text] : kTexts)
         if (code == error)
             return std::string(text) + " (errno " + std::to_string(error) + ")";
