@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libcli11-dev nlohmann-json3-dev
-  xvfb xauth fonts-liberation librsvg2-bin
+  xvfb xauth fonts-liberation fonts-freefont-ttf librsvg2-bin
 )
 packages+=("$@")  # extra ones for the CI checks (scripts/ci-extra.sh)
 

@@ -191,9 +191,10 @@ void FormTest::coloursAndFonts()
     QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
     QCOMPARE(control->font().family(), family);
     QCOMPARE(control->font().bold(), bold);
-    // The missing family resolves to the installed metric-compatible one.
+    // The missing family resolves to the installed face nearest in widths.
     const QFontInfo resolved(control->font());
-    QCOMPARE(resolved.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(resolved.family(), family == QStringLiteral("Arial") ? QStringLiteral("Liberation Sans")
+                                                                  : QStringLiteral("FreeSans"));
     QCOMPARE(resolved.pixelSize(), pixels * control->logicalDpiY() / 96);
 }
 

@@ -19,9 +19,12 @@ QFont toQFont(const TFontSpec& spec)
 void installFontSubstitutes()
 {
     static const bool installed = [] {
-        // Liberation Sans (fonts-liberation) keeps Arial's metrics; it is also
-        // the nearest installed match for the old bitmap sans serif.
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        // Of Debian's TrueType faces with every Polish letter, FreeSans
+        // (fonts-freefont-ttf) gives the labels the old bitmap sans serif's
+        // widths most nearly (scripts/measure-fonts.sh); Liberation Sans
+        // (fonts-liberation) keeps Arial's metrics and stands in for both.
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")});
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         return true;
     }();
