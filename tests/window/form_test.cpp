@@ -193,8 +193,8 @@ void FormTest::coloursAndFonts()
     QCOMPARE(control->font().bold(), bold);
     // The missing family resolves to the installed face nearest in widths.
     const QFontInfo resolved(control->font());
-    QCOMPARE(resolved.family(), family == QStringLiteral("Arial") ? QStringLiteral("Liberation Sans")
-                                                                  : QStringLiteral("FreeSans"));
+    QCOMPARE(resolved.family(),
+             family == QStringLiteral("Arial") ? QStringLiteral("Liberation Sans") : QStringLiteral("FreeSans"));
     QCOMPARE(resolved.pixelSize(), pixels * control->logicalDpiY() / 96);
 }
 
