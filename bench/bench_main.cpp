@@ -4,78 +4,47 @@
 
 #include "calc/calculate.h"
 #include "calc/number_text.h"
+#include "click_cases.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <charconv>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
-using Texts = std::array<std::string_view, calc::kEntryFieldCount>;  // in EntryField order
+using bench::polish;
 
-// dochod_brutto 4000, lata_policja 20, every other field "0".
-constexpr Texts kExample{"4000", "0", "0", "20", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-constexpr Texts kEveryField{"5000", "150", "3", "25", "6", "2", "3", "1", "4", "4", "2", "2", "6", "3", "0"};
-
-const calc::Separators& polish()
+void BM_Click(benchmark::State& state, const bench::ClickCase& c)
 {
-    static const calc::Separators separators(U',', U'\u00a0');
-    return separators;
-}
-
-calc::WindowTexts windowWith(const Texts& texts)
-{
-    calc::WindowTexts window;
-    for (size_t i = 0; i < texts.size(); ++i)
-        window.entries[i] = texts[i];
-    return window;
-}
-
-void BM_Click(benchmark::State& state, const Texts& texts)
-{
-    calc::WindowTexts window = windowWith(texts);
+    calc::WindowTexts window = bench::windowWith(c.texts);
     for (auto _ : state) {
         calc::obliczeniaClick(window, polish());  // 15 reads, 6 writes
         benchmark::DoNotOptimize(window.results.data());
         benchmark::ClobberMemory();
     }
+    for (size_t i = 0; i < window.results.size(); ++i)
+        if (window.results[i] != c.polish[i])
+            state.SkipWithError("the click wrote other results");
 }
-BENCHMARK_CAPTURE(BM_Click, example, kExample);
-BENCHMARK_CAPTURE(BM_Click, every_field, kEveryField);
+BENCHMARK_CAPTURE(BM_Click, example, bench::kClickCases[0]);
+BENCHMARK_CAPTURE(BM_Click, every_field, bench::kClickCases[1]);
 
-// The 15 texts read with std::from_chars and the click's six results written
-// with std::to_chars (fixed, two decimals): what any click has to do at least.
-void BM_Baseline(benchmark::State& state, const Texts& texts)
+// What any click has to do at least (bench::baseline). The texts written are
+// checked after the loop: they must be the click's real results.
+void BM_Baseline(benchmark::State& state, const bench::ClickCase& c)
 {
-    calc::WindowTexts window = windowWith(texts);
-    calc::PensionSteps steps;
-    calc::obliczeniaClick(window, polish(), &steps);
-    const std::array<float, calc::kResultBoxCount> results{steps.base,   steps.percent, steps.gross,
-                                                           steps.health, steps.tax,     steps.net};
-    std::array<std::array<char, 64>, calc::kResultBoxCount> buffers{};
+    const bench::Results results = bench::clickResults(c.texts);
+    bench::BaselineOutput out;
     for (auto _ : state) {
-        for (const std::string_view text : texts) {
-            float value = 0;
-            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-            benchmark::DoNotOptimize(parsed.ec);
-            benchmark::DoNotOptimize(value);
-        }
-        for (size_t i = 0; i < results.size(); ++i) {
-            float value = results[i];
-            benchmark::DoNotOptimize(value);
-            auto& buffer = buffers[i];
-            const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                               std::chars_format::fixed, 2);
-            benchmark::DoNotOptimize(written.ptr);
-        }
-        benchmark::ClobberMemory();
+        bench::clobberMemory();
+        bench::baseline(c.texts, results, out);
+        benchmark::DoNotOptimize(out.sum);
     }
+    if (!bench::baselineWrote(out, c.baseline))
+        state.SkipWithError("the baseline wrote other texts than the click's results");
 }
-BENCHMARK_CAPTURE(BM_Baseline, example, kExample);
-BENCHMARK_CAPTURE(BM_Baseline, every_field, kEveryField);
+BENCHMARK_CAPTURE(BM_Baseline, example, bench::kClickCases[0]);
+BENCHMARK_CAPTURE(BM_Baseline, every_field, bench::kClickCases[1]);
 
 void BM_StrToFloat(benchmark::State& state, std::string_view text)
 {
@@ -87,6 +56,18 @@ void BM_StrToFloat(benchmark::State& state, std::string_view text)
 BENCHMARK_CAPTURE(BM_StrToFloat, 4000, std::string_view("4000"));
 BENCHMARK_CAPTURE(BM_StrToFloat, 12_5, std::string_view("12,5"));
 BENCHMARK_CAPTURE(BM_StrToFloat, 14_9999999, std::string_view("14,9999999"));
+
+// The click's road: straight to a single, short for plain texts.
+void BM_StrToSingle(benchmark::State& state, std::string_view text)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(calc::StrToSingle(text, polish()));
+    }
+}
+BENCHMARK_CAPTURE(BM_StrToSingle, 4000, std::string_view("4000"));
+BENCHMARK_CAPTURE(BM_StrToSingle, 12345_67, std::string_view("12345,67"));
+BENCHMARK_CAPTURE(BM_StrToSingle, 14_9999999, std::string_view("14,9999999"));
 
 void BM_FloatToStrF(benchmark::State& state, float value)
 {

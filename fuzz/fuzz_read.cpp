@@ -1,6 +1,7 @@
 // Reading a number: any bytes, under every separator pair. The core must give
 // what the slow reference gives, to the bit, before and after the store to
-// single, or the same conversion error quoting the whole text.
+// single, or the same conversion error quoting the whole text; reading
+// straight to a single (the click's road) must give the same single or error.
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -25,6 +26,25 @@ std::string describe(const ref::Exact& x)
     return std::string(x.negative ? "-" : "+") + x.mag.toDecimal() + "*2^" + std::to_string(x.exp);
 }
 
+// StrToSingle against StrToFloat and the store (both errors stop a read).
+void checkSingle(const std::string& text, const fuzz::SeparatorPair& sep, const std::optional<calc::Extended>& core,
+                 const std::string& where)
+{
+    std::optional<uint32_t> single;
+    try {
+        single = std::bit_cast<uint32_t>(calc::StrToSingle(text, sep.core));
+    } catch (const calc::EConvertError&) {
+    } catch (const calc::EOverflow&) {}
+    std::optional<uint32_t> stored;
+    try {
+        if (core)
+            stored = std::bit_cast<uint32_t>(core->toFloat());
+    } catch (const calc::EOverflow&) {}
+    if (single != stored)
+        fuzz::fail(where + ": read straight to single as " + (single ? std::to_string(*single) : "an error")
+                   + ", read and stored as " + (stored ? std::to_string(*stored) : "an error"));
+}
+
 void check(const std::string& text, const fuzz::SeparatorPair& sep)
 {
     const std::string where = fuzz::quoted(text) + " with decimal " + fuzz::quoted(sep.decimal);
@@ -35,6 +55,7 @@ void check(const std::string& text, const fuzz::SeparatorPair& sep)
         if (e.Message() != "'" + text + "' is not a valid floating point value")
             fuzz::fail(where + ": wrong message " + fuzz::quoted(e.Message()));
     }
+    checkSingle(text, sep, core, where);
     const auto expected = ref::read(text, sep.decimal);
     if (core.has_value() != expected.has_value())
         fuzz::fail(where

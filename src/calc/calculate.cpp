@@ -10,10 +10,11 @@ public:
     Command(CalcWindow& window, const Separators& separators) : window_(window), separators_(separators) {}
 
     // Reads a field's whole text and stores it as a single.
-    float read(EntryField field) const { return StrToFloat(window_.entryText(field), separators_).toFloat(); }
+    float read(EntryField field) const { return StrToSingle(window_.entryText(field), separators_); }
     void write(ResultBox box, float value) const
     {
-        window_.setResultText(box, FloatToStrF(value, TFloatFormat::ffNumber, 7, 2, separators_));
+        NumberBuffer buffer;
+        window_.setResultText(box, FloatToStrF(value, TFloatFormat::ffNumber, 7, 2, separators_, buffer));
     }
     void writeText(ResultBox box, std::string_view text) const { window_.setResultText(box, text); }
 

@@ -5,6 +5,7 @@
 #include "extended.h"
 #include "separators.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,27 @@ namespace calc {
 // digits). No thousands separators. Throws EConvertError quoting the whole text.
 Extended StrToFloat(std::string_view text, const Separators& separators);
 
+// StrToFloat(text, separators).toFloat(): the number read and stored as a
+// single, the same value and the same errors; a plain text (digits and at most
+// one decimal separator) takes a shorter road to the same single.
+float StrToSingle(std::string_view text, const Separators& separators);
+
 enum class TFloatFormat { ffNumber };
 
 // Writes a value with `digits` decimals and thousands grouping, keeping at most
 // `precision` significant digits; more than `precision` integer digits switch
 // to the exponent form (1.234568E7). Precision 1..18, digits 0..18.
 std::string FloatToStrF(float value, TFloatFormat format, int precision, int digits, const Separators& separators);
+
+// Room for any text FloatToStrF writes.
+using NumberBuffer = std::array<char, 128>;
+// The same text written into `buffer`, without a string of its own.
+std::string_view FloatToStrF(float value, TFloatFormat format, int precision, int digits, const Separators& separators,
+                             NumberBuffer& buffer);
+// The general road, without the shorter one for the program's own format;
+// `value` is finite and the precision and digits are in range.
+std::string_view FloatToStrFGeneral(float value, int precision, int digits, const Separators& separators,
+                                    NumberBuffer& buffer);
 
 // Rounds to whole units, ties to even; beyond the signed 64-bit range throws
 // EInvalidOp.

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Throughput of wiekola-cli --batch on generated officers (bench/generate-batch.py),
+# JSON Lines and CSV, beside `cat` reading the same bytes: lines per second,
+# megabytes per second and peak memory (/usr/bin/time -v), with the load
+# average, since the machine may be shared. Arguments after -- go to the tool
+# (e.g. -- --jobs 2).
+#   bench/batch-throughput.sh [LINES] [BUILD_DIR] [-- TOOL_ARGS...]   (default 1000000 and build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lines=1000000
+build=build
+[ $# -gt 0 ] && [ "$1" != -- ] && { lines=$1; shift; }
+[ $# -gt 0 ] && [ "$1" != -- ] && { build=$1; shift; }
+[ "${1:-}" = -- ] && shift
+tool_args=("$@")
+cli=$build/bin/wiekola-cli
+[ -x "$cli" ] || { echo "no $cli: cmake --build $build --target wiekola-cli" >&2; exit 2; }
+scripts/install-deps.sh time python3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs a command on a file, output to /dev/null; prints wall seconds (to the
+# nanosecond: time's own clock shows hundredths) and peak kB.
+measure() {
+  local input=$1
+  shift
+  local status=0 start end
+  start=$(date +%s%N)
+  /usr/bin/time -v -o "$work/time" "$@" <"$input" >/dev/null 2>"$work/stderr" || status=$?
+  end=$(date +%s%N)
+  # The tool exits 1 when some line failed; the generated lines do not.
+  [ $status -le 1 ] || { echo "failed ($status): $*" >&2; cat "$work/stderr" >&2; exit 1; }
+  awk -F': ' -v ns=$((end - start)) '/Maximum resident set size/ { kb = $2 }
+              END { printf "%.4f %s\n", ns / 1e9, kb }' "$work/time"
+}
+
+# One row; the time is also compared with the last `cat` row's.
+cat_secs=0
+row() {
+  local name=$1 input=$2 secs kb
+  shift 2
+  read -r secs kb < <(measure "$input" "$@")
+  [ "$1" = cat ] && cat_secs=$secs
+  local bytes
+  bytes=$(stat -c %s "$input")
+  awk -v n="$name" -v l="$lines" -v s="$secs" -v b="$bytes" -v k="$kb" -v c="$cat_secs" 'BEGIN {
+    printf "%-22s %12.0f %10.1f %8.3f %9.0fx %10.1f\n", n, l / s, b / s / 1e6, s, s / c, k / 1024 }'
+}
+
+echo "generating $lines lines ..."
+bench/generate-batch.py json "$lines" >"$work/officers.jsonl"
+bench/generate-batch.py csv "$lines" >"$work/officers.csv"
+
+polish=(--decimal , --thousands $'\u00a0')
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; tool arguments: ${tool_args[*]:-(none)}"
+printf '%-22s %12s %10s %8s %10s %10s\n' run lines/s MB/s seconds "time/cat" "peak MB"
+row "cat JSON Lines" "$work/officers.jsonl" cat
+row "batch JSON Lines" "$work/officers.jsonl" "$cli" --batch "${polish[@]}" "${tool_args[@]}"
+row "cat CSV" "$work/officers.csv" cat
+row "batch CSV" "$work/officers.csv" "$cli" --batch --format csv "${polish[@]}" "${tool_args[@]}"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
