@@ -1,6 +1,8 @@
 #include "batch.h"
 
 #include "click.h"
+#include "flat_json.h"
+#include "ordered_batch.h"
 #include "output.h"
 #include "terminal_text.h"
 
@@ -95,42 +97,80 @@ private:
 
 }  // namespace
 
+bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
+                      Assignments& entries)
+{
+    entries.clear();
+    bool parsed = readFlatEntries(line, entries);
+    std::optional<std::string> problem;
+    if (!parsed) {
+        EntriesReader reader(entries);
+        parsed = Json::sax_parse(line.begin(), line.end(), &reader) && !reader.problem();
+        if (!parsed)
+            problem = reader.problem().value_or("nie jest obiektem JSON");
+    }
+    ClickOutcome outcome;
+    if (!parsed)
+        outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
+    else
+        outcome = clickFreshWindow(entries, separators);
+    appendResultJsonLine(out, outcome);
+    return outcome.error.has_value();
+}
+
 std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed)
 {
     Assignments entries;
-    EntriesReader reader(entries);
-    const bool parsed = Json::sax_parse(line, &reader) && !reader.problem();
-    std::string().swap(line);  // the texts are in `entries` now
-    ClickOutcome outcome;
-    if (!parsed)
-        outcome.error = "wiersz " + std::to_string(lineNumber) + ": "
-            + reader.problem().value_or("nie jest obiektem JSON");
-    else
-        outcome = clickFreshWindow(entries, separators);
-    std::vector<std::pair<calc::EntryField, std::string>>().swap(entries);
-    failed = outcome.error.has_value();
-    return resultJsonLine(outcome);
+    std::string out;
+    failed = appendJsonAnswer(out, line, lineNumber, separators, entries);
+    return out;
 }
 
-bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
+bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+              unsigned jobs)
 {
-    bool allOk = true;
+    struct Line {
+        size_t offset;
+        size_t size;
+        long number;
+    };
+    long lineNumber = 0;
     long blankLines = 0;
     long firstBlank = 0;
     std::string line;
-    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty()) {
-            if (blankLines++ == 0)
-                firstBlank = lineNumber;
-            continue;
+    const auto read = [&](Chunk<Line>& chunk) {
+        while (chunk.records.size() < kChunkRecords && chunk.input.size() < kChunkBytes) {
+            if (!std::getline(in, line))
+                return false;
+            ++lineNumber;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty()) {
+                if (blankLines++ == 0)
+                    firstBlank = lineNumber;
+                continue;
+            }
+            chunk.records.push_back({chunk.input.size(), line.size(), lineNumber});
+            chunk.input += line;
+            if (line.capacity() > kChunkBytes)
+                line = std::string();  // a very long line is not kept
         }
-        bool failed = false;
-        out << answerJsonLine(std::move(line), lineNumber, separators, failed);
-        allOk = allOk && !failed;
-        line = std::string();
-    }
+        return true;
+    };
+    const auto answer = [&](Chunk<Line>& chunk) {
+        Assignments entries;
+        const std::string_view input = chunk.input;
+        for (const Line& record : chunk.records)
+            chunk.failed = appendJsonAnswer(chunk.output, input.substr(record.offset, record.size), record.number,
+                                            separators, entries)
+                || chunk.failed;
+    };
+    bool allOk = true;
+    const auto write = [&](const Chunk<Line>& chunk) {
+        out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+        allOk = allOk && !chunk.failed;
+    };
+    answerInOrder<Line>(jobs, read, answer, write);
     if (blankLines > 0)
         err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank << ")\n";
     return allOk;

@@ -4,6 +4,7 @@
 // line gets its own error and the batch goes on; empty lines are skipped.
 
 #include "calc/separators.h"
+#include "click.h"
 
 #include <iosfwd>
 #include <string>
@@ -15,7 +16,14 @@ namespace cli {
 // its "blad" is not null.
 std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed);
 
+// Appends the output line (with its '\n') for one input line to `out` and
+// returns true when its "blad" is not null; `entries` is room to reuse.
+bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
+                      Assignments& entries);
+
 // Returns true when every line was read and calculated without an error.
-bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators);
+// Lines are answered on `jobs` threads and written in input order.
+bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+              unsigned jobs = 1);
 
 }  // namespace cli

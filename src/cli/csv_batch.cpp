@@ -1,6 +1,7 @@
 #include "csv_batch.h"
 
 #include "click.h"
+#include "ordered_batch.h"
 #include "terminal_text.h"
 #include "utf16.h"
 
@@ -165,7 +166,8 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
     return row;
 }
 
-CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+                           unsigned jobs)
 {
     std::unique_ptr<Utf16Reader> converted;
     bool hadBom = false;
@@ -200,19 +202,37 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
         out << csv::joinRecord(outHeader, layout.separator) << layout.newline;
 
-        bool allOk = true;
         long blankLines = 0;
         long firstBlank = 0;
-        while (auto record = reader.next()) {
-            if (record->blank) {
-                if (blankLines++ == 0)
-                    firstBlank = record->line;
-                continue;
+        const auto read = [&](Chunk<csv::Record>& chunk) {
+            for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
+                auto record = reader.next();
+                if (!record)
+                    return false;
+                if (record->blank) {
+                    if (blankLines++ == 0)
+                        firstBlank = record->line;
+                    continue;
+                }
+                for (const auto& field : record->fields)
+                    bytes += field.size() + 1;
+                chunk.records.push_back(std::move(*record));
             }
-            bool failed = false;
-            out << answerCsvRow(layout, std::move(*record), separators, failed);
-            allOk = allOk && !failed;
-        }
+            return true;
+        };
+        const auto answer = [&](Chunk<csv::Record>& chunk) {
+            for (auto& record : chunk.records) {
+                bool failed = false;
+                chunk.output += answerCsvRow(layout, std::move(record), separators, failed);
+                chunk.failed = chunk.failed || failed;
+            }
+        };
+        bool allOk = true;
+        const auto write = [&](const Chunk<csv::Record>& chunk) {
+            out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+            allOk = allOk && !chunk.failed;
+        };
+        answerInOrder<csv::Record>(jobs, read, answer, write);
         if (blankLines > 0)
             err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank
                 << ")\n";

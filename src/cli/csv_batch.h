@@ -33,6 +33,8 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
 // and letters in any case. Unknown columns are carried through unchanged,
 // with a warning on `err`. A header without lata_policja, or one naming a
 // field twice, is a BadHeader; input that cannot be read on is Unreadable.
-CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators);
+// Rows are answered on `jobs` threads and written in input order.
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+                           unsigned jobs = 1);
 
 }  // namespace cli

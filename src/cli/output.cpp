@@ -93,7 +93,14 @@ void appendJsonString(std::string& out, const std::string& text)
 
 std::string resultJsonLine(const ClickOutcome& outcome)
 {
-    std::string line = "{";
+    std::string line;
+    appendResultJsonLine(line, outcome);
+    return line;
+}
+
+void appendResultJsonLine(std::string& line, const ClickOutcome& outcome)
+{
+    line += '{';
     for (const auto& box : calc::kResultBoxes) {
         line += '"';
         line += box.name;
@@ -107,7 +114,6 @@ std::string resultJsonLine(const ClickOutcome& outcome)
     else
         line += "null";
     line += "}\n";
-    return line;
 }
 
 }  // namespace cli
