@@ -98,8 +98,10 @@ private:
 }  // namespace
 
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
-                      Assignments& entries)
+                      ClickRoom& room)
 {
+    Assignments& entries = room.entries;
+    ClickOutcome& outcome = room.outcome;
     entries.clear();
     bool parsed = readFlatEntries(line, entries);
     std::optional<std::string> problem;
@@ -109,20 +111,21 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
         if (!parsed)
             problem = reader.problem().value_or("nie jest obiektem JSON");
     }
-    ClickOutcome outcome;
-    if (!parsed)
+    if (parsed) {
+        clickFreshWindow(entries, separators, outcome);
+    } else {
+        outcome = ClickOutcome();
         outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
-    else
-        outcome = clickFreshWindow(entries, separators);
+    }
     appendResultJsonLine(out, outcome);
     return outcome.error.has_value();
 }
 
 std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed)
 {
-    Assignments entries;
+    ClickRoom room;
     std::string out;
-    failed = appendJsonAnswer(out, line, lineNumber, separators, entries);
+    failed = appendJsonAnswer(out, line, lineNumber, separators, room);
     return out;
 }
 
@@ -158,11 +161,11 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         return true;
     };
     const auto answer = [&](Chunk<Line>& chunk) {
-        Assignments entries;
+        ClickRoom room;
         const std::string_view input = chunk.input;
         for (const Line& record : chunk.records)
             chunk.failed = appendJsonAnswer(chunk.output, input.substr(record.offset, record.size), record.number,
-                                            separators, entries)
+                                            separators, room)
                 || chunk.failed;
     };
     bool allOk = true;

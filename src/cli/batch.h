@@ -17,9 +17,9 @@ namespace cli {
 std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed);
 
 // Appends the output line (with its '\n') for one input line to `out` and
-// returns true when its "blad" is not null; `entries` is room to reuse.
+// returns true when its "blad" is not null.
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
-                      Assignments& entries);
+                      ClickRoom& room);
 
 // Returns true when every line was read and calculated without an error.
 // Lines are answered on `jobs` threads and written in input order.

@@ -4,9 +4,36 @@
 
 namespace cli {
 
+namespace {
+
+// Room kept for a text of a reused outcome; a longer one is given back.
+constexpr size_t kKeptRoom = 4096;
+
+void reset(std::string& text, std::string_view value)
+{
+    if (text.capacity() > kKeptRoom)
+        std::string().swap(text);
+    text.assign(value);
+}
+
+}  // namespace
+
 ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators& separators)
 {
     ClickOutcome outcome;
+    clickFreshWindow(entries, separators, outcome);
+    return outcome;
+}
+
+void clickFreshWindow(const Assignments& entries, const calc::Separators& separators, ClickOutcome& outcome)
+{
+    for (auto& text : outcome.window.entries)
+        reset(text, "0");
+    for (auto& text : outcome.window.results)
+        reset(text, "");
+    outcome.error.reset();
+    outcome.calculated = false;
+    outcome.steps = calc::PensionSteps();
     for (const auto& [field, text] : entries)
         outcome.window.entry(field) = text;
     try {
@@ -15,7 +42,6 @@ ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators
     } catch (const calc::Exception& e) {
         outcome.error = calc::errorDisplayText(e.Message());
     }
-    return outcome;
 }
 
 }  // namespace cli

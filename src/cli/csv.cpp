@@ -1,6 +1,14 @@
 #include "csv.h"
 
+#include <algorithm>
+
 namespace cli::csv {
+namespace {
+
+// At most this many fields of room are set aside for a record in advance.
+constexpr size_t kFieldsRoom = 64;
+
+}  // namespace
 
 std::string_view stripBom(std::string_view text, bool& hadBom)
 {
@@ -91,6 +99,7 @@ std::optional<Record> Reader::next()
         return std::nullopt;
     Record record;
     record.line = line_;
+    record.fields.reserve(fieldsSeen_);
     std::string field;
     bool quoteInside = false;  // a "" pair inside the current quoted field
     long quoteLine = line_;    // where the current quoted field opened
@@ -126,6 +135,7 @@ std::optional<Record> Reader::next()
             ++line_;
             record.blank = !any;
             record.fields.push_back(std::move(field));
+            fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
             return record;
         }
         any = true;
@@ -176,7 +186,9 @@ std::optional<Record> Reader::next()
 
 void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+    const bool plain = std::none_of(field.begin(), field.end(),
+                                    [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
+    if (plain) {
         out += field;
         return;
     }

@@ -55,6 +55,7 @@ private:
     size_t pendingPos_ = 0;
     char separator_;
     long line_ = 1;
+    size_t fieldsSeen_ = 1;  // the fields of the last record: room for the next
 };
 
 // ';' when the header line has one outside quotes (as Polish spreadsheets

@@ -126,6 +126,15 @@ csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& conve
 
 std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed)
 {
+    std::string row;
+    ClickRoom room;
+    failed = appendCsvRow(row, layout, record, separators, room);
+    return row;
+}
+
+bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
+                  ClickRoom& room)
+{
     std::optional<std::string> problem = record.problem;
     const size_t columns = layout.columns.size();
     if (!problem && record.fields.size() != columns)
@@ -133,8 +142,8 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
 
     // The input cells are written first and then handed to the click, so a
     // long cell is held twice at most.
-    std::string row;
-    Assignments entries;
+    Assignments& entries = room.entries;
+    entries.clear();
     for (size_t i = 0; i < columns; ++i) {
         if (i > 0)
             row += layout.separator;
@@ -144,13 +153,14 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
                 entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
         }
     }
-    ClickOutcome outcome;
-    if (problem)
+    ClickOutcome& outcome = room.outcome;
+    if (problem) {
+        outcome = ClickOutcome();
         outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
-    else
-        outcome = clickFreshWindow(entries, separators);
-    Assignments().swap(entries);
-    failed = outcome.error.has_value();
+    } else {
+        clickFreshWindow(entries, separators, outcome);
+    }
+    entries.clear();
 
     for (const auto& result : outcome.window.results) {
         row += layout.separator;
@@ -163,7 +173,7 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
         csv::appendQuoted(row, record.fields[i], layout.separator);
     }
     row += layout.newline;
-    return row;
+    return outcome.error.has_value();
 }
 
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
@@ -221,11 +231,9 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             return true;
         };
         const auto answer = [&](Chunk<csv::Record>& chunk) {
-            for (auto& record : chunk.records) {
-                bool failed = false;
-                chunk.output += answerCsvRow(layout, std::move(record), separators, failed);
-                chunk.failed = chunk.failed || failed;
-            }
+            ClickRoom room;
+            for (auto& record : chunk.records)
+                chunk.failed = appendCsvRow(chunk.output, layout, record, separators, room) || chunk.failed;
         };
         bool allOk = true;
         const auto write = [&](const Chunk<csv::Record>& chunk) {

@@ -5,6 +5,7 @@
 
 #include "calc/fields.h"
 #include "calc/separators.h"
+#include "click.h"
 #include "csv.h"
 
 #include <iosfwd>
@@ -28,6 +29,9 @@ struct CsvLayout {
 // One input record's output row (with its line end); `failed` is set when
 // its "blad" is not empty. Cells beyond the header come last, after "blad".
 std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed);
+// The same row appended to `row`; returns true when its "blad" is not empty.
+bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
+                  ClickRoom& room);
 
 // Header column names are matched to fields with blanks around them trimmed
 // and letters in any case. Unknown columns are carried through unchanged,

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string_view>
 
@@ -47,8 +48,20 @@ bool isUtf8(std::string_view text)
 // A JSON string as jsonLine writes it.
 void appendJsonString(std::string& out, const std::string& text)
 {
-    if (!isUtf8(text)) {
+    bool ascii = true;  // complete only when the text is plain
+    const bool plain = std::all_of(text.begin(), text.end(), [&ascii](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        ascii = ascii && u < 0x80;
+        return u >= 0x20 && c != '"' && c != '\\';
+    });
+    if ((!plain || !ascii) && !isUtf8(text)) {
         out += jsonLine(nlohmann::ordered_json(text));
+        return;
+    }
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
         return;
     }
     static constexpr char kHex[] = "0123456789abcdef";
