@@ -97,19 +97,26 @@ private:
 
 }  // namespace
 
+std::optional<std::string> readJsonEntries(std::string_view line, Assignments& entries)
+{
+    entries.clear();
+    EntriesReader reader(entries);
+    if (Json::sax_parse(line.begin(), line.end(), &reader) && !reader.problem())
+        return std::nullopt;
+    return reader.problem().value_or("nie jest obiektem JSON");
+}
+
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
                       ClickRoom& room)
 {
     Assignments& entries = room.entries;
     ClickOutcome& outcome = room.outcome;
     entries.clear();
-    bool parsed = readFlatEntries(line, entries);
     std::optional<std::string> problem;
+    bool parsed = readFlatEntries(line, entries);
     if (!parsed) {
-        EntriesReader reader(entries);
-        parsed = Json::sax_parse(line.begin(), line.end(), &reader) && !reader.problem();
-        if (!parsed)
-            problem = reader.problem().value_or("nie jest obiektem JSON");
+        problem = readJsonEntries(line, entries);
+        parsed = !problem;
     }
     if (parsed) {
         clickFreshWindow(entries, separators, outcome);

@@ -7,6 +7,7 @@
 #include "click.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace cli {
 // The output line (with its '\n') for one input line; `failed` is set when
 // its "blad" is not null.
 std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed);
+
+// The line's entries read by the general reader, or what makes the line
+// unusable (the short road of flat_json.h gives the same entries).
+std::optional<std::string> readJsonEntries(std::string_view line, Assignments& entries);
 
 // Appends the output line (with its '\n') for one input line to `out` and
 // returns true when its "blad" is not null.

@@ -41,9 +41,20 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
 {
     using Item = Chunk<Record>;
     if (jobs <= 1) {
-        for (Item chunk; read(chunk);) {
-            answer(chunk);
-            write(chunk);
+        Item chunk;
+        for (bool more = true; more;) {
+            std::exception_ptr readProblem;
+            try {
+                more = read(chunk);
+            } catch (...) {
+                readProblem = std::current_exception();
+            }
+            if (!chunk.records.empty()) {
+                answer(chunk);
+                write(chunk);
+            }
+            if (readProblem)
+                std::rethrow_exception(readProblem);
             chunk.records.clear();
             chunk.input.clear();
             chunk.output.clear();
