@@ -57,7 +57,7 @@ std::string fieldsHelp()
             "  wiekola-cli --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 procenty_zdrowie=10\n"
             "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
             "  wiekola-cli --batch --format csv < funkcjonariusze.csv > wyniki.csv\n"
-            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ; lub ,)\n";
+            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ;, tabulator lub ,)\n";
     return text.str();
 }
 

@@ -1,14 +1,17 @@
 #include "controls.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QStyleHints>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include <limits>
+#include <utility>
 
 namespace vcl {
 
@@ -67,22 +70,64 @@ void TEdit::updateBlinking(bool focused)
         hints->setCursorFlashTime(wanted);
 }
 
+bool TEdit::editWhole(Edit edit)
+{
+    const QString pasted = edit == Edit::Paste ? QGuiApplication::clipboard()->text() : QString();
+    if (isReadOnly() || (pasted.size() < kLongEdit && selectedText().size() < kLongEdit))
+        return false;
+    if (edit == Edit::Cut)
+        copy();
+    replaceSelection(pasted);
+    return true;
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool paste = event->matches(QKeySequence::Paste);
-    const bool remove = event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Delete
-        || event->key() == Qt::Key_Backspace;
-    if (!isReadOnly() && (paste || remove)) {
-        const QString pasted = paste ? QGuiApplication::clipboard()->text() : QString();
-        if (pasted.size() >= kLongEdit || selectedText().size() >= kLongEdit) {
-            if (event->matches(QKeySequence::Cut))
-                copy();
-            replaceSelection(pasted);
-            event->accept();
-            return;
+    const bool removes = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    const bool done = event->matches(QKeySequence::Paste) ? editWhole(Edit::Paste)
+        : event->matches(QKeySequence::Cut)               ? editWhole(Edit::Cut)
+        : removes                                         ? editWhole(Edit::Delete)
+                                                          : false;
+    if (done)
+        event->accept();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // Newer Qt names the actions; older Qt only labels them (translated as here).
+    struct Routed {
+        const char* name;
+        const char* label;
+        Edit edit;
+    };
+    static constexpr Routed kRouted[] = {
+        {"edit-paste", "&Paste", Edit::Paste},
+        {"edit-cut", "Cu&t", Edit::Cut},
+        {"edit-delete", "Delete", Edit::Delete},
+    };
+    for (QAction* action : menu->actions()) {
+        for (const auto& [name, label, edit] : kRouted) {
+            const QString shown = action->text().section(QLatin1Char('\t'), 0, 0);
+            if (action->objectName() != QLatin1StringView(name) && shown != QLineEdit::tr(label))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, kind = edit] {
+                if (editWhole(kind))
+                    return;
+                if (kind == Edit::Paste)
+                    paste();
+                else if (kind == Edit::Cut)
+                    cut();
+                else
+                    del();
+            });
         }
     }
-    QLineEdit::keyPressEvent(event);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TEdit::replaceSelection(const QString& with)

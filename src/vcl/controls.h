@@ -22,7 +22,8 @@ public:
 
 // A single-line entry field without a length limit. Qt keeps one undo record
 // per character pasted or removed; a long paste, or removing a long
-// selection, replaces the text whole instead, so its cost does not stay. The
+// selection (by key or by the context menu), replaces the text whole
+// instead, so its cost does not stay. The
 // cursor of a long text in focus does not blink: each blink lays out the
 // whole text again.
 class TEdit : public QLineEdit {
@@ -35,10 +36,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    enum class Edit { Paste, Cut, Delete };
+    // Does a long edit as one replacement; false when it is short (or the
+    // field read-only) and Qt's own edit should run.
+    bool editWhole(Edit edit);
     void replaceSelection(const QString& with);
     void updateBlinking(bool focused);
 };

@@ -1,12 +1,17 @@
 // The button through a real mouse click: results, the error box and what the
-// window keeps after it; the regional settings read again on a locale change.
+// window keeps after it; the regional settings read again on a locale change;
+// a long paste.
 
 #include "window_helpers.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "vcl/format_settings.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <algorithm>
 
 using namespace test;
 
@@ -187,6 +192,21 @@ void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QCOMPARE(field->text(), QString());
+    QVERIFY(!field->isUndoAvailable());
+
+    // The context menu's Paste goes the same way.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(1, 1), field->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(field, &menuEvent);
+    auto* menu = field->findChild<QMenu*>();
+    QVERIFY(menu);
+    const auto actions = menu->actions();
+    const auto pasteAction = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text().startsWith(QStringLiteral("&Paste"));
+    });
+    QVERIFY(pasteAction != actions.end());
+    (*pasteAction)->trigger();
+    menu->close();
+    QCOMPARE(field->text(), pasted);
     QVERIFY(!field->isUndoAvailable());
 }
 

@@ -11,10 +11,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <QApplication>
-
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -64,8 +61,6 @@ int main(int argc, char** argv)
     form->FindComponent<TEdit>(QStringLiteral("lata_policja"))->setText(QStringLiteral("20"));
     form->activateWindow();
     field->setFocus();
-    if (std::getenv("NO_BLINK") != nullptr)  // diagnostics only
-        QApplication::setCursorFlashTime(0);
     std::printf("characters per paste: %d, pastes: %d\n", characters, pastes);
     std::printf("processor while an empty field has focus: %.0f%% of a core\n", 100 * busyShare(2.0));
     std::printf("memory at start: %.1f MB\n", residentMegabytes());
