@@ -13,7 +13,8 @@ void reset(std::string& text, std::string_view value)
 {
     if (text.capacity() > kKeptRoom)
         std::string().swap(text);
-    text.assign(value);
+    if (text != value)
+        text.assign(value);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "flat_json.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace cli {
@@ -38,18 +39,15 @@ public:
     {
         if (!take('"'))
             return false;
-        const size_t start = pos_;
-        for (; pos_ < text_.size(); ++pos_) {
-            const auto c = static_cast<unsigned char>(text_[pos_]);
-            if (c == '"') {
-                out = text_.substr(start, pos_ - start);
-                ++pos_;
-                return true;
-            }
-            if (c < 0x20 || c >= 0x7F || c == '\\')
-                return false;
-        }
-        return false;
+        const size_t end = text_.find('"', pos_);
+        if (end == std::string_view::npos)
+            return false;
+        out = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        return std::all_of(out.begin(), out.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x7F && c != '\\';
+        });
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "output.h"
 
-#include <algorithm>
+#include <array>
 #include <ostream>
 #include <string_view>
 
@@ -48,20 +48,30 @@ bool isUtf8(std::string_view text)
 // A JSON string as jsonLine writes it.
 void appendJsonString(std::string& out, const std::string& text)
 {
-    bool ascii = true;  // complete only when the text is plain
-    const bool plain = std::all_of(text.begin(), text.end(), [&ascii](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        ascii = ascii && u < 0x80;
-        return u >= 0x20 && c != '"' && c != '\\';
-    });
-    if ((!plain || !ascii) && !isUtf8(text)) {
-        out += jsonLine(nlohmann::ordered_json(text));
-        return;
+    // Most texts need no escape and are copied whole.
+    bool plain = true;
+    for (size_t i = 0; plain && i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            plain = lead >= 0x20 && lead != '"' && lead != '\\';
+            ++i;
+            continue;
+        }
+        const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        plain = calc::decodeSingleUtf8(std::string_view(text).substr(i, length)).has_value();
+        i += length;
     }
     if (plain) {
-        out += '"';
-        out += text;
-        out += '"';
+        const size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* const place = out.data() + at;
+        place[0] = '"';
+        text.copy(place + 1, text.size());
+        place[text.size() + 1] = '"';
+        return;
+    }
+    if (!isUtf8(text)) {
+        out += jsonLine(nlohmann::ordered_json(text));
         return;
     }
     static constexpr char kHex[] = "0123456789abcdef";
@@ -113,15 +123,18 @@ std::string resultJsonLine(const ClickOutcome& outcome)
 
 void appendResultJsonLine(std::string& line, const ClickOutcome& outcome)
 {
-    line += '{';
+    // The object's opening and each name with its punctuation, made once.
+    static const std::array<std::string, calc::kResultBoxCount> keys = [] {
+        std::array<std::string, calc::kResultBoxCount> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = (i == 0 ? "{\"" : ",\"") + std::string(calc::kResultBoxes[i].name) + "\":";
+        return made;
+    }();
     for (const auto& box : calc::kResultBoxes) {
-        line += '"';
-        line += box.name;
-        line += "\":";
+        line += keys[static_cast<size_t>(box.box)];
         appendJsonString(line, outcome.window.result(box.box));
-        line += ',';
     }
-    line += "\"blad\":";
+    line += R"(,"blad":)";
     if (outcome.error)
         appendJsonString(line, *outcome.error);
     else
