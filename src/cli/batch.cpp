@@ -128,7 +128,7 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
     return outcome.error.has_value();
 }
 
-std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed)
+std::string answerJsonLine(std::string_view line, long lineNumber, const calc::Separators& separators, bool& failed)
 {
     ClickRoom room;
     std::string out;
@@ -136,8 +136,7 @@ std::string answerJsonLine(std::string line, long lineNumber, const calc::Separa
     return out;
 }
 
-bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
-              unsigned jobs)
+bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators, unsigned jobs)
 {
     struct Line {
         size_t offset;

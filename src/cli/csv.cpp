@@ -186,8 +186,9 @@ std::optional<Record> Reader::next()
 
 void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    const bool plain = std::none_of(field.begin(), field.end(),
-                                    [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
+    const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
+    });
     if (plain) {
         out += field;
         return;

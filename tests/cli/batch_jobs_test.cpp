@@ -34,7 +34,8 @@ const std::vector<std::string> kOddLines = {
     R"( { "lata_policja" : "25" , "dochod_brutto":"5000,50" } )",
     R"({})",
     R"({"lata_policja":"20","dochod_brutto":"4\u00a0000"})",
-    "{\"lata_policja\":\"20\",\"dochod_brutto\":\"4\xC2\xA0" "000\"}",
+    "{\"lata_policja\":\"20\",\"dochod_brutto\":\"4\u00a0000\"}",
+    "000\"}",
     R"({"lata_policja":"20","dochod_brutto":"x"})",
     R"({"lata_policja":"20","lata_policja":"21"})",
     R"({"lata_policja":20})",
@@ -62,9 +63,9 @@ std::string jsonBatch(size_t lines)
         if (random() % 10 == 0) {
             text += kOddLines[random() % kOddLines.size()];
         } else {
-            text += R"({"dochod_brutto":")" + std::to_string(1000 + random() % 19000) + "," + std::to_string(random() % 90 + 10)
-                + R"(","lata_policja":")" + std::to_string(random() % 41) + R"(","miesiace_policja":")"
-                + std::to_string(random() % 12) + "\"}";
+            text += R"({"dochod_brutto":")" + std::to_string(1000 + random() % 19000) + ","
+                + std::to_string(random() % 90 + 10) + R"(","lata_policja":")" + std::to_string(random() % 41)
+                + R"(","miesiace_policja":")" + std::to_string(random() % 12) + "\"}";
         }
         text += random() % 50 == 0 ? "\r\n" : "\n";
     }
@@ -75,8 +76,9 @@ std::string csvBatch(size_t rows)
 {
     std::mt19937 random(11);
     std::string text = "nazwisko;dochod_brutto;lata_policja\n";
-    const std::vector<std::string> odd = {"\"Nowak;Jan\";4000;20", "x;4000", "x;4000;20;extra", "x;abc;20", "",
-                                          "\"a\"\"b\";1e40;30", ";;", "\"\"", "x;4000;\"2\n0\""};
+    const std::vector<std::string> odd = {
+        "\"Nowak;Jan\";4000;20", "x;4000", "x;4000;20;extra", "x;abc;20", "", "\"a\"\"b\";1e40;30", ";;", "\"\"",
+        "x;4000;\"2\n0\""};
     for (size_t i = 0; i < rows; ++i) {
         if (random() % 10 == 0)
             text += odd[random() % odd.size()];
