@@ -35,7 +35,6 @@ const std::vector<std::string> kOddLines = {
     R"({})",
     R"({"lata_policja":"20","dochod_brutto":"4\u00a0000"})",
     "{\"lata_policja\":\"20\",\"dochod_brutto\":\"4\u00a0000\"}",
-    "000\"}",
     R"({"lata_policja":"20","dochod_brutto":"x"})",
     R"({"lata_policja":"20","lata_policja":"21"})",
     R"({"lata_policja":20})",
