@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "blank_lines.h"
 #include "click.h"
 #include "flat_json.h"
 #include "ordered_batch.h"
@@ -144,8 +145,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         long number;
     };
     long lineNumber = 0;
-    long blankLines = 0;
-    long firstBlank = 0;
+    BlankLines blank;
     std::string line;
     const auto read = [&](Chunk<Line>& chunk) {
         while (chunk.records.size() < kChunkRecords && chunk.input.size() < kChunkBytes) {
@@ -155,8 +155,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             if (line.empty()) {
-                if (blankLines++ == 0)
-                    firstBlank = lineNumber;
+                blank.add(lineNumber);
                 continue;
             }
             chunk.records.push_back({chunk.input.size(), line.size(), lineNumber});
@@ -180,8 +179,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         allOk = allOk && !chunk.failed;
     };
     answerInOrder<Line>(jobs, read, answer, write);
-    if (blankLines > 0)
-        err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank << ")\n";
+    blank.report(err);
     return allOk;
 }
 

@@ -1,5 +1,6 @@
 #include "csv_batch.h"
 
+#include "blank_lines.h"
 #include "click.h"
 #include "ordered_batch.h"
 #include "terminal_text.h"
@@ -212,16 +213,14 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
         out << csv::joinRecord(outHeader, layout.separator) << layout.newline;
 
-        long blankLines = 0;
-        long firstBlank = 0;
+        BlankLines blank;
         const auto read = [&](Chunk<csv::Record>& chunk) {
             for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
                 auto record = reader.next();
                 if (!record)
                     return false;
                 if (record->blank) {
-                    if (blankLines++ == 0)
-                        firstBlank = record->line;
+                    blank.add(record->line);
                     continue;
                 }
                 for (const auto& field : record->fields)
@@ -241,9 +240,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             allOk = allOk && !chunk.failed;
         };
         answerInOrder<csv::Record>(jobs, read, answer, write);
-        if (blankLines > 0)
-            err << "wiekola-cli: pominięto puste wiersze: " << blankLines << " (pierwszy: wiersz " << firstBlank
-                << ")\n";
+        blank.report(err);
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const csv::Unreadable& e) {
         err << "wiekola-cli: CSV: " << e.what() << '\n';

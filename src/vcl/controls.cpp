@@ -2,10 +2,13 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <QTextDocument>
 #include <QTextOption>
@@ -79,6 +82,38 @@ bool TEdit::editWhole(Edit edit)
         copy();
     replaceSelection(pasted);
     return true;
+}
+
+// A long text dropped or pasted with the middle button at the cursor.
+bool TEdit::insertWhole(const QString& inserted)
+{
+    if (isReadOnly() || inserted.size() < kLongEdit)
+        return false;
+    deselect();
+    replaceSelection(inserted);
+    return true;
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    // A drag within the field itself moves its selection: Qt's own work.
+    if (event->source() != this && event->mimeData()->hasText()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        if (insertWhole(event->mimeData()->text())) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
+        && insertWhole(clipboard->text(QClipboard::Selection)))
+        return;
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

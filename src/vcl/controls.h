@@ -22,7 +22,8 @@ public:
 
 // A single-line entry field without a length limit. Qt keeps one undo record
 // per character pasted or removed; a long paste, or removing a long
-// selection (by key or by the context menu), replaces the text whole
+// selection (by key, the context menu, a drop or the middle button),
+// replaces the text whole
 // instead, so its cost does not stay. The
 // cursor of a long text in focus does not blink: each blink lays out the
 // whole text again.
@@ -37,6 +38,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -45,6 +48,7 @@ private:
     // Does a long edit as one replacement; false when it is short (or the
     // field read-only) and Qt's own edit should run.
     bool editWhole(Edit edit);
+    bool insertWhole(const QString& inserted);
     void replaceSelection(const QString& with);
     void updateBlinking(bool focused);
 };

@@ -8,8 +8,10 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -207,6 +209,19 @@ void ClickTest::longPasteIsOneEditAndItsMessageIsCut()
     (*pasteAction)->trigger();
     menu->close();
     QCOMPARE(field->text(), pasted);
+    QVERIFY(!field->isUndoAvailable());
+
+    // So does a long text dropped into the field, where it is dropped.
+    field->setText(QStringLiteral("12"));
+    QMimeData dragged;
+    dragged.setText(pasted);
+    const QPoint between(2, field->height() / 2);
+    QDragEnterEvent enter(between, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    QDropEvent drop(between, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &drop);
+    QCOMPARE(field->text().size(), pasted.size() + 2);
+    QVERIFY(field->text().contains(pasted));
     QVERIFY(!field->isUndoAvailable());
 }
 
