@@ -120,7 +120,7 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
         parsed = !problem;
     }
     if (parsed) {
-        clickFreshWindow(entries, separators, outcome);
+        clickFreshWindow(std::move(entries), separators, outcome);
     } else {
         outcome = ClickOutcome();
         outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
@@ -159,9 +159,12 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
                 continue;
             }
             chunk.records.push_back({chunk.input.size(), line.size(), lineNumber});
-            chunk.input += line;
+            if (line.size() > kChunkBytes && chunk.input.empty())
+                chunk.input.swap(line);  // a very long line is handed over, not copied
+            else
+                chunk.input += line;
             if (line.capacity() > kChunkBytes)
-                line = std::string();  // a very long line is not kept
+                line = std::string();
         }
         return true;
     };

@@ -22,11 +22,11 @@ void reset(std::string& text, std::string_view value)
 ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators& separators)
 {
     ClickOutcome outcome;
-    clickFreshWindow(entries, separators, outcome);
+    clickFreshWindow(Assignments(entries), separators, outcome);
     return outcome;
 }
 
-void clickFreshWindow(const Assignments& entries, const calc::Separators& separators, ClickOutcome& outcome)
+void clickFreshWindow(Assignments&& entries, const calc::Separators& separators, ClickOutcome& outcome)
 {
     for (auto& text : outcome.window.entries)
         reset(text, "0");
@@ -35,8 +35,8 @@ void clickFreshWindow(const Assignments& entries, const calc::Separators& separa
     outcome.error.reset();
     outcome.calculated = false;
     outcome.steps = calc::PensionSteps();
-    for (const auto& [field, text] : entries)
-        outcome.window.entry(field) = text;
+    for (auto& [field, text] : entries)
+        outcome.window.entry(field) = std::move(text);
     try {
         outcome.calculated = calc::obliczeniaClick(outcome.window, separators, &outcome.steps)
             == calc::ClickResult::Calculated;

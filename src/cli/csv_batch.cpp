@@ -159,7 +159,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
         outcome = ClickOutcome();
         outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
     } else {
-        clickFreshWindow(entries, separators, outcome);
+        clickFreshWindow(std::move(entries), separators, outcome);
     }
     entries.clear();
 
