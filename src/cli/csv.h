@@ -46,6 +46,7 @@ public:
     std::optional<Record> next();
 
 private:
+    bool refill();  // the pending text from the input, false at its end
     int get();
     int peek();
 
