@@ -9,12 +9,15 @@ namespace {
 // Room kept for a text of a reused outcome; a longer one is given back.
 constexpr size_t kKeptRoom = 4096;
 
-void reset(std::string& text, std::string_view value)
+// A text as `value`, with its room given back when it is long.
+inline void reset(std::string& text, char value)
 {
     if (text.capacity() > kKeptRoom)
         std::string().swap(text);
-    if (text != value)
-        text.assign(value);
+    if (value == 0)
+        text.clear();
+    else if (text.size() != 1 || text[0] != value)
+        text.assign(1, value);
 }
 
 }  // namespace
@@ -29,9 +32,9 @@ ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators
 void clickFreshWindow(Assignments&& entries, const calc::Separators& separators, ClickOutcome& outcome)
 {
     for (auto& text : outcome.window.entries)
-        reset(text, "0");
+        reset(text, '0');
     for (auto& text : outcome.window.results)
-        reset(text, "");
+        reset(text, 0);
     outcome.error.reset();
     outcome.calculated = false;
     outcome.steps = calc::PensionSteps();
