@@ -77,15 +77,18 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         std::unique_lock lock(mutex);
         for (;;) {
             std::shared_ptr<Slot> slot;
+            // Once told to stop (the writer failed, or all is written) no new chunk is begun.
             changed.wait(lock, [&] {
+                if (stopping)
+                    return true;
                 for (const auto& s : queue)
                     if (!s->taken) {
                         slot = s;
                         return true;
                     }
-                return stopping;
+                return false;
             });
-            if (!slot)
+            if (stopping)
                 return;
             slot->taken = true;
             lock.unlock();
