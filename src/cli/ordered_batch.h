@@ -15,6 +15,10 @@
 
 namespace cli {
 
+// A chunk is cut after this many records or bytes of input.
+inline constexpr size_t kChunkRecords = 1024;
+inline constexpr size_t kChunkBytes = size_t{1} << 18;
+
 // A chunk of records of a batch and their answers (whole output lines).
 template <class Record>
 struct Chunk {
@@ -23,11 +27,21 @@ struct Chunk {
     std::string output;
     bool failed = false;         // some record's answer holds an error
     std::exception_ptr problem;  // answering threw: passed on when written
-};
 
-// A chunk is cut after this many records or bytes of input.
-inline constexpr size_t kChunkRecords = 1024;
-inline constexpr size_t kChunkBytes = size_t{1} << 18;
+    // Empty again, keeping the room of its texts unless a long record made it large.
+    void clear()
+    {
+        records.clear();
+        for (std::string* text : {&input, &output}) {
+            if (text->capacity() > 8 * kChunkBytes)
+                std::string().swap(*text);
+            else
+                text->clear();
+        }
+        failed = false;
+        problem = nullptr;
+    }
+};
 
 // The number of jobs when none is asked for: one per core.
 unsigned defaultJobs();
@@ -55,10 +69,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
             }
             if (readProblem)
                 std::rethrow_exception(readProblem);
-            chunk.records.clear();
-            chunk.input.clear();
-            chunk.output.clear();
-            chunk.failed = false;
+            chunk.clear();
         }
         return;
     }
@@ -121,6 +132,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
 
     const size_t ahead = static_cast<size_t>(jobs) + 2;
     std::exception_ptr readProblem;
+    std::vector<std::shared_ptr<Slot>> spare;
     bool end = false;
     for (;;) {
         while (!end) {
@@ -129,7 +141,14 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
                 if (queue.size() >= ahead)
                     break;
             }
-            auto slot = std::make_shared<Slot>();
+            // A written chunk is used again, with the room of its texts.
+            std::shared_ptr<Slot> slot;
+            if (spare.empty()) {
+                slot = std::make_shared<Slot>();
+            } else {
+                slot = std::move(spare.back());
+                spare.pop_back();
+            }
             try {
                 end = !read(slot->chunk);
             } catch (...) {
@@ -154,6 +173,10 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         if (first->chunk.problem)
             std::rethrow_exception(first->chunk.problem);
         write(first->chunk);
+        first->chunk.clear();
+        first->taken = false;
+        first->done = false;
+        spare.push_back(std::move(first));
     }
     if (readProblem)
         std::rethrow_exception(readProblem);
