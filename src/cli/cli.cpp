@@ -143,7 +143,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     app.add_option("--jobs", jobs,
                    "Z --batch: liczba wątków liczących wiersze; domyślnie liczba rdzeni. Wyniki zawsze w "
                    "kolejności wejścia, takie same dla każdego N")
-        ->check(CLI::Range(1U, 1024U));
+        ->check(CLI::Range(1U, 1024U))
+        ->type_name("N");
     app.add_flag("--szczegoly", details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
     app.add_flag("--projekcja", projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
