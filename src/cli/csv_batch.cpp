@@ -211,7 +211,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             out << "\xEF\xBB\xBF";
         std::vector<std::string> outHeader = header->fields;
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
-        out << csv::joinRecord(outHeader, layout.separator) << layout.newline;
+        out << csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
 
         BlankLines blank;
         const auto read = [&](Chunk<csv::Record>& chunk) {
