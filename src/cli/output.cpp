@@ -58,7 +58,12 @@ void appendJsonString(std::string& out, const std::string& text)
             continue;
         }
         const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        plain = calc::decodeSingleUtf8(std::string_view(text).substr(i, length)).has_value();
+        if (lead >= 0xC2 && lead < 0xE0 && i + 1 < text.size()) {
+            // Two bytes (a no-break space, a Polish letter): any lead C2-DF and one continuation byte.
+            plain = (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        } else {
+            plain = calc::decodeSingleUtf8(std::string_view(text).substr(i, length)).has_value();
+        }
         i += length;
     }
     if (plain) {
