@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,28 @@ struct Chunk {
 // The number of jobs when none is asked for: one per core.
 unsigned defaultJobs();
 
+// The same on the calling thread alone.
+template <class Record, class Read, class Answer, class Write>
+void answerOnThisThread(Read& read, Answer& answer, Write& write)
+{
+    Chunk<Record> chunk;
+    for (bool more = true; more;) {
+        std::exception_ptr readProblem;
+        try {
+            more = read(chunk);
+        } catch (...) {
+            readProblem = std::current_exception();
+        }
+        if (!chunk.records.empty()) {
+            answer(chunk);
+            write(chunk);
+        }
+        if (readProblem)
+            std::rethrow_exception(readProblem);
+        chunk.clear();
+    }
+}
+
 // Runs read(Chunk&) -> bool (false once nothing more was read; may throw,
 // after which the chunks read before are still answered and written, then
 // the exception is passed on), answer(Chunk&) and write(const Chunk&) (in
@@ -55,22 +78,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
 {
     using Item = Chunk<Record>;
     if (jobs <= 1) {
-        Item chunk;
-        for (bool more = true; more;) {
-            std::exception_ptr readProblem;
-            try {
-                more = read(chunk);
-            } catch (...) {
-                readProblem = std::current_exception();
-            }
-            if (!chunk.records.empty()) {
-                answer(chunk);
-                write(chunk);
-            }
-            if (readProblem)
-                std::rethrow_exception(readProblem);
-            chunk.clear();
-        }
+        answerOnThisThread<Record>(read, answer, write);
         return;
     }
 
@@ -127,8 +135,16 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     };
     // Declared after the workers: the workers are told to stop, then joined.
     const Stop stop{mutex, changed, stopping};
-    for (unsigned i = 0; i < jobs; ++i)
-        workers.emplace_back(work);
+    try {
+        for (unsigned i = 0; i < jobs; ++i)
+            workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started do the work.
+    }
+    if (workers.empty()) {
+        answerOnThisThread<Record>(read, answer, write);
+        return;
+    }
 
     const size_t ahead = static_cast<size_t>(jobs) + 2;
     std::exception_ptr readProblem;
@@ -155,8 +171,10 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
                 readProblem = std::current_exception();
                 end = true;
             }
-            if (slot->chunk.records.empty())
+            if (slot->chunk.records.empty()) {
+                spare.push_back(std::move(slot));
                 continue;
+            }
             const std::lock_guard lock(mutex);
             queue.push_back(std::move(slot));
             changed.notify_all();
