@@ -32,20 +32,22 @@ measure() {
   # The tool exits 1 when some line failed; the generated lines do not.
   [ $status -le 1 ] || { echo "failed ($status): $*" >&2; cat "$work/stderr" >&2; exit 1; }
   awk -F': ' -v ns=$((end - start)) '/Maximum resident set size/ { kb = $2 }
-              END { printf "%.4f %s\n", ns / 1e9, kb }' "$work/time"
+              /User time|System time/ { cpu += $2 }
+              END { printf "%.4f %s %.2f\n", ns / 1e9, kb, cpu }' "$work/time"
 }
 
 # One row; the time is also compared with the last `cat` row's.
 cat_secs=0
 row() {
-  local name=$1 input=$2 secs kb
+  local name=$1 input=$2 secs kb cpu
   shift 2
-  read -r secs kb < <(measure "$input" "$@")
+  read -r secs kb cpu < <(measure "$input" "$@")
   [ "$1" = cat ] && cat_secs=$secs
   local bytes
   bytes=$(stat -c %s "$input")
-  awk -v n="$name" -v l="$lines" -v s="$secs" -v b="$bytes" -v k="$kb" -v c="$cat_secs" 'BEGIN {
-    printf "%-22s %12.0f %10.1f %8.3f %9.0fx %10.1f\n", n, l / s, b / s / 1e6, s, s / c, k / 1024 }'
+  awk -v n="$name" -v l="$lines" -v s="$secs" -v b="$bytes" -v k="$kb" -v c="$cat_secs" -v u="$cpu" 'BEGIN {
+    printf "%-22s %12.0f %10.1f %8.3f %9.0fx %10.1f %8.2f %12.0f\n", n, l / s, b / s / 1e6, s, s / c, k / 1024, u,
+      (u > 0 ? l / u : 0) }'
 }
 
 echo "generating $lines lines ..."
@@ -54,7 +56,9 @@ bench/generate-batch.py csv "$lines" >"$work/officers.csv"
 
 polish=(--decimal , --thousands $'\u00a0')
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; tool arguments: ${tool_args[*]:-(none)}"
-printf '%-22s %12s %10s %8s %10s %10s\n' run lines/s MB/s seconds "time/cat" "peak MB"
+# cpu s: user and system time of all threads (hundredths); lines/cpu s is the
+# speed one core would give if the machine were not shared.
+printf '%-22s %12s %10s %8s %10s %10s %8s %12s\n' run lines/s MB/s seconds "time/cat" "peak MB" "cpu s" "lines/cpu s"
 row "cat JSON Lines" "$work/officers.jsonl" cat
 row "batch JSON Lines" "$work/officers.jsonl" "$cli" --batch "${polish[@]}" "${tool_args[@]}"
 row "cat CSV" "$work/officers.csv" cat

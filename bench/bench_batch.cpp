@@ -31,16 +31,19 @@ std::string batchInput()
     return input;
 }
 
+// The argument is the number of jobs; the time is wall time, since the
+// workers' processor time is not the calling thread's.
 void BM_Batch(benchmark::State& state)
 {
     const std::string input = batchInput();
     const calc::Separators polish(U',', U'\u00a0');
-    const char* const argv[] = {"wiekola-cli", "--batch"};
+    const std::string jobs = std::to_string(state.range(0));
+    const char* const argv[] = {"wiekola-cli", "--batch", "--jobs", jobs.c_str()};
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out;
         std::ostringstream err;
-        if (cli::run(2, argv, in, out, err, polish) != 0) {
+        if (cli::run(4, argv, in, out, err, polish) != 0) {
             state.SkipWithError("the batch reported an error");
             break;
         }
@@ -48,6 +51,6 @@ void BM_Batch(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

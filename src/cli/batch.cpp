@@ -2,6 +2,8 @@
 
 #include "blank_lines.h"
 #include "click.h"
+#include "flat_json.h"
+#include "ordered_batch.h"
 #include "output.h"
 #include "terminal_text.h"
 
@@ -96,43 +98,90 @@ private:
 
 }  // namespace
 
-std::string answerJsonLine(std::string line, long lineNumber, const calc::Separators& separators, bool& failed)
+std::optional<std::string> readJsonEntries(std::string_view line, Assignments& entries)
 {
-    Assignments entries;
+    entries.clear();
     EntriesReader reader(entries);
-    const bool parsed = Json::sax_parse(line, &reader) && !reader.problem();
-    std::string().swap(line);  // the texts are in `entries` now
-    ClickOutcome outcome;
-    if (!parsed)
-        outcome.error = "wiersz " + std::to_string(lineNumber) + ": "
-            + reader.problem().value_or("nie jest obiektem JSON");
-    else
-        outcome = clickFreshWindow(entries, separators);
-    std::vector<std::pair<calc::EntryField, std::string>>().swap(entries);
-    failed = outcome.error.has_value();
-    return resultJsonLine(outcome);
+    if (Json::sax_parse(line.begin(), line.end(), &reader) && !reader.problem())
+        return std::nullopt;
+    return reader.problem().value_or("nie jest obiektem JSON");
 }
 
-bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators)
+bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
+                      ClickRoom& room)
 {
-    bool allOk = true;
+    Assignments& entries = room.entries;
+    ClickOutcome& outcome = room.outcome;
+    entries.clear();
+    std::optional<std::string> problem;
+    bool parsed = readFlatEntries(line, entries);
+    if (!parsed) {
+        problem = readJsonEntries(line, entries);
+        parsed = !problem;
+    }
+    if (parsed) {
+        clickFreshWindow(std::move(entries), separators, outcome);
+    } else {
+        outcome = ClickOutcome();
+        outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
+    }
+    appendResultJsonLine(out, outcome);
+    return outcome.error.has_value();
+}
+
+std::string answerJsonLine(std::string_view line, long lineNumber, const calc::Separators& separators, bool& failed)
+{
+    ClickRoom room;
+    std::string out;
+    failed = appendJsonAnswer(out, line, lineNumber, separators, room);
+    return out;
+}
+
+bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators, unsigned jobs)
+{
+    struct Line {
+        size_t offset;
+        size_t size;
+        long number;
+    };
+    long lineNumber = 0;
     BlankLines blank;
     std::string line;
-    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty()) {
-            blank.add(lineNumber);
-            continue;
+    const auto read = [&](Chunk<Line>& chunk) {
+        while (chunk.records.size() < kChunkRecords && chunk.input.size() < kChunkBytes) {
+            if (!std::getline(in, line))
+                return false;
+            ++lineNumber;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty()) {
+                blank.add(lineNumber);
+                continue;
+            }
+            chunk.records.push_back({chunk.input.size(), line.size(), lineNumber});
+            if (line.size() > kChunkBytes && chunk.input.empty())
+                chunk.input.swap(line);  // a very long line is handed over, not copied
+            else
+                chunk.input += line;
+            if (line.capacity() > kChunkBytes)
+                line = std::string();
         }
-        // A long line is handed over, so that it is freed before its click;
-        // a short one is copied, so that the buffer is kept for the next.
-        const bool longLine = line.size() > (1U << 16);
-        bool failed = false;
-        out << (longLine ? answerJsonLine(std::move(line), lineNumber, separators, failed)
-                         : answerJsonLine(line, lineNumber, separators, failed));
-        allOk = allOk && !failed;
-    }
+        return true;
+    };
+    const auto answer = [&](Chunk<Line>& chunk) {
+        ClickRoom room;
+        const std::string_view input = chunk.input;
+        for (const Line& record : chunk.records)
+            chunk.failed = appendJsonAnswer(chunk.output, input.substr(record.offset, record.size), record.number,
+                                            separators, room)
+                || chunk.failed;
+    };
+    bool allOk = true;
+    const auto write = [&](const Chunk<Line>& chunk) {
+        out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+        allOk = allOk && !chunk.failed;
+    };
+    answerInOrder<Line>(jobs, read, answer, write);
     blank.report(err);
     return allOk;
 }

@@ -7,6 +7,7 @@
 #include "click.h"
 #include "csv_batch.h"
 #include "io_error.h"
+#include "ordered_batch.h"
 #include "output.h"
 #include "projection.h"
 #include "separator_options.h"
@@ -130,6 +131,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     bool projection = false;
     std::optional<std::string> chartFile;
     std::string format = "json";
+    std::optional<unsigned> jobs;
     std::vector<std::string> assignments;
     app.add_option("--decimal", decimal, "Separator dziesiętny (jeden znak); domyślnie z ustawień regionalnych");
     app.add_option("--thousands", thousands,
@@ -140,6 +142,11 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
                  "na stdout jeden obiekt jak --json na wiersz");
     app.add_option("--format", format, "Format --batch: json (JSON Lines) albo csv (arkusz: nagłówek z nazwami pól)")
         ->check(CLI::IsMember({"json", "csv"}));
+    app.add_option("--jobs", jobs,
+                   "Z --batch: liczba wątków liczących wiersze; domyślnie liczba rdzeni. Wyniki zawsze w "
+                   "kolejności wejścia, takie same dla każdego N")
+        ->check(CLI::Range(1U, 1024U))
+        ->type_name("N");
     app.add_flag("--szczegoly", details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
     app.add_flag("--projekcja", projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
@@ -169,6 +176,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
             throw CLI::ValidationError("--szczegoly i --projekcja nie działają z --batch");
         if (!batch && format != "json")
             throw CLI::ValidationError("--format dotyczy tylko --batch");
+        if (!batch && jobs)
+            throw CLI::ValidationError("--jobs dotyczy tylko --batch");
         if (details && projection)
             throw CLI::ValidationError("wybierz --szczegoly albo --projekcja");
         if (chartFile && !projection)
@@ -197,7 +206,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     }
 
     if (batch && format == "csv") {
-        switch (runCsvBatch(in, out, err, separators, todayRequested ? &*todayRequested : nullptr)) {
+        switch (runCsvBatch(in, out, err, separators, jobs.value_or(defaultJobs()),
+                            todayRequested ? &*todayRequested : nullptr)) {
         case CsvBatchStatus::AllOk:
             return kOk;
         case CsvBatchStatus::SomeRowsFailed:
@@ -209,7 +219,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         }
     }
     if (batch)
-        return runBatch(in, out, err, separators) ? kOk : kCalculationError;
+        return runBatch(in, out, err, separators, jobs.value_or(defaultJobs())) ? kOk : kCalculationError;
     if (projection) {
         const int status = runProjection(entries, separators, json, chartFile, out, err);
         if (todayAnswer)

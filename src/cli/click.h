@@ -20,5 +20,14 @@ struct ClickOutcome {
 using Assignments = std::vector<std::pair<calc::EntryField, std::string>>;
 
 ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators& separators);
+// The same click into `outcome`, first made as a fresh one: a batch reuses one
+// outcome and so the room of its texts. The entry texts are moved into it.
+void clickFreshWindow(Assignments&& entries, const calc::Separators& separators, ClickOutcome& outcome);
+
+// What a batch reuses from one record to the next.
+struct ClickRoom {
+    Assignments entries;
+    ClickOutcome outcome;
+};
 
 }  // namespace cli

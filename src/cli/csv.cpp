@@ -1,6 +1,16 @@
 #include "csv.h"
 
+#include <algorithm>
+
 namespace cli::csv {
+namespace {
+
+// At most this many fields of room are set aside for a record in advance.
+constexpr size_t kFieldsRoom = 64;
+// The most read from the input at once.
+constexpr std::streamsize kBlock = std::streamsize{1} << 16;
+
+}  // namespace
 
 std::string_view stripBom(std::string_view text, bool& hadBom)
 {
@@ -33,29 +43,34 @@ Reader::Reader(std::string_view text, char separator)
     : owned_(std::make_unique<std::stringbuf>(std::string(text))), input_(owned_.get()), separator_(separator)
 {}
 
+bool Reader::refill()
+{
+    using Traits = std::streambuf::traits_type;
+    pending_.clear();
+    pendingPos_ = 0;
+    if (pending_.capacity() > 4 * kBlock)
+        pending_.shrink_to_fit();
+    if (Traits::eq_int_type(input_->sgetc(), Traits::eof()))
+        return false;
+    // What the input holds already, so that reading never waits for more.
+    const std::streamsize wanted = std::clamp<std::streamsize>(input_->in_avail(), 1, kBlock);
+    pending_.resize(static_cast<size_t>(wanted));
+    pending_.resize(static_cast<size_t>(input_->sgetn(pending_.data(), wanted)));
+    return !pending_.empty();
+}
+
 int Reader::get()
 {
-    if (pendingPos_ < pending_.size())
-        return static_cast<unsigned char>(pending_[pendingPos_++]);
-    if (!pending_.empty()) {
-        pending_.clear();
-        pending_.shrink_to_fit();
-        pendingPos_ = 0;
-    }
-    const auto c = input_->sbumpc();
-    return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())
-        ? -1
-        : std::streambuf::traits_type::to_int_type(static_cast<char>(c)) & 0xFF;
+    if (pendingPos_ == pending_.size() && !refill())
+        return -1;
+    return static_cast<unsigned char>(pending_[pendingPos_++]);
 }
 
 int Reader::peek()
 {
-    if (pendingPos_ < pending_.size())
-        return static_cast<unsigned char>(pending_[pendingPos_]);
-    const auto c = input_->sgetc();
-    return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())
-        ? -1
-        : std::streambuf::traits_type::to_int_type(static_cast<char>(c)) & 0xFF;
+    if (pendingPos_ == pending_.size() && !refill())
+        return -1;
+    return static_cast<unsigned char>(pending_[pendingPos_]);
 }
 
 std::string_view Reader::peekFirstLine()
@@ -76,12 +91,12 @@ std::string_view Reader::peekFirstLine()
         }
         if (scanned < line.size())
             break;
-        const int c = get();
-        if (c < 0)
+        if (!refill())
             break;
-        line += static_cast<char>(c);
+        line += pending_;
     }
     pending_ = std::move(line);
+    pendingPos_ = 0;
     return std::string_view(pending_).substr(0, scanned);
 }
 
@@ -91,6 +106,7 @@ std::optional<Record> Reader::next()
         return std::nullopt;
     Record record;
     record.line = line_;
+    record.fields.reserve(fieldsSeen_);
     std::string field;
     bool quoteInside = false;  // a "" pair inside the current quoted field
     long quoteLine = line_;    // where the current quoted field opened
@@ -126,6 +142,7 @@ std::optional<Record> Reader::next()
             ++line_;
             record.blank = !any;
             record.fields.push_back(std::move(field));
+            fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
             return record;
         }
         any = true;
@@ -146,6 +163,15 @@ std::optional<Record> Reader::next()
         } else {
             field += ch;
             state = State::Unquoted;
+            // The rest of a run of plain characters at once.
+            size_t stop = pendingPos_;
+            for (; stop < pending_.size(); ++stop) {
+                const char next = pending_[stop];
+                if (next == separator_ || next == '"' || next == '\r' || next == '\n')
+                    break;
+            }
+            field.append(pending_, pendingPos_, stop - pendingPos_);
+            pendingPos_ = stop;
         }
     }
     if (state == State::Quoted) {
@@ -176,7 +202,10 @@ std::optional<Record> Reader::next()
 
 void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+    const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         out += field;
         return;
     }

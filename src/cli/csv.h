@@ -46,6 +46,7 @@ public:
     std::optional<Record> next();
 
 private:
+    bool refill();  // the pending text from the input, false at its end
     int get();
     int peek();
 
@@ -55,6 +56,7 @@ private:
     size_t pendingPos_ = 0;
     char separator_;
     long line_ = 1;
+    size_t fieldsSeen_ = 1;  // the fields of the last record: room for the next
 };
 
 // ';' when the header line has one outside quotes (as Polish spreadsheets

@@ -2,6 +2,7 @@
 
 #include "blank_lines.h"
 #include "click.h"
+#include "ordered_batch.h"
 #include "terminal_text.h"
 #include "today_csv.h"
 #include "utf16.h"
@@ -132,6 +133,15 @@ csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& conve
 
 std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed)
 {
+    std::string row;
+    ClickRoom room;
+    failed = appendCsvRow(row, layout, record, separators, room);
+    return row;
+}
+
+bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
+                  ClickRoom& room)
+{
     std::optional<std::string> problem = record.problem;
     const size_t columns = layout.columns.size();
     if (!problem && record.fields.size() != columns)
@@ -139,8 +149,8 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
 
     // The input cells are written first and then handed to the click, so a
     // long cell is held twice at most.
-    std::string row;
-    Assignments entries;
+    Assignments& entries = room.entries;
+    entries.clear();
     for (size_t i = 0; i < columns; ++i) {
         if (i > 0)
             row += layout.separator;
@@ -150,12 +160,16 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
                 entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
         }
     }
-    ClickOutcome outcome;
-    if (problem)
+    ClickOutcome& outcome = room.outcome;
+    if (problem) {
+        outcome = ClickOutcome();
         outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
-    else
-        outcome = clickFreshWindow(entries, separators);
-    failed = outcome.error.has_value();
+    } else if (layout.today) {
+        outcome = clickFreshWindow(entries, separators);  // today's estimate reads the entries too
+    } else {
+        clickFreshWindow(std::move(entries), separators, outcome);
+    }
+    bool failed = outcome.error.has_value();
 
     for (const auto& result : outcome.window.results) {
         row += layout.separator;
@@ -176,17 +190,17 @@ std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc
             csv::appendQuoted(row, cell, layout.separator);
         }
     }
-    Assignments().swap(entries);
+    entries.clear();
     for (size_t i = columns; i < record.fields.size(); ++i) {
         row += layout.separator;
         csv::appendQuoted(row, record.fields[i], layout.separator);
     }
     row += layout.newline;
-    return row;
+    return failed;
 }
 
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
-                           const TodayRequest* today)
+                           unsigned jobs, const TodayRequest* today)
 {
     std::unique_ptr<Utf16Reader> converted;
     bool hadBom = false;
@@ -220,19 +234,35 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             out << "\xEF\xBB\xBF";
         std::vector<std::string> outHeader = header->fields;
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
-        out << csv::joinRecord(outHeader, layout.separator) << layout.newline;
+        out << csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
 
-        bool allOk = true;
         BlankLines blank;
-        while (auto record = reader.next()) {
-            if (record->blank) {
-                blank.add(record->line);
-                continue;
+        const auto read = [&](Chunk<csv::Record>& chunk) {
+            for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
+                auto record = reader.next();
+                if (!record)
+                    return false;
+                if (record->blank) {
+                    blank.add(record->line);
+                    continue;
+                }
+                for (const auto& field : record->fields)
+                    bytes += field.size() + 1;
+                chunk.records.push_back(std::move(*record));
             }
-            bool failed = false;
-            out << answerCsvRow(layout, std::move(*record), separators, failed);
-            allOk = allOk && !failed;
-        }
+            return true;
+        };
+        const auto answer = [&](Chunk<csv::Record>& chunk) {
+            ClickRoom room;
+            for (auto& record : chunk.records)
+                chunk.failed = appendCsvRow(chunk.output, layout, record, separators, room) || chunk.failed;
+        };
+        bool allOk = true;
+        const auto write = [&](const Chunk<csv::Record>& chunk) {
+            out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+            allOk = allOk && !chunk.failed;
+        };
+        answerInOrder<csv::Record>(jobs, read, answer, write);
         blank.report(err);
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const csv::Unreadable& e) {

@@ -5,6 +5,7 @@
 
 #include "calc/fields.h"
 #include "calc/separators.h"
+#include "click.h"
 #include "csv.h"
 #include "today_request.h"
 
@@ -31,13 +32,17 @@ struct CsvLayout {
 // One input record's output row (with its line end); `failed` is set when
 // its "blad" is not empty. Cells beyond the header come last, after "blad".
 std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed);
+// The same row appended to `row`; returns true when its "blad" is not empty.
+bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
+                  ClickRoom& room);
 
 // Header column names are matched to fields with blanks around them trimmed
 // and letters in any case. Unknown columns are carried through unchanged,
 // with a warning on `err`. A header without lata_policja, or one naming a
 // field twice, is a BadHeader; input that cannot be read on is Unreadable.
-// With `today`, also today's estimate for each row (a "przyjety" column gives its date).
+// Rows are answered on `jobs` threads and written in input order. With
+// `today`, also today's estimate for each row (a "przyjety" column gives its date).
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
-                           const TodayRequest* today = nullptr);
+                           unsigned jobs = 1, const TodayRequest* today = nullptr);
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <array>
 #include <ostream>
 #include <string_view>
 
@@ -47,6 +48,33 @@ bool isUtf8(std::string_view text)
 // A JSON string as jsonLine writes it.
 void appendJsonString(std::string& out, const std::string& text)
 {
+    // Most texts need no escape and are copied whole.
+    bool plain = true;
+    for (size_t i = 0; plain && i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            plain = lead >= 0x20 && lead != '"' && lead != '\\';
+            ++i;
+            continue;
+        }
+        const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (lead >= 0xC2 && lead < 0xE0 && i + 1 < text.size()) {
+            // Two bytes (a no-break space, a Polish letter): any lead C2-DF and one continuation byte.
+            plain = (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        } else {
+            plain = calc::decodeSingleUtf8(std::string_view(text).substr(i, length)).has_value();
+        }
+        i += length;
+    }
+    if (plain) {
+        const size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* const place = out.data() + at;
+        place[0] = '"';
+        text.copy(place + 1, text.size());
+        place[text.size() + 1] = '"';
+        return;
+    }
     if (!isUtf8(text)) {
         out += jsonLine(nlohmann::ordered_json(text));
         return;
@@ -93,21 +121,30 @@ void appendJsonString(std::string& out, const std::string& text)
 
 std::string resultJsonLine(const ClickOutcome& outcome)
 {
-    std::string line = "{";
+    std::string line;
+    appendResultJsonLine(line, outcome);
+    return line;
+}
+
+void appendResultJsonLine(std::string& line, const ClickOutcome& outcome)
+{
+    // The object's opening and each name with its punctuation, made once.
+    static const std::array<std::string, calc::kResultBoxCount> keys = [] {
+        std::array<std::string, calc::kResultBoxCount> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = (i == 0 ? "{\"" : ",\"") + std::string(calc::kResultBoxes[i].name) + "\":";
+        return made;
+    }();
     for (const auto& box : calc::kResultBoxes) {
-        line += '"';
-        line += box.name;
-        line += "\":";
+        line += keys[static_cast<size_t>(box.box)];
         appendJsonString(line, outcome.window.result(box.box));
-        line += ',';
     }
-    line += "\"blad\":";
+    line += R"(,"blad":)";
     if (outcome.error)
         appendJsonString(line, *outcome.error);
     else
         line += "null";
     line += "}\n";
-    return line;
 }
 
 }  // namespace cli

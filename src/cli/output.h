@@ -20,5 +20,6 @@ std::string jsonLine(const nlohmann::ordered_json& value);
 // jsonLine(toJson(outcome)) and its '\n', written without copying the texts
 // into a document first (a batch line may hold a very long text).
 std::string resultJsonLine(const ClickOutcome& outcome);
+void appendResultJsonLine(std::string& line, const ClickOutcome& outcome);
 
 }  // namespace cli

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks that wiekola-cli --batch streams, and prints the figures: peak memory
+# of LINES generated officers (default 10^7, piped from the generator, so no
+# file of that size is written) in JSON Lines and CSV with one and two jobs,
+# against a bound of 16 MB; a reader that stops early (| head) gets whole
+# lines, the tool ends quietly with status 5; a run stopped by SIGINT or
+# SIGTERM leaves whole lines in its output file. Not a timed test: the figures
+# are printed with the load average.
+#   bench/batch-streaming.sh [LINES] [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lines=${1:-10000000}
+build=${2:-build}
+cli=$build/bin/wiekola-cli
+[ -x "$cli" ] || { echo "no $cli: cmake --build $build --target wiekola-cli" >&2; exit 2; }
+scripts/install-deps.sh time python3
+bound_kb=$((16 * 1024))
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # check NAME CONDITION_STATUS DETAIL
+  if [ "$2" -eq 0 ]; then echo "ok   $1: $3"; else echo "FAIL $1: $3"; failures=$((failures + 1)); fi
+}
+
+# Every line of a JSON Lines output is a whole object; the file ends with a line end.
+whole_json_lines() {
+  python3 -c 'import json, sys
+data = open(sys.argv[1], "rb").read()
+assert not data or data.endswith(b"\n"), "last line cut"
+for line in data.splitlines():
+    json.loads(line)
+print(len(data.splitlines()))' "$1"
+}
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; $lines lines"
+for format in json csv; do
+  for jobs in 1 2; do
+    status=0
+    bench/generate-batch.py "$format" "$lines" |
+      /usr/bin/time -v -o "$work/time" "$cli" --batch --format "$format" --jobs "$jobs" --decimal , \
+        --thousands $'\u00a0' >/dev/null 2>"$work/stderr" || status=$?
+    kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
+    [ "$status" -le 1 ] && [ "$kb" -lt "$bound_kb" ]
+    check "memory $format --jobs $jobs" $? "peak $((kb / 1024)).$(((kb % 1024) * 10 / 1024)) MB, status $status"
+  done
+done
+
+polish=(--decimal , --thousands $'\u00a0')
+bench/generate-batch.py json 1000000 >"$work/officers.jsonl"
+for jobs in 1 2; do
+  # The reader leaves after 1000 lines: whole lines, status 5, nothing on stderr.
+  set +o pipefail
+  "$cli" --batch --jobs "$jobs" "${polish[@]}" <"$work/officers.jsonl" 2>"$work/stderr" | head -n 1000 >"$work/head"
+  status=${PIPESTATUS[0]}
+  set -o pipefail
+  got=$(whole_json_lines "$work/head" 2>&1) && [ "$got" = 1000 ] && [ "$status" = 5 ] && [ ! -s "$work/stderr" ]
+  check "| head --jobs $jobs" $? "status $status, $got lines, stderr $(wc -c <"$work/stderr") bytes"
+
+  for signal in INT TERM; do
+    # A job started with & ignores SIGINT unless given back its default.
+    env --default-signal="$signal" "$cli" --batch --jobs "$jobs" "${polish[@]}" <"$work/officers.jsonl" \
+      >"$work/out" 2>/dev/null &
+    pid=$!
+    sleep 0.3
+    kill -s "$signal" "$pid" 2>/dev/null || true
+    wait "$pid" && status=0 || status=$?
+    got=$(whole_json_lines "$work/out" 2>&1)
+    check "SIG$signal --jobs $jobs" $? "status $status, $got whole lines written"
+  done
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ "$failures" -eq 0 ] && echo "all checks passed" || { echo "$failures checks failed"; exit 1; }

@@ -1,0 +1,19 @@
+#include "ordered_batch.h"
+
+#include <algorithm>
+
+#include <sched.h>
+
+namespace cli {
+
+unsigned defaultJobs()
+{
+    // The cores this process may run on, which a container may limit.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+}  // namespace cli
