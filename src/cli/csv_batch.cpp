@@ -161,15 +161,22 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
         }
     }
     ClickOutcome& outcome = room.outcome;
+    // Today's estimate, when asked for, reads the entries after the click.
+    std::vector<std::string> estimate;
+    bool estimateFailed = false;
     if (problem) {
         outcome = ClickOutcome();
         outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
+        if (layout.today)
+            estimate.resize(todayCsvHeader(*layout.today).size());
     } else if (layout.today) {
-        outcome = clickFreshWindow(entries, separators);  // today's estimate reads the entries too
+        outcome = clickFreshWindow(entries, separators);
+        const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
+        estimateFailed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators);
     } else {
         clickFreshWindow(std::move(entries), separators, outcome);
     }
-    bool failed = outcome.error.has_value();
+    const bool failed = outcome.error.has_value() || estimateFailed;
 
     for (const auto& result : outcome.window.results) {
         row += layout.separator;
@@ -177,18 +184,9 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
     }
     row += layout.separator;
     csv::appendQuoted(row, outcome.error.value_or(""), layout.separator);
-    if (layout.today) {
-        std::vector<std::string> estimate;
-        if (problem) {
-            estimate.resize(todayCsvHeader(*layout.today).size());
-        } else {
-            const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
-            failed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators) || failed;
-        }
-        for (const auto& cell : estimate) {
-            row += layout.separator;
-            csv::appendQuoted(row, cell, layout.separator);
-        }
+    for (const auto& cell : estimate) {
+        row += layout.separator;
+        csv::appendQuoted(row, cell, layout.separator);
     }
     entries.clear();
     for (size_t i = columns; i < record.fields.size(); ++i) {
