@@ -26,7 +26,7 @@ bool measured(const vcl::ControlDef& def)
     return std::strcmp(def.name, "copyright") != 0 && std::strcmp(def.name, "zastrzezenie2") != 0;
 }
 
-std::string designFont(const vcl::TFontSpec& f)
+std::string designFont(const vcl::TFontStyle& f)
 {
     return std::string(f.family) + " " + std::to_string(f.height) + (f.bold ? " bold" : "");
 }

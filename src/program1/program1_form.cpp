@@ -9,11 +9,11 @@ namespace {
 
 using F = TForm1;
 
-constexpr TFontSpec kNormal{"MS Sans Serif", -11, false};
-constexpr TFontSpec kBold{"MS Sans Serif", -11, true};
-constexpr TFontSpec kResult{"MS Sans Serif", -13, true};
-constexpr TFontSpec kLarge{"MS Sans Serif", -16, true};
-constexpr TFontSpec kBanner{"Arial", -13, true};
+constexpr TFontStyle kNormal{"MS Sans Serif", -11, false};
+constexpr TFontStyle kBold{"MS Sans Serif", -11, true};
+constexpr TFontStyle kResult{"MS Sans Serif", -13, true};
+constexpr TFontStyle kLarge{"MS Sans Serif", -16, true};
+constexpr TFontStyle kBanner{"Arial", -13, true};
 
 // Controls placed straight on the window keep their centre in proportion;
 // the banner and whatever sits inside a container keep their places.

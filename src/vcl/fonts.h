@@ -6,7 +6,7 @@ namespace vcl {
 
 inline constexpr int kDesignDpi = 96;
 
-struct TFontSpec {
+struct TFontStyle {
     const char* family;
     int height;  // negative: character height in pixels at 96 pixels per inch
     bool bold;

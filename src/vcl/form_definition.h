@@ -26,7 +26,7 @@ struct ControlDef {
     const char* parent;  // "" for the form itself
     Bounds bounds;       // at the design resolution, relative to the parent
     const char* text;    // UTF-8
-    TFontSpec font;
+    TFontStyle font;
     TColor fontColor;
     TColor color;  // background; clDefault keeps the kind's own
     int tabOrder;  // among its siblings; kNoTab for controls that take no focus
@@ -60,7 +60,7 @@ struct FormDef {
     int clientWidth;  // the design client area
     int clientHeight;
     TColor color;
-    TFontSpec font;
+    TFontStyle font;
 };
 
 }  // namespace vcl

@@ -26,7 +26,7 @@ public:
 
     virtual void setName(const std::string& name) = 0;
     virtual void setAccessibleName(const std::string& name) = 0;
-    virtual void setFont(const TFontSpec& font) = 0;
+    virtual void setFont(const TFontStyle& font) = 0;
     // `background` is clDefault for the kind's own background.
     virtual void setColours(TColor text, TColor background) = 0;
     virtual void setBounds(const Bounds& bounds) = 0;
@@ -59,11 +59,11 @@ public:
 
     virtual void setCaption(std::string_view text) = 0;
     virtual std::string caption() const = 0;
-    virtual void setFont(const TFontSpec& font) = 0;
+    virtual void setFont(const TFontStyle& font) = 0;
     virtual void setColour(TColor background) = 0;
     // The window font's height on the window's screen against its height at
     // 96 pixels per inch.
-    virtual ScaleFactor fontScale(const TFontSpec& font) const = 0;
+    virtual ScaleFactor fontScale(const TFontStyle& font) const = 0;
     virtual void setClientSize(int width, int height) = 0;
     virtual int clientWidth() const = 0;
     virtual int clientHeight() const = 0;

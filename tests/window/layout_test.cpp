@@ -116,7 +116,7 @@ void LayoutTest::fontScaleIsOneAtDesignResolution()
     QFETCH(QString, family);
     vcl::qt::installFontSubstitutes();
     const QByteArray name = family.toUtf8();
-    const QFont font = vcl::qt::toQFont(vcl::TFontSpec{name.constData(), -11, false});
+    const QFont font = vcl::qt::toQFont(vcl::TFontStyle{name.constData(), -11, false});
     const QImage screen = deviceAt(96);
     QVERIFY(vcl::qt::fontScale(font, &screen).isIdentity());
 }
@@ -124,7 +124,7 @@ void LayoutTest::fontScaleIsOneAtDesignResolution()
 void LayoutTest::fontScaleFollowsResolution()
 {
     vcl::qt::installFontSubstitutes();
-    const QFont font = vcl::qt::toQFont(vcl::TFontSpec{"MS Sans Serif", -11, false});
+    const QFont font = vcl::qt::toQFont(vcl::TFontStyle{"MS Sans Serif", -11, false});
     const QImage screen = deviceAt(144);
     const vcl::ScaleFactor factor = vcl::qt::fontScale(font, &screen);
     const QImage design = deviceAt(96);

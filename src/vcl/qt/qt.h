@@ -28,7 +28,7 @@ Widget* widget(const TControl* control)
 }
 
 // A point size, so that Qt scales it to the screen's resolution.
-QFont toQFont(const TFontSpec& spec);
+QFont toQFont(const TFontStyle& style);
 
 // Makes the families the form asks for resolve on machines that lack them
 // (every Linux one) to a metric-compatible installed family. Idempotent.

@@ -91,7 +91,7 @@ public:
     {
         widget_->setAccessibleName(QString::fromStdString(name));
     }
-    void setFont(const TFontSpec& font) override { widget_->setFont(toQFont(font)); }
+    void setFont(const TFontStyle& font) override { widget_->setFont(toQFont(font)); }
     void setColours(TColor text, TColor background) override
     {
         const QPalette system = QGuiApplication::palette();

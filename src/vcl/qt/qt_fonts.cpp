@@ -8,11 +8,11 @@
 
 namespace vcl::qt {
 
-QFont toQFont(const TFontSpec& spec)
+QFont toQFont(const TFontStyle& style)
 {
-    QFont font(QString::fromUtf8(spec.family));
-    font.setPointSizeF(std::abs(spec.height) * 72.0 / kDesignDpi);
-    font.setBold(spec.bold);
+    QFont font(QString::fromUtf8(style.family));
+    font.setPointSizeF(std::abs(style.height) * 72.0 / kDesignDpi);
+    font.setBold(style.bold);
     return font;
 }
 

@@ -57,7 +57,7 @@ public:
         window_->setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     std::string caption() const override { return window_->windowTitle().toStdString(); }
-    void setFont(const TFontSpec& font) override { window_->setFont(toQFont(font)); }
+    void setFont(const TFontStyle& font) override { window_->setFont(toQFont(font)); }
     void setColour(TColor background) override
     {
         QPalette pal = window_->palette();
@@ -65,7 +65,7 @@ public:
         window_->setPalette(pal);
         window_->setAutoFillBackground(true);
     }
-    ScaleFactor fontScale(const TFontSpec& font) const override { return qt::fontScale(toQFont(font), window_); }
+    ScaleFactor fontScale(const TFontStyle& font) const override { return qt::fontScale(toQFont(font), window_); }
     void setClientSize(int width, int height) override { window_->resize(width, height); }
     int clientWidth() const override { return window_->width(); }
     int clientHeight() const override { return window_->height(); }

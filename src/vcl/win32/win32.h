@@ -36,7 +36,7 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    HFONT get(const TFontSpec& spec, UINT dpi);
+    HFONT get(const TFontStyle& style, UINT dpi);
 
 private:
     std::map<std::tuple<std::string, int, bool, UINT>, HFONT> fonts_;
@@ -63,7 +63,7 @@ Win32ControlPeer* peerOf(HWND window);
 // What the form gives its controls.
 class FormContext {
 public:
-    virtual HFONT font(const TFontSpec& spec) = 0;
+    virtual HFONT font(const TFontStyle& style) = 0;
     virtual HBRUSH brush(COLORREF colour) = 0;
     virtual COLORREF background() const = 0;
     virtual HWND window() const = 0;

@@ -34,9 +34,9 @@ public:
     void setName(const std::string&) override {}
     // Windows names a field after the label before it; nothing to add.
     void setAccessibleName(const std::string&) override {}
-    void setFont(const TFontSpec& spec) override
+    void setFont(const TFontStyle& style) override
     {
-        font_ = form_.font(spec);
+        font_ = form_.font(style);
         SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
     void setColours(TColor text, TColor background) override

@@ -45,16 +45,16 @@ FontCache::~FontCache()
         DeleteObject(font);
 }
 
-HFONT FontCache::get(const TFontSpec& spec, UINT dpi)
+HFONT FontCache::get(const TFontStyle& style, UINT dpi)
 {
-    const auto key = std::make_tuple(std::string(spec.family), spec.height, spec.bold, dpi);
+    const auto key = std::make_tuple(std::string(style.family), style.height, style.bold, dpi);
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
     // A negative height asks for the character height in pixels, here at
     // the window's resolution.
-    const int height = -MulDiv(std::abs(spec.height), static_cast<int>(dpi), kDesignDpi);
-    const std::wstring face = windowsFace(spec.family);
-    HFONT font = CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
+    const int height = -MulDiv(std::abs(style.height), static_cast<int>(dpi), kDesignDpi);
+    const std::wstring face = windowsFace(style.family);
+    HFONT font = CreateFontW(height, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
                              OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
                              face.c_str());
     fonts_.emplace(key, font);

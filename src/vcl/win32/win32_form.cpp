@@ -64,7 +64,7 @@ public:
     void endLoopOnClose() { endsLoop_ = true; }
 
     // FormContext
-    HFONT font(const TFontSpec& spec) override { return fonts_.get(spec, dpiOf(handle_)); }
+    HFONT font(const TFontStyle& style) override { return fonts_.get(style, dpiOf(handle_)); }
     HBRUSH brush(COLORREF colour) override
     {
         auto& brush = brushes_[colour];
@@ -87,20 +87,20 @@ public:
         text.resize(static_cast<std::size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
         return toUtf8(text);
     }
-    void setFont(const TFontSpec& spec) override
+    void setFont(const TFontStyle& style) override
     {
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font(spec)), FALSE);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font(style)), FALSE);
     }
     void setColour(TColor colour) override
     {
         background_ = toColorRef(colour);
         InvalidateRect(handle_, nullptr, TRUE);
     }
-    ScaleFactor fontScale(const TFontSpec& spec) const override
+    ScaleFactor fontScale(const TFontStyle& style) const override
     {
         auto& fonts = const_cast<FontCache&>(fonts_);
-        const int design = fontHeight(fonts.get(spec, kDesignDpi));
-        const int measured = fontHeight(fonts.get(spec, dpiOf(handle_)));
+        const int design = fontHeight(fonts.get(style, kDesignDpi));
+        const int measured = fontHeight(fonts.get(style, dpiOf(handle_)));
         if (design <= 0 || measured <= 0)
             return {};
         return {measured, design};
