@@ -56,7 +56,8 @@ nlohmann::ordered_json todayAnswerJson(const TodayAnswer& answer, bool details, 
                                        const std::optional<std::string>& withheld)
 {
     if (withheld)
-        return {{"obliczenie_wzorcowe", kReferenceNote}, {"szacunek", estimateTitle(*answer.rules)}, {"blad", *withheld}};
+        return {
+            {"obliczenie_wzorcowe", kReferenceNote}, {"szacunek", estimateTitle(*answer.rules)}, {"blad", *withheld}};
     nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
     if (details)
         object["szczegoly"] = breakdownJson(todayBreakdown(*answer.estimate, separators));

@@ -8,7 +8,7 @@ namespace cli {
 namespace {
 
 constexpr std::array<std::string_view, 15> kColumns{
-    "grupa",           "wysluga",        "brutto",       "zdrowotna", "podatek",       "netto",
+    "grupa",           "wysluga",        "brutto",       "zdrowotna",      "podatek",      "netto",
     "zaliczki_roczne", "podatek_roczny", "zwrot_roczny", "doplata_roczna", "netto_roczne", "netto_roczne_bez_15aa",
     "prawo_od",        "staz_pelny_od",  "blad"};
 

@@ -20,7 +20,10 @@ bool atCap(const today::Variant& v)
 // What the annual settlement adds to the year: "+374,00" refund, "−5 640,00" top-up.
 std::string settlementCell(today::Grosze settlement, const calc::Separators& s)
 {
-    return (settlement > 0 ? "−" : settlement < 0 ? "+" : "") + today::formatMoney(settlement < 0 ? -settlement : settlement, s);
+    return (settlement > 0       ? "−"
+                : settlement < 0 ? "+"
+                                 : "")
+        + today::formatMoney(settlement < 0 ? -settlement : settlement, s);
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void printTodayProjection(std::ostream& out, const std::vector<TodayProjectionRo
     std::vector<Align> align(withNew ? 11 : 10, Align::Right);
     align.push_back(Align::Left);
     TextTable table(align);
-    std::vector<std::string> header{"Służba",  "Rok",     "Wysługa %",      "Brutto",       "Zdrowotna",
+    std::vector<std::string> header{"Służba",  "Rok",     "Wysługa %",       "Brutto",      "Zdrowotna",
                                     "Podatek", "Na rękę", "Zaliczki w roku", "Rozliczenie", "Rocznie na rękę"};
     if (withNew)
         header.emplace_back("Nowy system na rękę");

@@ -45,7 +45,8 @@ std::string exceptionText(const today::Estimate& e)
             + " służby";
     case ExceptionStatus::Applies:
         return "wyjątek (" + std::string(x.basis) + "): przyjęcie przed " + today::polishText(x.enteredBefore)
-            + " i co najmniej " + serviceText(x.minServiceMonths) + " służby – praca przed służbą liczy się " + std::string(kOnRequest);
+            + " i co najmniej " + serviceText(x.minServiceMonths) + " służby – praca przed służbą liczy się "
+            + std::string(kOnRequest);
     }
     return {};
 }
@@ -111,8 +112,9 @@ std::string settlementText(const today::YearTotals& y, const today::YearRules& r
         ? today::formatZloty(today::annualTax(r.annualThreshold, r), s) + " zł + " + rateText(r.upperTaxRate, s)
             + " ponad " + today::formatZloty(r.annualThreshold, s) + " zł"
         : rateText(r.taxRate, s) + " − " + today::formatZloty(12 * r.monthlyTaxReduction, s) + " zł";
-    return "podatek " + today::formatZloty(y.annualTaxDue, s) + " zł od dochodu " + today::formatZloty(y.taxableIncome, s)
-        + " zł (" + scale + ") − zaliczki " + today::formatZloty(y.advancesTotal, s) + " zł";
+    return "podatek " + today::formatZloty(y.annualTaxDue, s) + " zł od dochodu "
+        + today::formatZloty(y.taxableIncome, s) + " zł (" + scale + ") − zaliczki "
+        + today::formatZloty(y.advancesTotal, s) + " zł";
 }
 
 std::string serviceAheadText(const today::Estimate& e)
@@ -346,9 +348,8 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     object["podstawa"] = amount(e.base);
     object.update(variantJson(e.main));
     if (e.withoutException)
-        object["art_15aa"] = {{"na_wniosek", true},
-                              {"opis", std::string(kGivesUp)},
-                              {"bez_wniosku", variantJson(*e.withoutException)}};
+        object["art_15aa"] = {
+            {"na_wniosek", true}, {"opis", std::string(kGivesUp)}, {"bez_wniosku", variantJson(*e.withoutException)}};
     else
         object["art_15aa"] = nullptr;
     if (e.newSystem) {

@@ -42,17 +42,17 @@ std::string knownYears()
 int yearOf(const std::string& text)
 {
     constexpr size_t kLongestYear = 6;
-    if (text.empty() || text.size() > kLongestYear
-        || text.find_first_not_of("0123456789") != std::string::npos)
-        throw CLI::ValidationError("--przepisy \"" + forTerminal(text) + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: "
-                                   + knownYears() + ")");
+    if (text.empty() || text.size() > kLongestYear || text.find_first_not_of("0123456789") != std::string::npos)
+        throw CLI::ValidationError("--przepisy \"" + forTerminal(text)
+                                   + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + knownYears() + ")");
     return std::stoi(text);
 }
 
 }  // namespace
 
-std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearText, const std::optional<std::string>& entryText,
-                                         bool dateMayComeFromInput, const today::Date& todayDate)
+std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearText,
+                                         const std::optional<std::string>& entryText, bool dateMayComeFromInput,
+                                         const today::Date& todayDate)
 {
     if (!yearText) {
         if (entryText)
@@ -64,7 +64,8 @@ std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearT
     const int year = yearOf(*yearText);
     request.rules = today::rulesForYear(year);
     if (!request.rules)
-        throw CLI::ValidationError("--przepisy " + std::to_string(year) + ": nieznany rok (znane: " + knownYears() + ")");
+        throw CLI::ValidationError("--przepisy " + std::to_string(year) + ": nieznany rok (znane: " + knownYears()
+                                   + ")");
     if (!entryText && !dateMayComeFromInput)
         throw CLI::ValidationError("--przepisy wymaga --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
     if (entryText) {

@@ -40,7 +40,8 @@ int months(const ExactDecimal& years, const ExactDecimal& extra, EntryField year
             throw InputError(quoted(field, text(entries, field)) + " jest za duże");
     const std::int64_t total = kMonthsPerYear * atScale(years) + atScale(extra);
     if (total % scale != 0)
-        throw InputError(quoted(yearsField, text(entries, yearsField)) + " i " + quoted(extraField, text(entries, extraField))
+        throw InputError(quoted(yearsField, text(entries, yearsField)) + " i "
+                         + quoted(extraField, text(entries, extraField))
                          + " nie dają pełnej liczby miesięcy: szacunek liczy pełne miesiące");
     return static_cast<int>(total / scale);
 }

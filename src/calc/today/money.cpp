@@ -117,8 +117,9 @@ std::int64_t readHundredths(std::string_view text, const calc::Separators& separ
 {
     ExactDecimal value = readExact(text, separators, what);
     if (value.scale > 2)
-        throw InputError(quoted(what, text)
-                         + " ma więcej niż dwa miejsca po przecinku: szacunek liczy pełne grosze i setne części procentu");
+        throw InputError(
+            quoted(what, text)
+            + " ma więcej niż dwa miejsca po przecinku: szacunek liczy pełne grosze i setne części procentu");
     for (; value.scale < 2; ++value.scale)
         value.digits *= 10;
     return value.digits;
