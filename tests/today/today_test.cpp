@@ -85,6 +85,7 @@ TEST(YearTotals, TopUpOnlyAboveTheAnnualThreshold)
 // settlement (a refund below zero, a top-up above).
 struct YearCase {
     const char* name;
+    int year;
     Grosze monthly;
     Grosze net, thirteenthTax, thirteenthNet, fourteenthNet, advances, taxDue, settlement, yearNet;
 };
@@ -94,7 +95,7 @@ class Years : public testing::TestWithParam<YearCase> {};
 TEST_P(Years, AdvancesSettlementAndNet)
 {
     const YearCase& c = GetParam();
-    const YearTotals y = yearTotals(c.monthly, rules2026);
+    const YearTotals y = yearTotals(c.monthly, *rulesForYear(c.year));
     EXPECT_EQ(y.monthly.net, c.net);
     EXPECT_EQ(y.thirteenth.tax, c.thirteenthTax);
     EXPECT_EQ(y.thirteenth.net, c.thirteenthNet);
@@ -105,23 +106,26 @@ TEST_P(Years, AdvancesSettlementAndNet)
     EXPECT_EQ(y.netTotal, c.yearNet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks2026, Years,
-                         testing::Values(
-                             // Entry 2000-06-01, 15 years, 4 800 pay: no monthly tax, so the unused
-                             // reduction lowers both extras' advances, all refunded in the settlement.
-                             YearCase{"LowPensionRefund", 208000, 189280, 18700, 161343, 161343, zloty(374), 0,
-                                      -zloty(374), 2631446},
-                             // Entry 1990-03-01, 35 years, 15 000 pay: above the threshold, a top-up.
-                             YearCase{"HighPensionTopUp", 1218750, 992762, 23700, 156343, 0, zloty(14193), zloty(19833),
-                                      zloty(5640), 11505487},
-                             // Around 2 500 zł, where the monthly advance starts: 1 zł of the
-                             // reduction still unused just under; just over, the month's total
-                             // rounds to one złoty more than the extra taxed alone.
-                             YearCase{"JustUnderTwoAndAHalfThousand", 249000, 226590, 23600, 156443, 156443, zloty(472),
-                                      zloty(460), -zloty(12), 3033166},
-                             YearCase{"JustOverTwoAndAHalfThousand", 251000, 228310, 23800, 156243, 156243, zloty(488),
-                                      zloty(489), zloty(1), 3052106}),
-                         [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Years,
+    testing::Values(
+        // 2 000 zł in 2025: 12 % of 3 879 − 300 = 165 on each extra, 3 089,62 for
+        // both, 330 refunded (fakt.pl 2026-01-05, biznes.wprost.pl 2026-01-30).
+        YearCase{"PressCheck2025", 2025, 200000, 182000, 16500, 154481, 154481, zloty(330), 0, -zloty(330), 2525962},
+        // Entry 2000-06-01, 15 years, 4 800 pay: no monthly tax, so the unused
+        // reduction lowers both extras' advances, all refunded in the settlement.
+        YearCase{"LowPensionRefund", 2026, 208000, 189280, 18700, 161343, 161343, zloty(374), 0, -zloty(374), 2631446},
+        // Entry 1990-03-01, 35 years, 15 000 pay: above the threshold, a top-up.
+        YearCase{"HighPensionTopUp", 2026, 1218750, 992762, 23700, 156343, 0, zloty(14193), zloty(19833), zloty(5640),
+                 11505487},
+        // Around 2 500 zł, where the monthly advance starts: 1 zł of the
+        // reduction still unused just under; just over, the month's total
+        // rounds to one złoty more than the extra taxed alone.
+        YearCase{"JustUnderTwoAndAHalfThousand", 2026, 249000, 226590, 23600, 156443, 156443, zloty(472), zloty(460),
+                 -zloty(12), 3033166},
+        YearCase{"JustOverTwoAndAHalfThousand", 2026, 251000, 228310, 23800, 156243, 156243, zloty(488), zloty(489),
+                 zloty(1), 3052106}),
+    [](const auto& param) { return param.param.name; });
 
 TEST(EntryGroups, BoundariesByDateOfEntry)
 {
