@@ -105,12 +105,27 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
     return kOk;
 }
 
+// The option parser's own messages, in Polish; ours are Polish already.
+std::string polishParseError(const CLI::ParseError& e)
+{
+    std::string what = e.what();
+    const size_t colon = what.find(": ");
+    const std::string rest = colon == std::string::npos ? what : what.substr(colon + 2);
+    if (dynamic_cast<const CLI::ExtrasError*>(&e))
+        return "nieoczekiwany argument: " + rest;
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
+        return what.substr(0, what.find(':')) + ": brak wartości opcji";
+    if (dynamic_cast<const CLI::ConversionError*>(&e))
+        return "nie można odczytać wartości opcji: " + rest;
+    return what;
+}
+
 constexpr unsigned kMostJobs = 1024;
 
 // Decimal digits only, from 1 to kMostJobs.
 unsigned jobsOf(const std::string& text)
 {
-    constexpr size_t kLongest = 4;
+    constexpr size_t kLongest = 9;  // leading zeros allowed, within unsigned long
     if (text.empty() || text.size() > kLongest || text.find_first_not_of("0123456789") != std::string::npos
         || std::stoul(text) < 1 || std::stoul(text) > kMostJobs)
         throw CLI::ValidationError("--jobs \"" + forTerminal(text) + "\": liczba wątków to liczba całkowita od 1 do "
@@ -217,7 +232,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         out << version.what() << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
-        err << "wiekola-cli: " << forTerminal(e.what(), 4 * kShownBytes) << "\n(pomoc: wiekola-cli --help)\n";
+        err << "wiekola-cli: " << forTerminal(polishParseError(e), 4 * kShownBytes)
+            << "\n(pomoc: wiekola-cli --help)\n";
         return kUsageError;
     }
 

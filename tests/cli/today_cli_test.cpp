@@ -128,6 +128,8 @@ TEST(TodayCli, UsageErrorsBeforeAnythingIsPrinted)
              {{"--batch", "--jobs", "0"}, "--jobs \"0\": liczba wątków to liczba całkowita od 1 do 1024"},
              {{"--batch", "--jobs", "1025"}, "od 1 do 1024"},
              {{"--batch", "--format", "xml"}, "--format \"xml\": dozwolone json albo csv"},
+             {{"--przepisy"}, "--przepisy: brak wartości opcji"},
+             {{"--foo"}, "nieoczekiwany argument: --foo"},
              {{"--przepisy", "2026", "--przyjety", "1989-12-31"}, "wcześniejsza niż 1990-01-01"},
              {{"--przepisy", "2026", "--przyjety", "2026-12-17"}, "jest w przyszłości"},
              {{"--przepisy", "2026", "--przyjety", "2014-01-01", "lata_policja=26", "procenty_zdrowie=5"},
