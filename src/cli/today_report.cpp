@@ -69,9 +69,9 @@ std::string extraText(const today::Payment& p, const today::Payment& monthly, co
                       const calc::Separators& s)
 {
     return today::formatMoney(p.gross, s) + " brutto − zdrowotna " + today::formatMoney(p.health, s) + " − zaliczka "
-        + today::formatZloty(p.tax, s) + " (w miesiącu wypłaty " + rateText(r.taxRate, s) + " od "
+        + today::formatZloty(p.tax, s) + " (zaliczka miesiąca: " + rateText(r.taxRate, s) + " od "
         + today::formatZloty(p.taxBase, s) + " zł − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł = "
-        + today::formatZloty(p.monthTax, s) + ", bez " + today::formatZloty(monthly.tax, s) + " z emerytury)";
+        + today::formatZloty(p.monthTax, s) + ", minus " + today::formatZloty(monthly.tax, s) + " od samej emerytury)";
 }
 
 std::string fourteenthText(const today::Estimate& e, const calc::Separators& s)

@@ -240,7 +240,7 @@ TEST(TodayCli, TextJsonAndCsvAgreeOnTheYear)
               "4800",
               "15",
               {"12 × 1_892,80 zł", "trzynastka (kwiecień)                   1_613,43 zł",
-               "zaliczka 187 (w miesiącu wypłaty 12% od 4_058",
+               "zaliczka 187 (zaliczka miesiąca: 12% od 4_058",
                "zwrot w rozliczeniu rocznym (PIT-40A)    +374,00 zł  podatek 0 zł od dochodu 28_917 zł",
                "− zaliczki 374 zł", "razem na rękę w roku                   26_314,46 zł  po rozliczeniu rocznym"},
               "1_892,80",
