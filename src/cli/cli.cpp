@@ -105,6 +105,34 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
     return kOk;
 }
 
+// The option parser's own messages, in Polish; ours are Polish already.
+std::string polishParseError(const CLI::ParseError& e)
+{
+    std::string what = e.what();
+    const size_t colon = what.find(": ");
+    const std::string rest = colon == std::string::npos ? what : what.substr(colon + 2);
+    if (dynamic_cast<const CLI::ExtrasError*>(&e))
+        return "nieoczekiwany argument: " + rest;
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
+        return what.substr(0, what.find(':')) + ": brak wartości opcji";
+    if (dynamic_cast<const CLI::ConversionError*>(&e))
+        return "nie można odczytać wartości opcji: " + rest;
+    return what;
+}
+
+constexpr unsigned kMostJobs = 1024;
+
+// Decimal digits only, from 1 to kMostJobs.
+unsigned jobsOf(const std::string& text)
+{
+    constexpr size_t kLongest = 9;  // leading zeros allowed, within unsigned long
+    if (text.empty() || text.size() > kLongest || text.find_first_not_of("0123456789") != std::string::npos
+        || std::stoul(text) < 1 || std::stoul(text) > kMostJobs)
+        throw CLI::ValidationError("--jobs \"" + forTerminal(text) + "\": liczba wątków to liczba całkowita od 1 do "
+                                   + std::to_string(kMostJobs));
+    return static_cast<unsigned>(std::stoul(text));
+}
+
 std::optional<std::string> repeatedField(const Assignments& entries)
 {
     std::set<calc::EntryField> seen;
@@ -140,19 +168,18 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     app.add_flag("--batch", batch,
                  "JSON Lines na stdin: każdy wiersz to obiekt {\"pole\": \"tekst\"} i osobne kliknięcie; "
                  "na stdout jeden obiekt jak --json na wiersz");
-    app.add_option("--format", format, "Format --batch: json (JSON Lines) albo csv (arkusz: nagłówek z nazwami pól)")
-        ->check(CLI::IsMember({"json", "csv"}));
-    app.add_option("--jobs", jobs,
-                   "Z --batch: liczba wątków liczących wiersze; domyślnie liczba rdzeni. Wyniki zawsze w "
-                   "kolejności wejścia, takie same dla każdego N")
-        ->check(CLI::Range(1U, 1024U))
+    app.add_option("--format", format, "Format --batch: json (JSON Lines) albo csv (arkusz: nagłówek z nazwami pól)");
+    std::optional<std::string> jobsText;
+    app.add_option("--jobs", jobsText,
+                   "Z --batch: liczba wątków liczących wiersze (1–" + std::to_string(kMostJobs)
+                       + "); domyślnie liczba rdzeni. Wyniki zawsze w kolejności wejścia, takie same dla każdego N")
         ->type_name("N");
     app.add_flag("--szczegoly", details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
     app.add_flag("--projekcja", projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
                  "(limit 75%) lub przez 20 lat");
     app.add_option("--wykres", chartFile, "Z --projekcja: zapisz wykres brutto i netto do pliku SVG");
-    std::optional<int> rulesYear;
+    std::optional<std::string> rulesYear;
     std::optional<std::string> entryText;
     app.add_option("--przepisy", rulesYear,
                    "Także szacunek według przepisów danego roku (np. 2026): grupa według daty przyjęcia, netto, rok");
@@ -166,6 +193,10 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     std::optional<TodayAnswer> todayAnswer;
     try {
         app.parse(argc, argv);
+        if (format != "json" && format != "csv")
+            throw CLI::ValidationError("--format \"" + forTerminal(format) + "\": dozwolone json albo csv");
+        if (jobsText)
+            jobs = jobsOf(*jobsText);
         for (const auto& a : assignments)
             entries.push_back(parseAssignment(a));
         if (const auto name = repeatedField(entries))
@@ -201,7 +232,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         out << version.what() << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
-        err << "wiekola-cli: " << forTerminal(e.what(), 4 * kShownBytes) << "\n(pomoc: wiekola-cli --help)\n";
+        err << "wiekola-cli: " << forTerminal(polishParseError(e), 4 * kShownBytes)
+            << "\n(pomoc: wiekola-cli --help)\n";
         return kUsageError;
     }
 
@@ -221,33 +253,42 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     if (batch)
         return runBatch(in, out, err, separators, jobs.value_or(defaultJobs())) ? kOk : kCalculationError;
     if (projection) {
-        const int status = runProjection(entries, separators, json, chartFile, out, err);
-        if (todayAnswer)
-            printTodayAnswer(out, *todayAnswer, json, false, separators);
+        int status = runProjection(entries, separators, json, chartFile, out, err);
+        if (todayAnswer) {
+            // No estimate beside a failed reference, nor for a text it refuses.
+            if (const auto withheld = todayWithheld(*todayAnswer, status == kCalculationError)) {
+                err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
+                status = status == kOk ? kCalculationError : status;
+            } else {
+                printTodayAnswer(out, *todayAnswer, json, false, separators);
+            }
+        }
         return status;
     }
 
     const ClickOutcome outcome = clickFreshWindow(entries, separators);
+    const std::optional<std::string> withheld = todayAnswer ? todayWithheld(*todayAnswer, outcome.error.has_value())
+                                                            : std::nullopt;
     if (json) {
         nlohmann::ordered_json object = toJson(outcome);
         if (details)
             object["szczegoly"] = outcome.calculated ? breakdownJson(breakdown(outcome.steps, separators))
                                                      : nlohmann::ordered_json(nullptr);
         if (todayAnswer)
-            object["przepisy"] = todayAnswerJson(*todayAnswer, details, separators);
+            object["przepisy"] = todayAnswerJson(*todayAnswer, details, separators, withheld);
         out << jsonLine(object) << '\n';
     } else {
         printText(out, outcome.window);
         if (details && outcome.calculated)
             printBreakdown(out, breakdown(outcome.steps, separators));
-        if (todayAnswer)
+        if (todayAnswer && !withheld)
             printTodayAnswer(out, *todayAnswer, false, details, separators);
     }
-    if (outcome.error) {
+    if (outcome.error)
         err << "wiekola-cli: " << forTerminal(*outcome.error) << '\n';
-        return kCalculationError;
-    }
-    return kOk;
+    if (withheld)
+        err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
+    return outcome.error || withheld ? kCalculationError : kOk;
 }
 
 // A failed flush after an input error must not hide the first failure.

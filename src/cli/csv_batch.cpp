@@ -172,7 +172,8 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
     } else if (layout.today) {
         outcome = clickFreshWindow(entries, separators);
         const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
-        estimateFailed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators);
+        estimateFailed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators,
+                                               outcome.error.has_value());
     } else {
         clickFreshWindow(std::move(entries), separators, outcome);
     }

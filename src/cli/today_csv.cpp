@@ -2,11 +2,15 @@
 
 #include "today_report.h"
 
+#include <algorithm>
+
 namespace cli {
 namespace {
 
-constexpr std::array<std::string_view, 9> kColumns{"grupa", "wysluga",      "brutto",   "zdrowotna", "podatek",
-                                                   "netto", "netto_roczne", "prawo_od", "blad"};
+constexpr std::array<std::string_view, 15> kColumns{
+    "grupa",           "wysluga",        "brutto",       "zdrowotna",      "podatek",      "netto",
+    "zaliczki_roczne", "podatek_roczny", "zwrot_roczny", "doplata_roczna", "netto_roczne", "netto_roczne_bez_15aa",
+    "prawo_od",        "staz_pelny_od",  "blad"};
 
 }  // namespace
 
@@ -20,7 +24,7 @@ std::vector<std::string> todayCsvHeader(const TodayRequest& request)
 }
 
 bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& entries, const std::string* entryText,
-                          const TodayRequest& request, const calc::Separators& separators)
+                          const TodayRequest& request, const calc::Separators& separators, bool referenceFailed)
 {
     try {
         today::Date entry;
@@ -31,6 +35,9 @@ bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& e
         else
             throw today::InputError("brak daty przyjęcia (kolumna przyjety lub --przyjety)");
         const today::Estimate e = estimateFor(entries, separators, request, entry);
+        // No estimate beside the reference's error in the same row.
+        if (referenceFailed)
+            throw today::InputError(std::string(kReferenceFailed) + " (kolumna blad)");
         const bool entitled = e.main.percent.entitled;
         const auto amount = [&](today::Grosze g) { return entitled ? today::formatMoney(g, separators) : ""; };
         const today::YearTotals& y = e.main.year;
@@ -41,8 +48,14 @@ bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& e
                                               amount(y.monthly.health),
                                               amount(y.monthly.tax),
                                               amount(y.monthly.net),
+                                              amount(y.advancesTotal),
+                                              amount(y.annualTaxDue),
+                                              amount(std::max<today::Grosze>(0, -y.settlement)),
+                                              amount(std::max<today::Grosze>(0, y.settlement)),
                                               amount(y.netTotal),
+                                              e.withoutException ? amount(e.withoutException->year.netTotal) : "",
                                               entitled ? "" : today::isoText(e.rightArises),
+                                              e.serviceAhead ? today::isoText(e.serviceCompleted) : "",
                                               ""};
         fields.insert(fields.end(), values.begin(), values.end());
         return true;

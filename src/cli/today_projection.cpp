@@ -17,6 +17,15 @@ bool atCap(const today::Variant& v)
     return v.percent.entitled && v.percent.sum >= v.rules.cap;
 }
 
+// What the annual settlement adds to the year: "+374,00" refund, "−5 640,00" top-up.
+std::string settlementCell(today::Grosze settlement, const calc::Separators& s)
+{
+    return (settlement > 0       ? "−"
+                : settlement < 0 ? "+"
+                                 : "")
+        + today::formatMoney(settlement < 0 ? -settlement : settlement, s);
+}
+
 }  // namespace
 
 std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const calc::Separators& separators,
@@ -57,11 +66,11 @@ void printTodayProjection(std::ostream& out, const std::vector<TodayProjectionRo
     else
         out << "Prawo do emerytury: daje je podany staż\n";
     const bool withNew = first.group->group != today::Group::NewSystem;
-    std::vector<Align> align(withNew ? 9 : 8, Align::Right);
+    std::vector<Align> align(withNew ? 11 : 10, Align::Right);
     align.push_back(Align::Left);
     TextTable table(align);
-    std::vector<std::string> header{"Służba",    "Rok",     "Wysługa %", "Brutto",
-                                    "Zdrowotna", "Podatek", "Na rękę",   "Rocznie na rękę"};
+    std::vector<std::string> header{"Służba",  "Rok",     "Wysługa %",       "Brutto",      "Zdrowotna",
+                                    "Podatek", "Na rękę", "Zaliczki w roku", "Rozliczenie", "Rocznie na rękę"};
     if (withNew)
         header.emplace_back("Nowy system na rękę");
     header.emplace_back("");
@@ -77,6 +86,8 @@ void printTodayProjection(std::ostream& out, const std::vector<TodayProjectionRo
                                        today::formatMoney(y.monthly.health, s),
                                        today::formatMoney(y.monthly.tax, s),
                                        today::formatMoney(y.monthly.net, s),
+                                       today::formatMoney(y.advancesTotal, s),
+                                       settlementCell(y.settlement, s),
                                        today::formatMoney(y.netTotal, s)};
         if (withNew)
             cells.push_back(e.newSystem ? today::formatMoney(e.newSystem->year.monthly.net, s) : "—");
@@ -98,7 +109,8 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>
     }
     const today::Estimate& first = rows.front().estimate;
     return {{"przepisy",
-             {{"rok_przepisow", first.rules->year},
+             {{"obliczenie_wzorcowe", kReferenceNote},
+              {"rok_przepisow", first.rules->year},
               {"szacunek", estimateTitle(*first.rules)},
               {"prawo_od",
                rows.front().rightArises ? nlohmann::ordered_json(today::isoText(*rows.front().rightArises))

@@ -12,6 +12,9 @@ using today::Grosze;
 using today::PeriodKind;
 
 constexpr int kMonthsPerYear = 12;
+constexpr std::string_view kOnRequest = "na wniosek";
+constexpr std::string_view kGivesUp =
+    "kto wnioskuje, rezygnuje z osobnej emerytury z ZUS za te okresy (tu jej nie szacujemy)";
 constexpr std::string_view kEarlierServiceNote =
     "kto przed 2013 r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
 constexpr std::string_view kEarlierServiceNoteEnd =
@@ -42,7 +45,8 @@ std::string exceptionText(const today::Estimate& e)
             + " służby";
     case ExceptionStatus::Applies:
         return "wyjątek (" + std::string(x.basis) + "): przyjęcie przed " + today::polishText(x.enteredBefore)
-            + " i co najmniej " + serviceText(x.minServiceMonths) + " służby – praca przed służbą liczy się";
+            + " i co najmniej " + serviceText(x.minServiceMonths) + " służby – praca przed służbą liczy się "
+            + std::string(kOnRequest);
     }
     return {};
 }
@@ -59,23 +63,74 @@ std::string arisesText(const today::Estimate& e)
         + " (licząc od podanego stażu)";
 }
 
-std::string extraText(const today::Payment& p, const calc::Separators& s)
+// An extra payment: its advance is its share of the month's, taken on the
+// pension and the extra together with the reduction once.
+std::string extraText(const today::Payment& p, const today::Payment& monthly, const today::YearRules& r,
+                      const calc::Separators& s)
 {
-    return today::formatMoney(p.gross, s) + " brutto − zdrowotna " + today::formatMoney(p.health, s) + " − podatek "
-        + today::formatZloty(p.tax, s) + " (bez ulgi 300 zł)";
+    return today::formatMoney(p.gross, s) + " brutto − zdrowotna " + today::formatMoney(p.health, s) + " − zaliczka "
+        + today::formatZloty(p.tax, s) + " (zaliczka miesiąca: " + rateText(r.taxRate, s) + " od "
+        + today::formatZloty(p.taxBase, s) + " zł − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł = "
+        + today::formatZloty(p.monthTax, s) + ", minus " + today::formatZloty(monthly.tax, s) + " od samej emerytury)";
 }
 
 std::string fourteenthText(const today::Estimate& e, const calc::Separators& s)
 {
     const today::YearRules& r = *e.rules;
-    const auto& fourteenth = e.main.year.fourteenth;
+    const today::YearTotals& y = e.main.year;
+    const auto& fourteenth = y.fourteenth;
     if (e.main.gross <= r.fourteenthThreshold)
-        return "w pełnej wysokości: " + extraText(*fourteenth, s);
+        return "w pełnej wysokości: " + extraText(*fourteenth, y.monthly, r, s);
     const std::string reduced = today::formatMoney(r.thirteenthPension, s) + " − nadwyżka emerytury ponad "
         + today::formatMoney(r.fourteenthThreshold, s);
     if (!fourteenth)
         return "nie przysługuje: " + reduced + " to mniej niż " + today::formatMoney(r.fourteenthFloor, s);
-    return reduced + " = " + extraText(*fourteenth, s);
+    return reduced + " = " + extraText(*fourteenth, y.monthly, r, s);
+}
+
+std::string settlementLabel(Grosze settlement)
+{
+    return settlement > 0 ? "dopłata w rozliczeniu rocznym (PIT-40A)"
+        : settlement < 0  ? "zwrot w rozliczeniu rocznym (PIT-40A)"
+                          : "rozliczenie roczne (PIT-40A)";
+}
+
+std::string settlementKind(Grosze settlement)
+{
+    return settlement > 0 ? "doplata" : settlement < 0 ? "zwrot" : "brak";
+}
+
+// The settlement as it changes the year's net: "+374,00 zł", "−5 640,00 zł".
+std::string settlementAmount(Grosze settlement, const calc::Separators& s)
+{
+    return (settlement > 0 ? "−" : settlement < 0 ? "+" : "") + money(settlement < 0 ? -settlement : settlement, s);
+}
+
+std::string settlementText(const today::YearTotals& y, const today::YearRules& r, const calc::Separators& s)
+{
+    const std::string scale = y.taxableIncome > r.annualThreshold
+        ? today::formatZloty(today::annualTax(r.annualThreshold, r), s) + " zł + " + rateText(r.upperTaxRate, s)
+            + " ponad " + today::formatZloty(r.annualThreshold, s) + " zł"
+        : rateText(r.taxRate, s) + " − " + today::formatZloty(12 * r.monthlyTaxReduction, s) + " zł";
+    return "podatek " + today::formatZloty(y.annualTaxDue, s) + " zł od dochodu "
+        + today::formatZloty(y.taxableIncome, s) + " zł (" + scale + ") − zaliczki "
+        + today::formatZloty(y.advancesTotal, s) + " zł";
+}
+
+std::string serviceAheadText(const today::Estimate& e)
+{
+    return "Staż " + serviceText(e.policeMonths) + " nie mieści się między przyjęciem a dziś ("
+        + today::polishText(e.today) + "):\n    przy służbie bez przerwy będzie pełny najwcześniej "
+        + today::polishText(e.serviceCompleted) + " – to szacunek na ten dzień według przepisów "
+        + std::to_string(e.rules->year) + " r.";
+}
+
+std::string yearHeading(const today::Estimate& e)
+{
+    if (e.serviceAhead)
+        return "Rok na emeryturze (od " + today::polishText(e.serviceCompleted) + ") według przepisów i kwot "
+            + std::to_string(e.rules->year) + " r.:";
+    return "W " + std::to_string(e.rules->year) + " r. (cały rok na emeryturze):";
 }
 
 const char* better(const today::Estimate& e)
@@ -114,6 +169,10 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
         out << "    uwaga: " << kEarlierServiceNote << "\n      " << kEarlierServiceNoteEnd << '\n';
     if (const std::string x = exceptionText(e); !x.empty())
         out << "    " << x << '\n';
+    if (e.withoutException)
+        out << "      " << kGivesUp << '\n';
+    if (e.serviceAhead)
+        out << "  " << serviceAheadText(e) << '\n';
     if (!e.main.percent.entitled) {
         out << "  Prawo do emerytury: jeszcze nie – " << missingText(e) << ";\n    " << arisesText(e) << '\n';
         return;
@@ -160,20 +219,28 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
     amounts.print(out, "  ");
 
     const today::YearTotals& y = e.main.year;
-    out << "  W " << e.rules->year << " r. (cały rok na emeryturze):\n";
+    out << "  " << yearHeading(e) << '\n';
     TextTable year({Align::Left, Align::Right, Align::Left});
     year.addRow({"12 × " + money(m.net, s), money(12 * m.net, s), ""});
-    year.addRow({"trzynastka (kwiecień)", money(y.thirteenth.net, s), extraText(y.thirteenth, s)});
+    year.addRow({"trzynastka (kwiecień)", money(y.thirteenth.net, s), extraText(y.thirteenth, m, *e.rules, s)});
     year.addRow({"czternastka", money(y.fourteenth ? y.fourteenth->net : 0, s), fourteenthText(e, s)});
-    year.addRow({"razem na rękę w roku", money(y.netTotal, s), ""});
+    year.addRow({"wypłaty w roku", money(y.paidOut, s), ""});
+    year.addRow({settlementLabel(y.settlement), settlementAmount(y.settlement, s), settlementText(y, *e.rules, s)});
+    year.addRow({"razem na rękę w roku", money(y.netTotal, s), "po rozliczeniu rocznym"});
     year.print(out, "    ");
-    out << "    dochód roczny " << money(y.grossTotal, s);
-    if (y.topUp > 0)
-        out << " – ponad " << money(e.rules->annualThreshold, s) << ": szacowana dopłata w zeznaniu rocznym "
-            << money(y.topUp, s) << " (" << rateText(e.rules->upperTaxRate, s) << " od nadwyżki; zaliczki pobierane po "
-            << rateText(e.rules->taxRate, s) << "), po dopłacie " << money(y.netTotal - y.topUp, s) << '\n';
-    else
-        out << " – bez dopłaty w zeznaniu rocznym (próg " << money(e.rules->annualThreshold, s) << ")\n";
+
+    if (e.withoutException) {
+        const today::Variant& w = *e.withoutException;
+        out << "  Z wyjątkiem art. 15aa czy bez (przyznaje się go " << kOnRequest << "):\n";
+        TextTable both({Align::Left, Align::Right, Align::Right});
+        both.addRow({"", "z art. 15aa", "bez"});
+        both.addRow({"wysługa", percentText(p.percent, s), percentText(w.percent.percent, s)});
+        both.addRow({"brutto", money(e.main.gross, s), money(w.gross, s)});
+        both.addRow({"na rękę miesięcznie", money(m.net, s), money(w.year.monthly.net, s)});
+        both.addRow({"na rękę w roku", money(y.netTotal, s), money(w.year.netTotal, s)});
+        both.print(out, "    ");
+        out << "    bez wniosku praca przed służbą liczy się do emerytury z ZUS\n";
+    }
 
     if (e.newSystem) {
         const today::Variant& n = *e.newSystem;
@@ -200,7 +267,7 @@ void printToday(std::ostream& out, const today::Estimate& e, const calc::Separat
             << " za każdy dalszy rok, tylko służba;\n    jego podstawa to średnia z 10 lat – tu przyjęto podane "
                "uposażenie\n";
     } else if (e.group->group != today::Group::NewSystem) {
-        const int missing = today::newSystemGroup().rules.qualifyingMonths - e.main.percent.periods.front().months;
+        const int missing = today::newSystemGroup().rules.qualifyingMonths - e.policeMonths;
         out << "  Nowy system (wybór przy co najmniej 25 latach służby): brakuje " << serviceText(missing)
             << " – kolejne lata: --projekcja\n";
     }
@@ -211,6 +278,7 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     using Json = nlohmann::ordered_json;
     const auto amount = [&](Grosze g) { return today::formatMoney(g, s); };
     Json object = {
+        {"obliczenie_wzorcowe", kReferenceNote},
         {"rok_przepisow", e.rules->year},
         {"szacunek", estimateTitle(*e.rules)},
         {"przyjety", today::isoText(e.entry)},
@@ -224,6 +292,9 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
                : Json(nullptr)}}},
     };
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr) : Json(exceptionText(e));
+    object["staz"] = {{"pelny_od", today::isoText(e.serviceCompleted)},
+                      {"w_przyszlosci", e.serviceAhead},
+                      {"uwaga", e.serviceAhead ? Json(serviceAheadText(e)) : Json(nullptr)}};
     object["prawo_do_emerytury"] = e.main.percent.entitled;
     object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(today::isoText(e.rightArises));
     if (!e.main.percent.entitled) {
@@ -244,22 +315,26 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     object["okresy"] = std::move(periods);
     const auto variantJson = [&](const today::Variant& v) {
         const today::YearTotals& y = v.year;
+        const auto extraJson = [&](const today::Payment& p) {
+            return Json{{"brutto", amount(p.gross)},
+                        {"zdrowotna", amount(p.health)},
+                        {"podatek", amount(p.tax)},
+                        {"zaliczka_w_miesiacu", amount(p.monthTax)},
+                        {"netto", amount(p.net)}};
+        };
         Json year = {
             {"miesiecznie_netto", Json::array()},
-            {"trzynastka",
-             {{"brutto", amount(y.thirteenth.gross)},
-              {"zdrowotna", amount(y.thirteenth.health)},
-              {"podatek", amount(y.thirteenth.tax)},
-              {"netto", amount(y.thirteenth.net)}}},
-            {"czternastka",
-             y.fourteenth ? Json{{"brutto", amount(y.fourteenth->gross)},
-                                 {"zdrowotna", amount(y.fourteenth->health)},
-                                 {"podatek", amount(y.fourteenth->tax)},
-                                 {"netto", amount(y.fourteenth->net)}}
-                          : Json(nullptr)},
+            {"trzynastka", extraJson(y.thirteenth)},
+            {"czternastka", y.fourteenth ? extraJson(*y.fourteenth) : Json(nullptr)},
             {"brutto_roczne", amount(y.grossTotal)},
+            {"wyplaty_w_roku", amount(y.paidOut)},
+            {"zaliczki_roczne", amount(y.advancesTotal)},
+            {"podatek_roczny", amount(y.annualTaxDue)},
+            {"rozliczenie_roczne",
+             {{"rodzaj", settlementKind(y.settlement)},
+              {"kwota", amount(y.settlement < 0 ? -y.settlement : y.settlement)},
+              {"opis", settlementText(y, *e.rules, s)}}},
             {"netto_roczne", amount(y.netTotal)},
-            {"doplata_w_zeznaniu", amount(y.topUp)},
         };
         for (int month = 0; month < kMonthsPerYear; ++month)
             year["miesiecznie_netto"].push_back(amount(y.monthly.net));
@@ -272,6 +347,11 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     };
     object["podstawa"] = amount(e.base);
     object.update(variantJson(e.main));
+    if (e.withoutException)
+        object["art_15aa"] = {
+            {"na_wniosek", true}, {"opis", std::string(kGivesUp)}, {"bez_wniosku", variantJson(*e.withoutException)}};
+    else
+        object["art_15aa"] = nullptr;
     if (e.newSystem) {
         object["nowy_system"] = variantJson(*e.newSystem);
         object["korzystniejszy"] = better(e);

@@ -1,6 +1,7 @@
 #include "today_request.h"
 
 #include "calc/calculate.h"
+#include "terminal_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,29 +19,53 @@ today::Date systemToday()
 today::Date entryDate(const std::string& text, const today::Date& todayDate)
 {
     const auto date = today::parseIsoDate(text);
-    if (!date)
+    if (!date) {
+        if (const auto missing = today::missingDayText(text))
+            throw today::InputError("data przyjęcia \"" + text + "\" nie istnieje: " + *missing);
         throw today::InputError("data przyjęcia \"" + text + "\" nie jest datą RRRR-MM-DD (np. 1997-09-01)");
+    }
     today::checkEntryDate(*date, todayDate);
     return *date;
 }
 
-std::optional<TodayRequest> todayRequest(const std::optional<int>& year, const std::optional<std::string>& entryText,
-                                         bool dateMayComeFromInput, const today::Date& todayDate)
+namespace {
+
+std::string knownYears()
 {
-    if (!year) {
+    std::string known;
+    for (const auto& row : today::knownYears())
+        known += (known.empty() ? "" : ", ") + std::to_string(row.year);
+    return known;
+}
+
+// Decimal digits only: "02026" is 2026, never an octal or hexadecimal number.
+int yearOf(const std::string& text)
+{
+    constexpr size_t kLongestYear = 6;
+    if (text.empty() || text.size() > kLongestYear || text.find_first_not_of("0123456789") != std::string::npos)
+        throw CLI::ValidationError("--przepisy \"" + forTerminal(text)
+                                   + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + knownYears() + ")");
+    return std::stoi(text);
+}
+
+}  // namespace
+
+std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearText,
+                                         const std::optional<std::string>& entryText, bool dateMayComeFromInput,
+                                         const today::Date& todayDate)
+{
+    if (!yearText) {
         if (entryText)
             throw CLI::ValidationError("--przyjety wymaga --przepisy ROK");
         return std::nullopt;
     }
     TodayRequest request;
     request.today = todayDate;
-    request.rules = today::rulesForYear(*year);
-    if (!request.rules) {
-        std::string known;
-        for (const auto& row : today::knownYears())
-            known += (known.empty() ? "" : ", ") + std::to_string(row.year);
-        throw CLI::ValidationError("--przepisy " + std::to_string(*year) + ": nieznany rok (znane: " + known + ")");
-    }
+    const int year = yearOf(*yearText);
+    request.rules = today::rulesForYear(year);
+    if (!request.rules)
+        throw CLI::ValidationError("--przepisy " + std::to_string(year) + ": nieznany rok (znane: " + knownYears()
+                                   + ")");
     if (!entryText && !dateMayComeFromInput)
         throw CLI::ValidationError("--przepisy wymaga --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
     if (entryText) {

@@ -20,10 +20,12 @@ struct TodayRequest {
 // The system's date (UTC).
 today::Date systemToday();
 
-// Throws CLI::ValidationError with a Polish message for an unknown year, a
-// missing, malformed or impossible date, or --przyjety without --przepisy.
-std::optional<TodayRequest> todayRequest(const std::optional<int>& year, const std::optional<std::string>& entryText,
-                                         bool dateMayComeFromInput, const today::Date& todayDate);
+// Throws CLI::ValidationError with a Polish message for a year that is not
+// decimal digits or not known, a missing, malformed or impossible date, or
+// --przyjety without --przepisy.
+std::optional<TodayRequest> todayRequest(const std::optional<std::string>& year,
+                                         const std::optional<std::string>& entryText, bool dateMayComeFromInput,
+                                         const today::Date& todayDate);
 
 // The date of a "YYYY-MM-DD" text; throws today::InputError.
 today::Date entryDate(const std::string& text, const today::Date& todayDate);

@@ -76,7 +76,7 @@ TEST(TodayCli, TheDateOfEntryDecidesWhatCounts)
              {"2005-03-01",
               {"art. 15a ustawy",
                "Nie liczą się:", "praca przed służbą („w cywilu”), 2 lata – liczy się do emerytury z ZUS",
-               "Wysługa: 73,80%\n", "czternastka                64,16 zł",
+               "Wysługa: 73,80%\n", "czternastka                                65,16 zł",
                "25 lat służby: 1 marca 2030 r., od 1 stycznia 2025 r. – jest wybór"}},
              {"2014-03-01", {"nowy system", "60% za 25 lat + 3% za każdy dalszy rok  69,00%", "12 × 3_843,35 zł"}},
          }) {
@@ -121,7 +121,15 @@ TEST(TodayCli, UsageErrorsBeforeAnythingIsPrinted)
              {{"--przyjety", "1997-09-01"}, "--przyjety wymaga --przepisy"},
              {{"--przepisy", "2024", "--przyjety", "1997-09-01"}, "nieznany rok (znane: 2025, 2026)"},
              {{"--przepisy", "2026", "--przyjety", "1997-9-1"}, "nie jest datą RRRR-MM-DD"},
-             {{"--przepisy", "2026", "--przyjety", "2023-02-29"}, "nie jest datą RRRR-MM-DD"},
+             {{"--przepisy", "2026", "--przyjety", "2023-02-29"},
+              "nie istnieje: luty 2023 r. ma 28 dni, nie ma dnia 29"},
+             {{"--przepisy", "abc", "--przyjety", "1997-09-01"}, "rok to liczba z cyfr dziesiętnych"},
+             {{"--przepisy", "0x7EA", "--przyjety", "1997-09-01"}, "rok to liczba z cyfr dziesiętnych"},
+             {{"--batch", "--jobs", "0"}, "--jobs \"0\": liczba wątków to liczba całkowita od 1 do 1024"},
+             {{"--batch", "--jobs", "1025"}, "od 1 do 1024"},
+             {{"--batch", "--format", "xml"}, "--format \"xml\": dozwolone json albo csv"},
+             {{"--przepisy"}, "--przepisy: brak wartości opcji"},
+             {{"--foo"}, "nieoczekiwany argument: --foo"},
              {{"--przepisy", "2026", "--przyjety", "1989-12-31"}, "wcześniejsza niż 1990-01-01"},
              {{"--przepisy", "2026", "--przyjety", "2026-12-17"}, "jest w przyszłości"},
              {{"--przepisy", "2026", "--przyjety", "2014-01-01", "lata_policja=26", "procenty_zdrowie=5"},
@@ -130,7 +138,8 @@ TEST(TodayCli, UsageErrorsBeforeAnythingIsPrinted)
               "nie ma podwyższeń za szczególne warunki"},
              {{"--przepisy", "2026", "--przyjety", "1997-01-01", "lata_policja=20", "lata_lotnik=21"},
               "dłuższa niż cała służba"},
-             {{"--przepisy", "2026", "--przyjety", "1997-01-01", "lata_policja=20,5"}, "lata_policja"},
+             {{"--przepisy", "2026", "--przyjety", "1997-01-01", "lata_policja=20,3"},
+              "lata_policja: \"20,3\" i miesiace_policja: \"0\" nie dają pełnej liczby miesięcy"},
              {{"--batch", "--przepisy", "2026"}, "działa z --format csv"},
          }) {
         const Result r = runCli(c.args);
@@ -202,6 +211,133 @@ TEST(TodayCli, CsvBatchTakesTheDateFromItsColumn)
                                  "dochod_brutto;lata_policja\n6000;28\n");
     EXPECT_EQ(option.status, 0) << option.out;
     EXPECT_NE(option.out.find(";nowy system;69,00;"), std::string::npos) << option.out;
+}
+
+TEST(TodayCli, YearsAreDecimalDigits)
+{
+    const Result r = runCli(with({"--json", "--przepisy", "02026", "--przyjety", "1997-09-01"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["przepisy"]["rok_przepisow"], 2026);
+}
+
+// The two officers worked by hand: the same figures in text, JSON and CSV.
+TEST(TodayCli, TextJsonAndCsvAgreeOnTheYear)
+{
+    struct Case {
+        const char* entry;
+        const char* pay;
+        const char* years;
+        std::vector<std::string> text;  // lines of the year
+        const char* net;
+        const char* thirteenth;
+        const char* settlementKind;
+        const char* settlement;
+        const char* yearNet;
+        std::string csv;  // the estimate's columns from the monthly net
+    };
+    for (const auto& c : std::vector<Case>{
+             {"2000-06-01",
+              "4800",
+              "15",
+              {"12 × 1_892,80 zł", "trzynastka (kwiecień)                   1_613,43 zł",
+               "zaliczka 187 (zaliczka miesiąca: 12% od 4_058",
+               "zwrot w rozliczeniu rocznym (PIT-40A)    +374,00 zł  podatek 0 zł od dochodu 28_917 zł",
+               "− zaliczki 374 zł", "razem na rękę w roku                   26_314,46 zł  po rozliczeniu rocznym"},
+              "1_892,80",
+              "1_613,43",
+              "zwrot",
+              "374,00",
+              "26_314,46",
+              ";1_892,80;374,00;0,00;374,00;0,00;26_314,46;;;;"},
+             {"1990-03-01",
+              "15000",
+              "35",
+              {"12 × 9_927,62 zł", "trzynastka (kwiecień)", "1_563,43 zł",
+               "dopłata w rozliczeniu rocznym (PIT-40A)   −5_640,00 zł  podatek 19_833 zł od dochodu 148_228 zł "
+               "(10_800 zł "
+               "+ 32% ponad 120_000 zł) − zaliczki 14_193 zł",
+               "razem na rękę w roku                     115_054,87 zł  po rozliczeniu rocznym"},
+              "9_927,62",
+              "1_563,43",
+              "doplata",
+              "5_640,00",
+              "115_054,87",
+              ";9_927,62;14_193,00;19_833,00;0,00;5_640,00;115_054,87;;;;"},
+         }) {
+        const std::string pay = std::string("dochod_brutto=") + c.pay;
+        const std::string years = std::string("lata_policja=") + c.years;
+        const Result text = runCli({"--przepisy", "2026", "--przyjety", c.entry, pay.c_str(), years.c_str()});
+        ASSERT_EQ(text.status, 0) << text.err;
+        for (const auto& line : c.text)
+            EXPECT_NE(text.out.find(nbsp(line)), std::string::npos) << c.entry << ": " << line << "\n" << text.out;
+
+        const Result json = runCli({"--json", "--przepisy", "2026", "--przyjety", c.entry, pay.c_str(), years.c_str()});
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto today = nlohmann::json::parse(json.out)["przepisy"];
+        EXPECT_EQ(today["netto"], nbsp(c.net));
+        EXPECT_EQ(today["rok"]["trzynastka"]["netto"], nbsp(c.thirteenth));
+        EXPECT_EQ(today["rok"]["rozliczenie_roczne"]["rodzaj"], c.settlementKind);
+        EXPECT_EQ(today["rok"]["rozliczenie_roczne"]["kwota"], nbsp(c.settlement));
+        EXPECT_EQ(today["rok"]["netto_roczne"], nbsp(c.yearNet));
+
+        const Result csv = runCli({"--batch", "--format", "csv", "--przepisy", "2026"},
+                                  std::string("przyjety;dochod_brutto;lata_policja\n") + c.entry + ";" + c.pay + ";"
+                                      + c.years + "\n");
+        ASSERT_EQ(csv.status, 0) << csv.out << csv.err;
+        EXPECT_NE(csv.out.find("szacunek_2026_netto;szacunek_2026_zaliczki_roczne;szacunek_2026_podatek_roczny;"
+                               "szacunek_2026_zwrot_roczny;szacunek_2026_doplata_roczna;szacunek_2026_netto_roczne;"
+                               "szacunek_2026_netto_roczne_bez_15aa;szacunek_2026_prawo_od;szacunek_2026_staz_pelny_od;"
+                               "szacunek_2026_blad\n"),
+                  std::string::npos)
+            << csv.out;
+        EXPECT_NE(csv.out.find(nbsp(c.csv) + "\n"), std::string::npos) << csv.out;
+    }
+}
+
+// A cell is read once, by the reference's rules: what it refuses gives no
+// estimate beside its error.
+TEST(TodayCli, NoEstimateBesideTheReferencesError)
+{
+    const Result csv = runCli({"--batch", "--format", "csv", "--przepisy", "2026", "--przyjety", "1997-09-01",
+                               "--decimal", ".", "--thousands", ","},
+                              "dochod_brutto;lata_policja\n4,000;20\n4000;20\n");
+    EXPECT_EQ(csv.status, 1);
+    std::istringstream lines(csv.out);
+    std::string header, refused, read;
+    std::getline(lines, header);
+    std::getline(lines, refused);
+    std::getline(lines, read);
+    const std::string message = "'4,000' is not a valid floating point value.";
+    EXPECT_EQ(refused.substr(refused.size() - 2 * message.size() - 15), message + ";;;;;;;;;;;;;;;" + message)
+        << refused;
+    EXPECT_NE(read.find(";art. 15;"), std::string::npos) << read;
+
+    const Result click = runCli({"--przepisy", "2026", "--przyjety", "1997-09-01", "--decimal", ".", "--thousands", ",",
+                                 "dochod_brutto=4,000", "lata_policja=20"});
+    EXPECT_EQ(click.status, 1);
+    EXPECT_EQ(click.out.find("Szacunek"), std::string::npos) << click.out;
+    EXPECT_NE(click.err.find("Szacunek według przepisów obowiązujących w 2026 r.: nie policzono – " + message),
+              std::string::npos)
+        << click.err;
+    const Result json = runCli({"--json", "--przepisy", "2026", "--przyjety", "1997-09-01", "--decimal", ".",
+                                "--thousands", ",", "dochod_brutto=4,000", "lata_policja=20"});
+    const auto object = nlohmann::json::parse(json.out);
+    EXPECT_EQ(object["przepisy"].size(), 3u) << json.out;
+    EXPECT_NE(object["przepisy"]["obliczenie_wzorcowe"].get<std::string>().find("2008"), std::string::npos);
+}
+
+TEST(TodayCli, ServiceBeyondTodayIsNotAYearOnRetirement)
+{
+    const Result r = runCli(
+        {"--przepisy", "2026", "--przyjety", "2020-01-01", "dochod_brutto=6000", "lata_policja=30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Staż 30 lat nie mieści się między przyjęciem a dziś (16 grudnia 2026 r.):\n    przy służbie "
+                         "bez przerwy będzie pełny najwcześniej 1 stycznia 2050 r."),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Rok na emeryturze (od 1 stycznia 2050 r.) według przepisów i kwot 2026 r.:"),
+              std::string::npos);
+    EXPECT_EQ(r.out.find("cały rok na emeryturze"), std::string::npos);
 }
 
 }  // namespace

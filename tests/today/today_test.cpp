@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace today;
@@ -66,16 +68,64 @@ TEST(YearTotals, TopUpOnlyAboveTheAnnualThreshold)
     EXPECT_EQ(above.grossTotal, 12197849);
     EXPECT_EQ(above.advancesTotal, zloty(11037));
     EXPECT_EQ(above.annualTaxDue, zloty(11433));
-    EXPECT_EQ(above.topUp, zloty(396));
-    EXPECT_EQ(above.netTotal, 12 * above.monthly.net + above.thirteenth.net);
+    EXPECT_EQ(above.settlement, zloty(396));
+    EXPECT_EQ(above.netTotal, 12 * above.monthly.net + above.thirteenth.net - above.settlement);
 
     const YearTotals below = yearTotals(zloty(9000), rules2026);
-    EXPECT_EQ(below.topUp, 0);
+    EXPECT_EQ(below.settlement, 0);
 
     const YearTotals small = yearTotals(zloty(2000), rules2026);
     ASSERT_TRUE(small.fourteenth);
-    EXPECT_EQ(small.netTotal, 12 * small.monthly.net + small.thirteenth.net + small.fourteenth->net);
+    EXPECT_EQ(small.paidOut, 12 * small.monthly.net + small.thirteenth.net + small.fourteenth->net);
+    EXPECT_EQ(small.netTotal, small.paidOut - small.settlement);
 }
+
+// The year of a monthly gross under 2026's rules: the extra payments' advances
+// taken on the month's whole income with the reduction once, then the annual
+// settlement (a refund below zero, a top-up above).
+struct YearCase {
+    const char* name;
+    int year;
+    Grosze monthly;
+    Grosze net, thirteenthTax, thirteenthNet, fourteenthNet, advances, taxDue, settlement, yearNet;
+};
+
+class Years : public testing::TestWithParam<YearCase> {};
+
+TEST_P(Years, AdvancesSettlementAndNet)
+{
+    const YearCase& c = GetParam();
+    const YearTotals y = yearTotals(c.monthly, *rulesForYear(c.year));
+    EXPECT_EQ(y.monthly.net, c.net);
+    EXPECT_EQ(y.thirteenth.tax, c.thirteenthTax);
+    EXPECT_EQ(y.thirteenth.net, c.thirteenthNet);
+    EXPECT_EQ(y.fourteenth ? y.fourteenth->net : 0, c.fourteenthNet);
+    EXPECT_EQ(y.advancesTotal, c.advances);
+    EXPECT_EQ(y.annualTaxDue, c.taxDue);
+    EXPECT_EQ(y.settlement, c.settlement);
+    EXPECT_EQ(y.netTotal, c.yearNet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Years,
+    testing::Values(
+        // 2 000 zł in 2025: 12 % of 3 879 − 300 = 165 on each extra, 3 089,62 for
+        // both, 330 refunded (fakt.pl 2026-01-05, biznes.wprost.pl 2026-01-30).
+        YearCase{"PressCheck2025", 2025, 200000, 182000, 16500, 154481, 154481, zloty(330), 0, -zloty(330), 2525962},
+        // Entry 2000-06-01, 15 years, 4 800 pay: no monthly tax, so the unused
+        // reduction lowers both extras' advances, all refunded in the settlement.
+        YearCase{"LowPensionRefund", 2026, 208000, 189280, 18700, 161343, 161343, zloty(374), 0, -zloty(374), 2631446},
+        // Entry 1990-03-01, 35 years, 15 000 pay: above the threshold, a top-up.
+        YearCase{"HighPensionTopUp", 2026, 1218750, 992762, 23700, 156343, 0, zloty(14193), zloty(19833), zloty(5640),
+                 11505487},
+        // Around 2 500 zł, where the monthly advance starts: 1 zł of the
+        // reduction still unused just under; just over, the month's total
+        // rounds to one złoty more than the extra taxed alone.
+        YearCase{"JustUnderTwoAndAHalfThousand", 2026, 249000, 226590, 23600, 156443, 156443, zloty(472), zloty(460),
+                 -zloty(12), 3033166},
+        YearCase{"JustOverTwoAndAHalfThousand", 2026, 251000, 228310, 23800, 156243, 156243, zloty(488), zloty(489),
+                 zloty(1), 3052106}),
+    [](const auto& param) { return param.param.name; });
 
 TEST(EntryGroups, BoundariesByDateOfEntry)
 {
@@ -119,6 +169,41 @@ TEST(Estimate, PreServiceWorkAfter1999OnlyUnderTheExceptionOf2003)
         EXPECT_EQ(e.exception, c.status) << isoText(c.entry);
         EXPECT_EQ(e.main.percent.percent, c.percent) << isoText(c.entry);
     }
+}
+
+TEST(Estimate, TheExceptionOf2003IsShownWithAndWithout)
+{
+    const Estimate e = estimateToday(service(300, 24, 60), {2003, 9, 30}, kToday, rules2026);
+    ASSERT_TRUE(e.withoutException);
+    EXPECT_EQ(e.main.percent.percent, 6860);
+    EXPECT_EQ(e.withoutException->percent.percent, 6600);
+    EXPECT_FALSE(estimateToday(service(300, 24, 60), {2003, 10, 1}, kToday, rules2026).withoutException);
+}
+
+TEST(Estimate, ServiceBeyondTodayIsAnEstimateForTheDayItIsComplete)
+{
+    struct Case {
+        Date entry;
+        int police;
+        bool ahead;
+        Date completed;
+    };
+    for (const auto& c : {Case{{2020, 1, 1}, 360, true, {2050, 1, 1}}, Case{kToday, 240, true, {2046, 12, 16}},
+                          Case{{1990, 3, 1}, 420, false, {2025, 3, 1}}, Case{{1996, 12, 16}, 360, false, kToday}}) {
+        const Estimate e = estimateToday(service(c.police), c.entry, kToday, rules2026);
+        EXPECT_EQ(e.serviceAhead, c.ahead) << isoText(c.entry);
+        EXPECT_EQ(e.serviceCompleted, c.completed) << isoText(c.entry);
+    }
+}
+
+TEST(Estimate, WorkedOfficersGross)
+{
+    Inputs low = service(15 * 12);
+    low.pay = zloty(4800);
+    EXPECT_EQ(estimateToday(low, {2000, 6, 1}, kToday, rules2026).main.gross, 208000);
+    Inputs high = service(35 * 12);
+    high.pay = zloty(15000);
+    EXPECT_EQ(estimateToday(high, {1990, 3, 1}, kToday, rules2026).main.gross, 1218750);
 }
 
 TEST(Estimate, QualifyingServiceOldAndNew)
@@ -198,16 +283,50 @@ TEST(Estimate, RejectsWhatTheRulesCannotUse)
     EXPECT_NO_THROW(estimateToday(service(300), kToday, kToday, rules2026));
 }
 
-TEST(Reading, ExactAmountsAndWholeCounts)
+// One reading of a cell: the reference's number rules first (its separators,
+// no grouping, its message), then the exact decimal.
+TEST(Reading, TheReferencesRulesThenExact)
 {
-    EXPECT_EQ(readHundredths("6\u00a0000,50", kPolish, "x"), 600050);
-    EXPECT_EQ(readHundredths(" 4000 ", kPolish, "x"), 400000);
-    EXPECT_EQ(readHundredths("0,5", kPolish, "x"), 50);
-    for (const char* bad : {"", "-5", "1,234", "1,", ",5", "1e3", "12a", "1\u00a0\u00a0000"})
-        EXPECT_THROW(readHundredths(bad, kPolish, "x"), InputError) << bad;
-    EXPECT_EQ(readWhole("28", "x"), 28);
-    for (const char* bad : {"", "2,5", "-1", "x"})
-        EXPECT_THROW(readWhole(bad, "x"), InputError) << bad;
+    const calc::Separators dotComma(U'.', U',');
+    struct Case {
+        const char* field;
+        const char* text;
+        const calc::Separators* separators;
+        std::optional<std::int64_t> value;  // grosze or months; nothing when refused
+        const char* message;                // a part of the refusal
+    };
+    for (const auto& c : {
+             Case{"dochod_brutto", "4,000", &dotComma, std::nullopt, "'4,000' is not a valid floating point value."},
+             Case{"dochod_brutto", "4.000", &dotComma, 400, ""},
+             Case{"dochod_brutto", "4,000", &kPolish, 400, ""},
+             Case{"dochod_brutto", "1 000", &kPolish, std::nullopt, "'1 000' is not a valid floating point value."},
+             Case{"dochod_brutto", "1\u00a0000", &kPolish, std::nullopt, "is not a valid floating point value."},
+             Case{"dochod_brutto", " 6000,50 ", &kPolish, 600050, ""},
+             Case{"dochod_brutto", "4e3", &kPolish, 400000, ""},
+             Case{"dochod_brutto", "4000,005", &kPolish, std::nullopt, "więcej niż dwa miejsca po przecinku"},
+             Case{"dochod_brutto", "4000,0000", &kPolish, 400000, ""},
+             Case{"dochod_brutto", "-5", &kPolish, std::nullopt, "jest ujemne"},
+             Case{"lata_policja", "20,5", &kPolish, 246, ""},
+             Case{"lata_policja", "20,3", &kPolish, std::nullopt, "nie dają pełnej liczby miesięcy"},
+             Case{"lata_policja", "2e1", &kPolish, 240, ""},
+         }) {
+        std::array<std::string, calc::kEntryFieldCount> entries;
+        entries.fill("0");
+        const auto field = *calc::entryFieldByName(c.field);
+        entries[static_cast<size_t>(field)] = c.text;
+        const bool money = field == calc::EntryField::dochod_brutto;
+        if (c.value) {
+            const Inputs in = readInputs(entries, *c.separators);
+            EXPECT_EQ(money ? in.pay : in.periods.police, *c.value) << c.text;
+        } else {
+            try {
+                readInputs(entries, *c.separators);
+                ADD_FAILURE() << c.text << " read";
+            } catch (const InputError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+        }
+    }
     EXPECT_EQ(formatMoney(123456789, kPolish), "1\u00a0234\u00a0567,89");
     EXPECT_EQ(formatMoney(5, kPolish), "0,05");
 }
@@ -217,6 +336,9 @@ TEST(Dates, OnlyRealCalendarDays)
     EXPECT_EQ(parseIsoDate("2024-02-29"), (Date{2024, 2, 29}));
     for (const char* bad : {"2023-02-29", "2024-2-01", "2024-13-01", "2024-00-10", "20240101", "2024-01-01x", ""})
         EXPECT_FALSE(parseIsoDate(bad)) << bad;
+    EXPECT_EQ(missingDayText("2023-02-29"), "luty 2023 r. ma 28 dni, nie ma dnia 29");
+    EXPECT_EQ(missingDayText("2024-13-01"), "rok ma 12 miesięcy, nie ma miesiąca 13");
+    EXPECT_EQ(missingDayText("2024-2-01"), std::nullopt);
     EXPECT_EQ(addMonths({2024, 1, 31}, 1), (Date{2024, 2, 29}));
     EXPECT_EQ(addMonths({1997, 9, 1}, 336), (Date{2025, 9, 1}));
 }

@@ -13,6 +13,11 @@ constexpr std::array<std::string_view, kMonthsPerYear> kMonthGenitive{
     "lipca",    "sierpnia", "września", "października", "listopada", "grudnia",
 };
 
+constexpr std::array<std::string_view, kMonthsPerYear> kMonthNominative{
+    "styczeń", "luty",     "marzec",   "kwiecień",    "maj",      "czerwiec",
+    "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień",
+};
+
 bool digitsAt(std::string_view text, size_t from, size_t count, int& value)
 {
     value = 0;
@@ -33,12 +38,40 @@ int daysInMonth(int year, int month)
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-std::optional<Date> parseIsoDate(std::string_view text)
+namespace {
+
+// The three numbers of a YYYY-MM-DD text, not checked against the calendar.
+std::optional<Date> isoFields(std::string_view text)
 {
     Date date;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digitsAt(text, 0, 4, date.year)
         || !digitsAt(text, 5, 2, date.month) || !digitsAt(text, 8, 2, date.day))
         return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
+std::optional<std::string> missingDayText(std::string_view text)
+{
+    const auto date = isoFields(text);
+    if (!date)
+        return std::nullopt;
+    if (date->month < 1 || date->month > kMonthsPerYear)
+        return "rok ma 12 miesięcy, nie ma miesiąca " + std::to_string(date->month);
+    const int days = daysInMonth(date->year, date->month);
+    if (date->day < 1 || date->day > days)
+        return std::string(kMonthNominative[date->month - 1]) + " " + std::to_string(date->year) + " r. ma "
+            + std::to_string(days) + " dni, nie ma dnia " + std::to_string(date->day);
+    return std::nullopt;
+}
+
+std::optional<Date> parseIsoDate(std::string_view text)
+{
+    const auto fields = isoFields(text);
+    if (!fields)
+        return std::nullopt;
+    const Date date = *fields;
     if (date.month < 1 || date.month > kMonthsPerYear || date.day < 1 || date.day > daysInMonth(date.year, date.month))
         return std::nullopt;
     return date;

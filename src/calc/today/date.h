@@ -17,6 +17,9 @@ struct Date {
 
 // "YYYY-MM-DD" of a real calendar day, or nothing.
 std::optional<Date> parseIsoDate(std::string_view text);
+// For a text of the form YYYY-MM-DD that is no calendar day, why not:
+// "luty 2023 r. ma 28 dni, nie ma dnia 29"; nothing for any other text.
+std::optional<std::string> missingDayText(std::string_view text);
 std::string isoText(const Date& date);
 // "2 stycznia 1999 r."
 std::string polishText(const Date& date);

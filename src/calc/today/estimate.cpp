@@ -10,11 +10,40 @@ using calc::EntryField;
 constexpr int kMonthsPerYear = 12;
 constexpr std::int64_t kSalariesPerYear = 13;
 
-int months(const std::array<std::string, calc::kEntryFieldCount>& entries, EntryField years, EntryField extra)
+constexpr std::int64_t kLargestPeriodPart = 10'000;  // years or months of one field
+
+const std::string& text(const std::array<std::string, calc::kEntryFieldCount>& entries, EntryField f)
 {
-    const auto text = [&](EntryField f) -> const std::string& { return entries[static_cast<size_t>(f)]; };
-    return kMonthsPerYear * readWhole(text(years), calc::info(years).name)
-        + readWhole(text(extra), calc::info(extra).name);
+    return entries[static_cast<size_t>(f)];
+}
+
+std::string quoted(EntryField f, const std::string& text)
+{
+    return std::string(calc::info(f).name) + ": \"" + text + "\"";
+}
+
+// Years × 12 + months, both read exactly; the total must be whole months.
+int months(const ExactDecimal& years, const ExactDecimal& extra, EntryField yearsField, EntryField extraField,
+           const std::array<std::string, calc::kEntryFieldCount>& entries)
+{
+    std::int64_t scale = 1;
+    for (int i = 0; i < std::max(years.scale, extra.scale); ++i)
+        scale *= 10;
+    const auto atScale = [&](const ExactDecimal& d) {
+        std::int64_t value = d.digits;
+        for (int i = d.scale; i < std::max(years.scale, extra.scale); ++i)
+            value *= 10;
+        return value;
+    };
+    for (const auto& [value, field] : {std::pair{&years, yearsField}, std::pair{&extra, extraField}})
+        if (atScale(*value) > kLargestPeriodPart * scale)
+            throw InputError(quoted(field, text(entries, field)) + " jest za duże");
+    const std::int64_t total = kMonthsPerYear * atScale(years) + atScale(extra);
+    if (total % scale != 0)
+        throw InputError(quoted(yearsField, text(entries, yearsField)) + " i "
+                         + quoted(extraField, text(entries, extraField))
+                         + " nie dają pełnej liczby miesięcy: szacunek liczy pełne miesiące");
+    return static_cast<int>(total / scale);
 }
 
 Variant variant(const ServiceRules& rules, const Periods& periods, Grosze base, const YearRules& year)
@@ -31,19 +60,25 @@ Variant variant(const ServiceRules& rules, const Periods& periods, Grosze base, 
 
 Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries, const calc::Separators& separators)
 {
-    const auto amount = [&](EntryField f) {
-        return readHundredths(entries[static_cast<size_t>(f)], separators, calc::info(f).name);
-    };
+    // In the order the reference reads them, so a text it refuses is refused
+    // here first with its message.
+    const auto read = [&](EntryField f) { return readExact(text(entries, f), separators, calc::info(f).name); };
+    const ExactDecimal police = read(EntryField::lata_policja);
+    const auto amount = [&](EntryField f) { return readHundredths(text(entries, f), separators, calc::info(f).name); };
     Inputs in;
     in.pay = amount(EntryField::dochod_brutto);
     in.raise = amount(EntryField::podwyzka_brutto);
+    const auto period = [&](EntryField years, EntryField extra, const ExactDecimal* yearsRead = nullptr) {
+        const ExactDecimal y = yearsRead ? *yearsRead : read(years);
+        return months(y, read(extra), years, extra, entries);
+    };
+    in.periods.police = period(EntryField::lata_policja, EntryField::miesiace_policja, &police);
+    in.periods.diver = period(EntryField::lata_at, EntryField::miesiace_at);
+    in.periods.crew = period(EntryField::lata_lotnik, EntryField::miesiace_lotnik);
+    in.periods.harmful = period(EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe);
+    in.periods.civilian = period(EntryField::lata_cywil, EntryField::miesiace_cywil);
+    in.periods.school = period(EntryField::lata_szkola, EntryField::miesiace_szkola);
     in.periods.disability = amount(EntryField::procenty_zdrowie);
-    in.periods.police = months(entries, EntryField::lata_policja, EntryField::miesiace_policja);
-    in.periods.diver = months(entries, EntryField::lata_at, EntryField::miesiace_at);
-    in.periods.crew = months(entries, EntryField::lata_lotnik, EntryField::miesiace_lotnik);
-    in.periods.harmful = months(entries, EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe);
-    in.periods.civilian = months(entries, EntryField::lata_cywil, EntryField::miesiace_cywil);
-    in.periods.school = months(entries, EntryField::lata_szkola, EntryField::miesiace_szkola);
     return in;
 }
 
@@ -70,6 +105,7 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
     Estimate e;
     e.rules = &rules;
     e.entry = entry;
+    e.today = today;
     e.group = &groupFor(entry);
     const ServiceRules& groupRules = e.group->rules;
     if (p.disability > groupRules.disabilityMax) {
@@ -98,8 +134,12 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
 
     e.base = divideHalfUp((inputs.pay + inputs.raise) * kSalariesPerYear, kMonthsPerYear);
     e.main = variant(effective, p, e.base, rules);
+    if (e.exception == ExceptionStatus::Applies)
+        e.withoutException = variant(groupRules, p, e.base, rules);
 
     e.serviceCompleted = addMonths(entry, p.police);
+    e.policeMonths = p.police;
+    e.serviceAhead = today < e.serviceCompleted;
     // Service still missing is served from the end of the service entered, or from today when that is past.
     e.rightArises = addMonths(std::max(today, e.serviceCompleted), e.main.percent.missingMonths);
 

@@ -38,15 +38,19 @@ struct Variant {
 struct Estimate {
     const YearRules* rules = nullptr;
     Date entry;
+    Date today;
     const EntryGroup* group = nullptr;
     ExceptionStatus exception = ExceptionStatus::NotInGroup;
     Grosze base = 0;  // pay with the raise and one twelfth of the annual award
     Variant main;
-    std::optional<Variant> newSystem;  // entered before 2013 with the new system's qualifying service
-    Date newSystemReached;             // entry + that service
-    bool systemChoice = false;         // reached on or after kSystemChoiceFrom
-    Date serviceCompleted;             // entry + the service entered: served without a break
-    Date rightArises;                  // with the missing service served from then, or from today if that is past
+    std::optional<Variant> withoutException;  // the exception is granted on request: the figures without it
+    std::optional<Variant> newSystem;         // entered before 2013 with the new system's qualifying service
+    Date newSystemReached;                    // entry + that service
+    bool systemChoice = false;                // reached on or after kSystemChoiceFrom
+    Date serviceCompleted;                    // entry + the service entered: served without a break
+    int policeMonths = 0;                     // the service entered
+    bool serviceAhead = false;                // the service entered does not fit between the entry and today
+    Date rightArises;  // with the missing service served from then, or from today if that is past
 };
 
 // Throws InputError for inputs that make no sense for the group.

@@ -1,12 +1,15 @@
 #include "money.h"
 
-#include <cctype>
+#include "calc/errors.h"
+#include "calc/number_text.h"
 
 namespace today {
 namespace {
 
-constexpr std::int64_t kLargestHundredths = 1'000'000'000'000;  // ten billion złoty
-constexpr int kLargestWhole = 10'000;
+// Beyond any pension: up to 10^11 whole units and 6 decimals fit 64 bits.
+constexpr std::int64_t kLargestIntegerDigits = 11;
+constexpr std::int64_t kLargestScale = 6;
+constexpr std::int64_t kLargestExponent = 1000;
 
 std::string groupThousands(std::int64_t whole, const calc::Separators& separators)
 {
@@ -17,15 +20,6 @@ std::string groupThousands(std::int64_t whole, const calc::Separators& separator
             text += separators.thousands();
         text += digits[i];
     }
-    return text;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
     return text;
 }
 
@@ -60,58 +54,75 @@ std::string formatPercent(BasisPoints rate, const calc::Separators& separators)
     return formatMoney(rate, separators);  // both carry two decimals
 }
 
-std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what)
+ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what)
 {
-    const std::string_view trimmed = trimBlanks(text);
-    const std::string_view thousands = separators.thousands();
-    const std::string_view decimal = separators.decimal();
-    std::int64_t value = 0;
-    int fractionDigits = -1;  // -1: before the decimal separator
-    bool anyDigit = false;
+    try {
+        static_cast<void>(calc::StrToSingle(text, separators));
+    } catch (const calc::Exception& e) {
+        throw ReferenceRefused(calc::errorDisplayText(e.Message()));
+    }
+    // The reference took it, so it has its form: blanks, a sign, digits with
+    // one decimal separator, an exponent, blanks.
     size_t i = 0;
-    while (i < trimmed.size()) {
-        const std::string_view rest = trimmed.substr(i);
-        if (isDigit(rest.front())) {
-            if (fractionDigits == 2)
-                throw InputError(quoted(what, text) + " ma więcej niż dwa miejsca po przecinku");
-            value = value * 10 + (rest.front() - '0');
-            if (value > kLargestHundredths)
-                throw InputError(quoted(what, text) + " jest za duże");
-            anyDigit = true;
-            if (fractionDigits >= 0)
-                ++fractionDigits;
-            ++i;
-        } else if (fractionDigits < 0 && anyDigit && rest.starts_with(decimal)) {
-            fractionDigits = 0;
-            i += decimal.size();
-        } else if (fractionDigits < 0 && anyDigit && !thousands.empty() && rest.starts_with(thousands)
-                   && i + thousands.size() < trimmed.size() && isDigit(trimmed[i + thousands.size()])) {
-            i += thousands.size();
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::string digits;
+    std::int64_t scale = 0;
+    for (bool fraction = false; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            digits += text[i];
+            scale += fraction ? 1 : 0;
+        } else if (!fraction && text.substr(i).starts_with(separators.decimal())) {
+            fraction = true;
+            i += separators.decimal().size() - 1;
         } else {
-            throw InputError(quoted(what, text) + " nie jest nieujemną liczbą (najwyżej dwa miejsca po przecinku)");
+            break;
         }
     }
-    if (!anyDigit || fractionDigits == 0)
-        throw InputError(quoted(what, text) + " nie jest nieujemną liczbą (najwyżej dwa miejsca po przecinku)");
-    for (int d = fractionDigits < 0 ? 0 : fractionDigits; d < 2; ++d)
-        value *= 10;
-    return value;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        const bool negativeExponent = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::int64_t exponent = 0;
+        for (; i < text.size() && isDigit(text[i]) && exponent < kLargestExponent; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        scale -= negativeExponent ? -exponent : exponent;
+    }
+
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return {};
+    digits.erase(0, first);
+    while (digits.back() == '0') {
+        digits.pop_back();
+        --scale;
+    }
+    if (negative)
+        throw InputError(quoted(what, text) + " jest ujemne");
+    if (static_cast<std::int64_t>(digits.size()) - scale > kLargestIntegerDigits)
+        throw InputError(quoted(what, text) + " jest za duże");
+    if (scale > kLargestScale)
+        throw InputError(quoted(what, text) + " ma więcej niż " + std::to_string(kLargestScale)
+                         + " miejsc po przecinku");
+    for (; scale < 0; ++scale)
+        digits += '0';
+    return {std::stoll(digits), static_cast<int>(scale)};
 }
 
-int readWhole(std::string_view text, std::string_view what)
+std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what)
 {
-    const std::string_view trimmed = trimBlanks(text);
-    int value = 0;
-    for (const char c : trimmed) {
-        if (!isDigit(c))
-            throw InputError(quoted(what, text) + " nie jest nieujemną liczbą całkowitą");
-        value = value * 10 + (c - '0');
-        if (value > kLargestWhole)
-            throw InputError(quoted(what, text) + " jest za duże");
-    }
-    if (trimmed.empty())
-        throw InputError(quoted(what, text) + " nie jest nieujemną liczbą całkowitą");
-    return value;
+    ExactDecimal value = readExact(text, separators, what);
+    if (value.scale > 2)
+        throw InputError(
+            quoted(what, text)
+            + " ma więcej niż dwa miejsca po przecinku: szacunek liczy pełne grosze i setne części procentu");
+    for (; value.scale < 2; ++value.scale)
+        value.digits *= 10;
+    return value.digits;
 }
 
 }  // namespace today

@@ -56,10 +56,25 @@ std::string formatZloty(Grosze amount, const calc::Separators& separators);
 // "73,80" (no sign).
 std::string formatPercent(BasisPoints rate, const calc::Separators& separators);
 
-// A non-negative amount with at most two decimals, the thousands separator
-// allowed between digits, blanks around. Throws InputError naming `what`.
+// A text the reference itself refuses; the message is the one its error
+// display shows.
+class ReferenceRefused : public InputError {
+public:
+    using InputError::InputError;
+};
+
+// An exact decimal: digits / 10^scale.
+struct ExactDecimal {
+    std::int64_t digits = 0;
+    int scale = 0;
+};
+
+// Reads a text by the reference's number rules (the same separators, no
+// digit grouping, the same refusals with ReferenceRefused) and takes the
+// number exactly. Throws InputError naming `what` for a negative number or
+// one beyond what the estimate uses.
+ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what);
+// The same as whole hundredths (grosze, hundredths of a percent).
 std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what);
-// A non-negative whole number up to 10 000. Throws InputError naming `what`.
-int readWhole(std::string_view text, std::string_view what);
 
 }  // namespace today

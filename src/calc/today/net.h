@@ -1,7 +1,7 @@
 #pragma once
 // From a gross benefit to the amount paid out: the health contribution, the
 // monthly tax advance and the net, and the whole year with the thirteenth and
-// fourteenth pensions.
+// fourteenth pensions and the pension authority's annual settlement.
 
 #include "year_rules.h"
 
@@ -12,29 +12,41 @@ namespace today {
 struct Payment {
     Grosze gross = 0;
     Grosze health = 0;        // to the grosz, not deducted from the tax
-    Grosze taxBase = 0;       // the gross in whole złoty
+    Grosze taxBase = 0;       // the gross in whole złoty; for an extra payment, the month's whole income
     Grosze taxUnrounded = 0;  // rate × base − reduction, to the grosz
-    Grosze tax = 0;           // in whole złoty, never below zero
+    Grosze tax = 0;           // in whole złoty, never below zero; for an extra payment, its share of the month's
+    Grosze monthTax = 0;      // an extra payment's month: the advance on the pension and the extra together
     Grosze net = 0;
 };
 
 // With the monthly reduction for a regular monthly benefit; without it for
-// the thirteenth and fourteenth pensions.
+// an amount taxed on its own.
 Payment payment(Grosze gross, const YearRules& rules, bool withReduction);
+
+// An extra payment made in a month with the pension `monthly`: the advance is
+// taken on the month's whole income with the reduction once, and the extra's
+// share is what it adds to the pension's own advance.
+Payment extraPayment(Grosze gross, const Payment& monthly, const YearRules& rules);
 
 // The fourteenth pension for this monthly gross: in full up to the
 // threshold, reduced złoty for złoty above it, nothing when under the floor.
 Grosze fourteenthGross(Grosze monthlyGross, const YearRules& rules);
 
+// The scale on a year's income in whole złoty: the lower rate minus the
+// yearly reduction up to the threshold, the upper rate above it; never below zero.
+Grosze annualTax(Grosze income, const YearRules& rules);
+
 struct YearTotals {
     Payment monthly;  // each of twelve months
     Payment thirteenth;
     std::optional<Payment> fourteenth;  // when it is paid
-    Grosze grossTotal = 0;              // the year's taxable income
-    Grosze netTotal = 0;                // what the twelve months and the extras pay out
+    Grosze grossTotal = 0;              // the year's income
+    Grosze taxableIncome = 0;           // in whole złoty
+    Grosze paidOut = 0;                 // what the twelve months and the extras pay out
     Grosze advancesTotal = 0;           // the tax taken during the year
     Grosze annualTaxDue = 0;            // the scale on the year's income
-    Grosze topUp = 0;                   // due − advances, above the threshold only
+    Grosze settlement = 0;              // due − advances: a top-up when above zero, a refund below
+    Grosze netTotal = 0;                // the year's net after the settlement
 };
 
 YearTotals yearTotals(Grosze monthlyGross, const YearRules& rules);
