@@ -76,6 +76,21 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
     return {*field, argument.substr(equals + 1)};
 }
 
+// The calculation's message after the results written before it; when the
+// results cannot be written, the message still comes, before the failure's own.
+void reportCalculationError(const std::string& message, std::ostream& out, std::ostream& err)
+{
+    const std::string line = "wiekola-cli: " + errorForTerminal(message) + "\n";
+    try {
+        out.flush();
+    } catch (...) {
+        err.tie(nullptr);
+        err << line;
+        throw;
+    }
+    err << line;
+}
+
 int runProjection(const Assignments& entries, const calc::Separators& separators, bool json,
                   const std::optional<std::string>& chartFile, std::ostream& out, std::ostream& err)
 {
@@ -87,7 +102,7 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
     for (const auto& row : rows) {
         if (row.click.error) {
             // No chart of a calculation that failed; an older chart stays as it was.
-            err << "wiekola-cli: " << forTerminal(*row.click.error) << '\n';
+            reportCalculationError(*row.click.error, out, err);
             if (chartFile)
                 err << "wiekola-cli: wykresu \"" << forTerminal(*chartFile) << "\" nie zapisano\n";
             return kCalculationError;
@@ -244,7 +259,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
             printTodayAnswer(out, *todayAnswer, false, details, separators);
     }
     if (outcome.error) {
-        err << "wiekola-cli: " << forTerminal(*outcome.error) << '\n';
+        reportCalculationError(*outcome.error, out, err);
         return kCalculationError;
     }
     return kOk;
