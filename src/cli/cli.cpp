@@ -108,7 +108,9 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
             return kCalculationError;
         }
     }
-    if (chartFile) {
+    if (chartFile && *chartFile == "-") {
+        out << projectionChartSvg(rows, separators);  // after the table, on standard output
+    } else if (chartFile) {
         try {
             writeFileWhole(*chartFile, projectionChartSvg(rows, separators));
         } catch (const FileWriteError& e) {
@@ -166,7 +168,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     app.add_flag("--projekcja", projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
                  "(limit 75%) lub przez 20 lat");
-    app.add_option("--wykres", chartFile, "Z --projekcja: zapisz wykres brutto i netto do pliku SVG");
+    app.add_option("--wykres", chartFile,
+                   "Z --projekcja: zapisz wykres brutto i netto do pliku SVG (- = na standardowe wyjście, po tabeli)");
     std::optional<int> rulesYear;
     std::optional<std::string> entryText;
     app.add_option("--przepisy", rulesYear,
