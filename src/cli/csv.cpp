@@ -133,7 +133,7 @@ std::optional<Record> Reader::next()
         fail(pending_.empty() ? "brak zamykającego cudzysłowu"
                               : "cudzysłów otwarty w tym wierszu nie jest zamknięty; wiersz odczytano do końca linii");
         record.fields.push_back(std::move(field));
-        record.lastLine = record.line;
+        record.lastLine = quoteLine;
         return std::move(record);
     };
     bool any = false;
