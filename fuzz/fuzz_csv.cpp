@@ -82,7 +82,6 @@ std::optional<Rows> strictRead(std::string_view text, char separator, std::strin
     return rows;
 }
 
-
 // The rules, line by line: a record starts at a line; a field that opens
 // with a quote ends at the next lone quote; when that quote is on a later
 // line, the record goes on over the lines only if the quote closes the field

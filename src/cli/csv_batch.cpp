@@ -228,8 +228,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             const bool utf32 = converted ? first.starts_with(std::string_view("\0", 1))
                                          : first.find(std::string_view("\0\0\0", 3)) != std::string_view::npos;
             err << "wiekola-cli: nagłówek CSV zawiera bajty zerowe: to zapewne tekst "
-                << (utf32 ? "UTF-32" : "UTF-16 bez znacznika kolejności bajtów")
-                << "; zapisz arkusz jako CSV UTF-8\n";
+                << (utf32 ? "UTF-32" : "UTF-16 bez znacznika kolejności bajtów") << "; zapisz arkusz jako CSV UTF-8\n";
             return CsvBatchStatus::Unreadable;
         }
         layout.separator = csv::detectSeparator(first);

@@ -97,8 +97,9 @@ TEST(BatchJobs, OutputErrorsAndStatusAreTheSameForAnyNumberOfJobs)
         {"csv", csvBatch(5000)},
         {"csv", csvBatch(3000) + "x;\"4000;20\nx;4000;\"20\n"},  // a stray quote among the rows
         // Rows longer than all chunks in flight may hold together, among short ones.
-        {"csv", csvBatch(500) + "x;" + std::string(3 << 20, '7') + ";20\n" + csvBatch(500)
-             + std::string(1 << 20, 'y') + ";1;2\n" + std::string(1 << 20, 'z') + ";1;2\n"},
+        {"csv",
+         csvBatch(500) + "x;" + std::string(3 << 20, '7') + ";20\n" + csvBatch(500) + std::string(1 << 20, 'y')
+             + ";1;2\n" + std::string(1 << 20, 'z') + ";1;2\n"},
         {"json", jsonBatch(500) + R"({"lata_policja":")" + std::string(3 << 20, '7') + "\"}\n" + jsonBatch(500)},
     };
     for (const auto& [format, input] : batches) {

@@ -232,9 +232,9 @@ TEST(Csv, RepeatedFieldColumnIsAUsageError)
 TEST(PolishCount, EachNumberTakesItsForm)
 {
     const std::pair<long long, const char*> cases[]{
-        {0, "0 pól"},   {1, "1 pole"},   {2, "2 pola"},     {4, "4 pola"},     {5, "5 pól"},    {11, "11 pól"},
-        {12, "12 pól"}, {14, "14 pól"},  {21, "21 pól"},    {22, "22 pola"},   {101, "101 pól"}, {112, "112 pól"},
-        {124, "124 pola"}, {1000, "1000 pól"},
+        {0, "0 pól"},     {1, "1 pole"},    {2, "2 pola"},     {4, "4 pola"},      {5, "5 pól"},
+        {11, "11 pól"},   {12, "12 pól"},   {14, "14 pól"},    {21, "21 pól"},     {22, "22 pola"},
+        {101, "101 pól"}, {112, "112 pól"}, {124, "124 pola"}, {1000, "1000 pól"},
     };
     for (const auto& [count, text] : cases)
         EXPECT_EQ(cli::countText(count, cli::kFields), text);

@@ -278,7 +278,8 @@ std::vector<Case> cases()
          "^wiekola-cli: '7{200}… \\(razem 5000 znaków\\)' is not a valid floating point value\\.\n$",
          {"Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
         {"a byte-order mark inside a text shown",
-         {"lata_policja=\xEF\xBB\xBF" "20"},
+         {"lata_policja=\xEF\xBB\xBF"
+          "20"},
          "",
          1,
          "^wiekola-cli: '\\\\u\\+FEFF20' is not a valid floating point value\\.\n$",
