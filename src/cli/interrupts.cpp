@@ -11,9 +11,9 @@
 namespace cli {
 namespace {
 
+#ifndef _WIN32
 volatile std::sig_atomic_t noted = 0;
 
-#ifndef _WIN32
 constexpr int kSignals[]{SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void note(int signal)
