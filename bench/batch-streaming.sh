@@ -78,10 +78,12 @@ with open(sys.argv[2], "rb", buffering=0) as pipe:
           >"$work/pipe" 2>/dev/null &
         pid=$!
       fi
-      sleep 0.3
+      # Interrupted once the output has begun.
+      for _ in $(seq 100); do [ -s "$work/out" ] && break; sleep 0.05; done
+      sleep 0.2
       kill -s "$signal" "$pid" 2>/dev/null || true
       wait "$pid" && status=0 || status=$?
-      [ "$target" = file ] || wait "$reader"
+      if [ "$target" != file ]; then wait "$reader" || echo "the slow reader ended with status $?"; fi
       want=$((128 + $(kill -l "$signal")))
       got=$(whole_json_lines "$work/out" 2>&1) && [ "$status" = "$want" ]
       check "SIG$signal into a $target, --jobs $jobs" $? "status $status (expected $want), $got whole lines written"
