@@ -109,12 +109,13 @@ std::optional<Record> Reader::next()
     record.fields.reserve(fieldsSeen_);
     std::string field;
     // A quoted field that goes past a line end: where its opening line ends
-    // in `field`, that line end, and the raw text after it, so that reading
-    // can start again at the next line when the quote turns out unbalanced.
+    // in `field`, that line end, and where a "" pair became one quote after
+    // it, so that the text after the line end can be read again as it came
+    // when the quote turns out unbalanced.
     long quoteLine = line_;
     std::optional<size_t> openingLineEnd;
     std::string lineEndInQuotes;
-    std::string rawAfter;
+    std::vector<size_t> pairsAfter;
     const auto fail = [&](std::string problem) {
         if (!record.problem)
             record.problem = std::move(problem);
@@ -122,7 +123,14 @@ std::optional<Record> Reader::next()
     // The quote opened on `quoteLine` is taken as a stray one: the record is
     // that line alone and what follows it is read again as rows.
     const auto unbalanced = [&](std::string_view unread) {
-        std::string rest = std::move(rawAfter);
+        std::string rest;
+        size_t from = *openingLineEnd + lineEndInQuotes.size();
+        for (const size_t pair : pairsAfter) {
+            rest.append(field, from, pair + 1 - from);
+            rest += '"';
+            from = pair + 1;
+        }
+        rest.append(field, from);
         rest.append(unread);
         rest.append(pending_, pendingPos_);
         pending_ = std::move(rest);
@@ -144,9 +152,9 @@ std::optional<Record> Reader::next()
         if (state == State::Quoted) {
             if (ch == '"') {
                 if (peek() == '"') {
-                    field += '"';
                     if (openingLineEnd)
-                        rawAfter += "\"\"";
+                        pairsAfter.push_back(field.size());
+                    field += '"';
                     get();
                     continue;
                 }
@@ -162,9 +170,7 @@ std::optional<Record> Reader::next()
                 if (end.size() == 2)
                     get();
                 ++line_;
-                if (openingLineEnd) {
-                    rawAfter += end;
-                } else {
+                if (!openingLineEnd) {
                     openingLineEnd = field.size();
                     lineEndInQuotes = end;
                 }
@@ -180,10 +186,6 @@ std::optional<Record> Reader::next()
             }
             field += ch;
             field.append(pending_, pendingPos_, stop - pendingPos_);
-            if (openingLineEnd) {
-                rawAfter += ch;
-                rawAfter.append(pending_, pendingPos_, stop - pendingPos_);
-            }
             pendingPos_ = stop;
             continue;
         }
@@ -207,7 +209,7 @@ std::optional<Record> Reader::next()
             state = State::Quoted;
             quoteLine = line_;
             openingLineEnd.reset();
-            rawAfter.clear();
+            pairsAfter.clear();
         } else if (ch == '"') {
             fail("cudzysłów wewnątrz pola bez cudzysłowu");
             field += ch;
