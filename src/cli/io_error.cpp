@@ -31,12 +31,16 @@ std::string systemErrorText(int error)
         {EBUSY, "urządzenie lub zasób zajęty"},
         {EEXIST, "plik już istnieje"},
         {EXDEV, "inny system plików"},
+#ifdef ETXTBSY
         {ETXTBSY, "plik jest w użyciu"},
+#endif
         {ESPIPE, "strumień nie pozwala na przesuwanie"},
         {EMFILE, "za dużo otwartych plików"},
         {ENFILE, "za dużo otwartych plików w systemie"},
         {ENOMEM, "brak pamięci"},
+#ifdef ELOOP
         {ELOOP, "za dużo dowiązań symbolicznych"},
+#endif
         {ENOTEMPTY, "folder nie jest pusty"},
         {EMLINK, "za dużo dowiązań"},
 #ifdef ECONNRESET
