@@ -3,9 +3,10 @@
 # of LINES generated officers (default 10^7, piped from the generator, so no
 # file of that size is written) in JSON Lines and CSV with one and two jobs,
 # against a bound of 16 MB; a reader that stops early (| head) gets whole
-# lines, the tool ends quietly with status 5; a run stopped by SIGINT or
-# SIGTERM leaves whole lines in its output file. Not a timed test: the figures
-# are printed with the load average.
+# lines, the tool ends quietly with status 5; a run stopped by SIGINT, SIGTERM
+# or SIGHUP, writing into a file or a slow pipe, leaves whole lines and ends
+# by the signal (status 128 + its number). Not a timed test: the figures are
+# printed with the load average.
 #   bench/batch-streaming.sh [LINES] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,16 +57,37 @@ for jobs in 1 2; do
   got=$(whole_json_lines "$work/head" 2>&1) && [ "$got" = 1000 ] && [ "$status" = 5 ] && [ ! -s "$work/stderr" ]
   check "| head --jobs $jobs" $? "status $status, $got lines, stderr $(wc -c <"$work/stderr") bytes"
 
-  for signal in INT TERM; do
-    # A job started with & ignores SIGINT unless given back its default.
-    env --default-signal="$signal" "$cli" --batch --jobs "$jobs" "${polish[@]}" <"$work/officers.jsonl" \
-      >"$work/out" 2>/dev/null &
-    pid=$!
-    sleep 0.3
-    kill -s "$signal" "$pid" 2>/dev/null || true
-    wait "$pid" && status=0 || status=$?
-    got=$(whole_json_lines "$work/out" 2>&1)
-    check "SIG$signal --jobs $jobs" $? "status $status, $got whole lines written"
+  for signal in INT TERM HUP; do
+    for target in file "slow pipe"; do
+      # A job started with & ignores SIGINT unless given back its default.
+      rm -f "$work/out" "$work/pipe"
+      if [ "$target" = file ]; then
+        env --default-signal="$signal" "$cli" --batch --jobs "$jobs" "${polish[@]}" <"$work/officers.jsonl" \
+          >"$work/out" 2>/dev/null &
+        pid=$!
+      else
+        mkfifo "$work/pipe"
+        python3 -c 'import sys, time
+out = open(sys.argv[1], "wb")
+with open(sys.argv[2], "rb", buffering=0) as pipe:
+    while data := pipe.read(3000):
+        out.write(data)
+        time.sleep(0.002)' "$work/out" "$work/pipe" &
+        reader=$!
+        env --default-signal="$signal" "$cli" --batch --jobs "$jobs" "${polish[@]}" <"$work/officers.jsonl" \
+          >"$work/pipe" 2>/dev/null &
+        pid=$!
+      fi
+      # Interrupted once the output has begun.
+      for _ in $(seq 100); do [ -s "$work/out" ] && break; sleep 0.05; done
+      sleep 0.2
+      kill -s "$signal" "$pid" 2>/dev/null || true
+      wait "$pid" && status=0 || status=$?
+      if [ "$target" != file ]; then wait "$reader" || echo "the slow reader ended with status $?"; fi
+      want=$((128 + $(kill -l "$signal")))
+      got=$(whole_json_lines "$work/out" 2>&1) && [ "$status" = "$want" ]
+      check "SIG$signal into a $target, --jobs $jobs" $? "status $status (expected $want), $got whole lines written"
+    done
   done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,6 +1,8 @@
 // The CSV batch on any bytes: it ends without a crash; its output reads back
-// through a strict RFC 4180 reader; and when the input is well-formed CSV,
-// every input row is answered by exactly one output row holding its cells.
+// through a strict RFC 4180 reader; and every record of a small reference
+// reader, written line by line from the rules, is answered by exactly one
+// output row, holding its cells when it is well-formed and naming its line
+// when it is not, and a record over several lines is noted with its lines.
 
 #include "cli/csv_batch.h"
 #include "fuzz_common.h"
@@ -80,6 +82,110 @@ std::optional<Rows> strictRead(std::string_view text, char separator, std::strin
     return rows;
 }
 
+// The rules, line by line: a record starts at a line; a field that opens
+// with a quote ends at the next lone quote; when that quote is on a later
+// line, the record goes on over the lines only if the quote closes the field
+// (a separator, a line end or the end follows); else, or when no quote
+// closes it and a line end follows the opening one, the record is the
+// opening quote's line alone and reading starts again at the next line.
+struct RefRecord {
+    long line = 0;
+    long lastLine = 0;
+    std::vector<std::string> cells;
+    bool wellFormed = true;
+};
+
+size_t lineEndSize(std::string_view text, size_t i)
+{
+    if (i >= text.size())
+        return 0;
+    if (text.compare(i, 2, "\r\n") == 0)
+        return 2;
+    return text[i] == '\r' || text[i] == '\n' ? 1 : 0;
+}
+
+std::vector<RefRecord> referenceRead(std::string_view text, char separator)
+{
+    // Where each line starts (from 1), to restart at a line.
+    std::vector<size_t> lineStarts{0};
+    for (size_t i = 0; i < text.size();) {
+        const size_t end = lineEndSize(text, i);
+        i += end == 0 ? 1 : end;
+        if (end > 0)
+            lineStarts.push_back(i);
+    }
+    std::vector<RefRecord> records;
+    size_t line = 1;  // the line the next record starts at
+    while (line <= lineStarts.size() && lineStarts[line - 1] < text.size()) {
+        size_t i = lineStarts[line - 1];
+        if (lineEndSize(text, i) > 0) {  // an empty line is no record
+            ++line;
+            continue;
+        }
+        RefRecord record;
+        record.line = static_cast<long>(line);
+        size_t current = line;  // the line `i` is on
+        size_t restart = 0;     // when set, the line the next record starts at
+        for (;;) {
+            std::string cell;
+            if (i < text.size() && text[i] == '"') {
+                const size_t open = i;
+                size_t close = open + 1;
+                for (; close < text.size(); ++close)
+                    if (text[close] == '"') {
+                        if (close + 1 < text.size() && text[close + 1] == '"')
+                            ++close;
+                        else
+                            break;
+                    }
+                const std::string_view inside = text.substr(open + 1, close - open - 1);
+                const bool overLines = inside.find_first_of("\r\n") != std::string_view::npos;
+                const size_t after = close + 1;
+                const bool closes = close < text.size()
+                    && (after >= text.size() || text[after] == separator || lineEndSize(text, after) > 0);
+                if (overLines && !closes) {
+                    record.wellFormed = false;
+                    restart = current + 1;
+                    break;
+                }
+                for (size_t k = 0; k < inside.size(); ++k) {
+                    cell += inside[k];
+                    if (inside[k] == '"')
+                        ++k;  // the second of a pair
+                }
+                for (size_t k = 0; k < inside.size();) {
+                    const size_t end = lineEndSize(inside, k);
+                    current += end > 0 ? 1 : 0;
+                    k += end > 0 ? end : 1;
+                }
+                i = std::min(after, text.size());
+                if (close >= text.size()) {
+                    record.wellFormed = false;
+                } else if (!closes) {
+                    record.wellFormed = false;
+                    while (i < text.size() && text[i] != separator && lineEndSize(text, i) == 0)
+                        ++i;
+                }
+            } else {
+                while (i < text.size() && text[i] != separator && lineEndSize(text, i) == 0) {
+                    record.wellFormed = record.wellFormed && text[i] != '"';
+                    cell += text[i++];
+                }
+            }
+            record.cells.push_back(std::move(cell));
+            if (i < text.size() && text[i] == separator) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        record.lastLine = static_cast<long>(restart ? restart - 1 : current);
+        records.push_back(std::move(record));
+        line = restart ? restart : current + 1;
+    }
+    return records;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -113,29 +219,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!answered)
         fuzz::fail("the output is not strict RFC 4180: " + fuzz::quoted(output) + " from " + fuzz::quoted(input));
 
-    // A well-formed UTF-8 input: one answer per row, every cell in its place.
+    // A UTF-8 input: one answer per reference record, every cell of a
+    // well-formed one in its place, the line of one that is not named.
     const std::string_view text = std::string_view(input).substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     if (status == cli::CsvBatchStatus::Unreadable || input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"))
         return 0;
-    const auto rows = strictRead(text, separator, "");
-    if (!rows || rows->empty())
-        return 0;
-    if (answered->size() != rows->size())
-        fuzz::fail(std::to_string(rows->size()) + " rows in, " + std::to_string(answered->size())
+    const std::vector<RefRecord> rows = referenceRead(text, separator);
+    if (rows.empty())
+        fuzz::fail("an output from no record: " + fuzz::quoted(input));
+    if (answered->size() != rows.size())
+        fuzz::fail(std::to_string(rows.size()) + " records in, " + std::to_string(answered->size())
                    + " out: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
-    const size_t columns = rows->front().size();
-    for (size_t r = 0; r < rows->size(); ++r) {
-        const auto& row = (*rows)[r];
+    const size_t columns = rows.front().cells.size();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const RefRecord& row = rows[r];
         const auto& answer = (*answered)[r];
-        const size_t kept = r == 0 ? columns : std::max(columns, row.size());
+        const std::string where = "row " + std::to_string(r + 1) + " (line " + std::to_string(row.line) + ")";
+        if (row.lastLine > row.line
+            && err.str().find("wiersze " + std::to_string(row.line) + "–" + std::to_string(row.lastLine) + " ")
+                == std::string::npos)
+            fuzz::fail(where + " over lines, not noted: " + fuzz::quoted(input) + " -> " + fuzz::quoted(err.str()));
+        if (r > 0) {
+            const std::string& blad = answer.at(columns + 6);
+            const bool named = blad.starts_with("wiersz " + std::to_string(row.line) + ": ");
+            if (!row.wellFormed && !named)
+                fuzz::fail(where + " is malformed, its line not named: " + fuzz::quoted(input) + " -> "
+                           + fuzz::quoted(output));
+            if (blad.starts_with("wiersz ") && !named)
+                fuzz::fail(where + ": a wrong line named: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
+        }
+        if (!row.wellFormed)
+            continue;
+        const size_t kept = r == 0 ? columns : std::max(columns, row.cells.size());
         if (answer.size() != kept + 7)
-            fuzz::fail("row " + std::to_string(r + 1) + " has " + std::to_string(answer.size())
-                       + " cells: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
-        for (size_t c = 0; c < row.size(); ++c) {
+            fuzz::fail(where + " has " + std::to_string(answer.size()) + " cells: " + fuzz::quoted(input) + " -> "
+                       + fuzz::quoted(output));
+        for (size_t c = 0; c < row.cells.size(); ++c) {
             const size_t at = c < columns ? c : c + 7;
-            if (answer[at] != row[c])
-                fuzz::fail("row " + std::to_string(r + 1) + " cell " + std::to_string(c + 1)
-                           + " changed: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
+            if (answer[at] != row.cells[c])
+                fuzz::fail(where + " cell " + std::to_string(c + 1) + " changed: " + fuzz::quoted(input) + " -> "
+                           + fuzz::quoted(output));
         }
     }
     return 0;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The checks CI runs after the ordinary tests: every test under AddressSanitizer
-# and UndefinedBehaviorSanitizer, each fuzz target for a bounded time, and the
-# core on aarch64 under qemu compared with x86-64, and the Windows build with
-# its tests under Wine. Each step's time is shown.
+# and UndefinedBehaviorSanitizer, the batch tests under ThreadSanitizer, each
+# fuzz target for a bounded time, and the core on aarch64 under qemu compared
+# with x86-64, and the Windows build with its tests under Wine. Each step's
+# time is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ step() {
   echo "=== $name: done in $((SECONDS - start)) s"
 }
 step "tests under sanitizers" scripts/test-asan.sh
+step "batch tests under ThreadSanitizer" scripts/test-tsan.sh
 step "fuzz targets, ${FUZZ_SECONDS:-60} s each" scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 step "aarch64 against x86-64" scripts/cross-aarch64.sh
 step "Windows build and its tests under Wine" scripts/windows-test.sh

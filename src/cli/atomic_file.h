@@ -1,6 +1,9 @@
 #pragma once
 // Writes a whole file or nothing: the content goes to a temporary file in the
-// same folder, which replaces the target only once it is complete.
+// same folder, which replaces the target only once it is complete, with the
+// mode and owner of the file it replaces. A symbolic link is followed to its
+// target; a pipe (FIFO) or a character device is written directly, as it
+// comes; anything else that is not a regular file is refused.
 
 #include <stdexcept>
 #include <string>

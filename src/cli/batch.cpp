@@ -149,6 +149,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
     std::string line;
     const auto read = [&](Chunk<Line>& chunk) {
         while (chunk.records.size() < kChunkRecords && chunk.input.size() < kChunkBytes) {
+            chunk.bytes = chunk.input.size();
             if (!std::getline(in, line))
                 return false;
             ++lineNumber;
@@ -166,6 +167,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
             if (line.capacity() > kChunkBytes)
                 line = std::string();
         }
+        chunk.bytes = chunk.input.size();
         return true;
     };
     const auto answer = [&](Chunk<Line>& chunk) {

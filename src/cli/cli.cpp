@@ -76,6 +76,21 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
     return {*field, argument.substr(equals + 1)};
 }
 
+// The calculation's message after the results written before it; when the
+// results cannot be written, the message still comes, before the failure's own.
+void reportCalculationError(const std::string& message, std::ostream& out, std::ostream& err)
+{
+    const std::string line = "wiekola-cli: " + errorForTerminal(message) + "\n";
+    try {
+        out.flush();
+    } catch (...) {
+        err.tie(nullptr);
+        err << line;
+        throw;
+    }
+    err << line;
+}
+
 int runProjection(const Assignments& entries, const calc::Separators& separators, bool json,
                   const std::optional<std::string>& chartFile, std::ostream& out, std::ostream& err)
 {
@@ -87,13 +102,15 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
     for (const auto& row : rows) {
         if (row.click.error) {
             // No chart of a calculation that failed; an older chart stays as it was.
-            err << "wiekola-cli: " << forTerminal(*row.click.error) << '\n';
+            reportCalculationError(*row.click.error, out, err);
             if (chartFile)
                 err << "wiekola-cli: wykresu \"" << forTerminal(*chartFile) << "\" nie zapisano\n";
             return kCalculationError;
         }
     }
-    if (chartFile) {
+    if (chartFile && *chartFile == "-") {
+        out << projectionChartSvg(rows, separators);  // after the table, on standard output
+    } else if (chartFile) {
         try {
             writeFileWhole(*chartFile, projectionChartSvg(rows, separators));
         } catch (const FileWriteError& e) {
@@ -178,7 +195,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     app.add_flag("--projekcja", projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
                  "(limit 75%) lub przez 20 lat");
-    app.add_option("--wykres", chartFile, "Z --projekcja: zapisz wykres brutto i netto do pliku SVG");
+    app.add_option("--wykres", chartFile,
+                   "Z --projekcja: zapisz wykres brutto i netto do pliku SVG (- = na standardowe wyjście, po tabeli)");
     std::optional<std::string> rulesYear;
     std::optional<std::string> entryText;
     app.add_option("--przepisy", rulesYear,
@@ -285,7 +303,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
             printTodayAnswer(out, *todayAnswer, false, details, separators);
     }
     if (outcome.error)
-        err << "wiekola-cli: " << forTerminal(*outcome.error) << '\n';
+        reportCalculationError(*outcome.error, out, err);
     if (withheld)
         err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
     return outcome.error || withheld ? kCalculationError : kOk;

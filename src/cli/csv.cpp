@@ -108,11 +108,41 @@ std::optional<Record> Reader::next()
     record.line = line_;
     record.fields.reserve(fieldsSeen_);
     std::string field;
-    bool quoteInside = false;  // a "" pair inside the current quoted field
-    long quoteLine = line_;    // where the current quoted field opened
+    // A quoted field that goes past a line end: where its opening line ends
+    // in `field`, that line end, and where a "" pair became one quote after
+    // it, so that the text after the line end can be read again as it came
+    // when the quote turns out unbalanced.
+    long quoteLine = line_;
+    std::optional<size_t> openingLineEnd;
+    std::string lineEndInQuotes;
+    std::vector<size_t> pairsAfter;
     const auto fail = [&](std::string problem) {
         if (!record.problem)
             record.problem = std::move(problem);
+    };
+    // The quote opened on `quoteLine` is taken as a stray one: the record is
+    // that line alone and what follows it is read again as rows.
+    const auto unbalanced = [&](std::string_view unread) {
+        std::string rest;
+        size_t from = *openingLineEnd + lineEndInQuotes.size();
+        for (const size_t pair : pairsAfter) {
+            rest.append(field, from, pair + 1 - from);
+            rest += '"';
+            from = pair + 1;
+        }
+        rest.append(field, from);
+        rest.append(unread);
+        rest.append(pending_, pendingPos_);
+        pending_ = std::move(rest);
+        pendingPos_ = 0;
+        field.resize(*openingLineEnd);
+        record.lineEnd = lineEndInQuotes;
+        line_ = quoteLine + 1;
+        fail(pending_.empty() ? "brak zamykającego cudzysłowu"
+                              : "cudzysłów otwarty w tym wierszu nie jest zamknięty; wiersz odczytano do końca linii");
+        record.fields.push_back(std::move(field));
+        record.lastLine = quoteLine;
+        return std::move(record);
     };
     bool any = false;
 
@@ -122,23 +152,48 @@ std::optional<Record> Reader::next()
         if (state == State::Quoted) {
             if (ch == '"') {
                 if (peek() == '"') {
+                    if (openingLineEnd)
+                        pairsAfter.push_back(field.size());
                     field += '"';
-                    quoteInside = true;
                     get();
-                } else {
-                    state = State::AfterQuote;
+                    continue;
                 }
+                // A field over several lines holds only when it closes as a field does.
+                const int after = peek();
+                if (openingLineEnd && after >= 0 && after != separator_ && after != '\r' && after != '\n')
+                    return unbalanced("\"");
+                state = State::AfterQuote;
                 continue;
             }
-            if (ch == '\n' || (ch == '\r' && peek() != '\n'))
+            if (ch == '\n' || ch == '\r') {
+                const std::string end = ch == '\r' && peek() == '\n' ? "\r\n" : std::string(1, ch);
+                if (end.size() == 2)
+                    get();
                 ++line_;
+                if (!openingLineEnd) {
+                    openingLineEnd = field.size();
+                    lineEndInQuotes = end;
+                }
+                field += end;
+                continue;
+            }
+            // The rest of a run of plain characters at once.
+            size_t stop = pendingPos_;
+            for (; stop < pending_.size(); ++stop) {
+                const char next = pending_[stop];
+                if (next == '"' || next == '\r' || next == '\n')
+                    break;
+            }
             field += ch;
+            field.append(pending_, pendingPos_, stop - pendingPos_);
+            pendingPos_ = stop;
             continue;
         }
         if (ch == '\n' || ch == '\r') {
             record.lineEnd = ch == '\r' && peek() == '\n' ? "\r\n" : std::string(1, ch);
             if (record.lineEnd == "\r\n")
                 get();
+            record.lastLine = line_;
             ++line_;
             record.blank = !any;
             record.fields.push_back(std::move(field));
@@ -152,8 +207,9 @@ std::optional<Record> Reader::next()
             state = State::FieldStart;
         } else if (ch == '"' && state == State::FieldStart) {
             state = State::Quoted;
-            quoteInside = false;
             quoteLine = line_;
+            openingLineEnd.reset();
+            pairsAfter.clear();
         } else if (ch == '"') {
             fail("cudzysłów wewnątrz pola bez cudzysłowu");
             field += ch;
@@ -175,27 +231,11 @@ std::optional<Record> Reader::next()
         }
     }
     if (state == State::Quoted) {
-        const size_t lineEnd = field.find_first_of("\r\n");
-        if (lineEnd == std::string::npos) {
-            fail("brak zamykającego cudzysłowu");
-        } else if (quoteInside) {
-            throw Unreadable("wiersz " + std::to_string(quoteLine)
-                             + ": cudzysłów otwarty w tym wierszu nie jest "
-                               "zamknięty do końca pliku, a dalej są inne cudzysłowy; nie da się ustalić bez "
-                               "zgadywania, gdzie kończy się pole (sprawdź cudzysłowy w tym wierszu)");
-        } else {
-            // Read the record up to the end of its line and what follows as rows again.
-            const size_t rest = field.compare(lineEnd, 2, "\r\n") == 0 ? lineEnd + 2 : lineEnd + 1;
-            record.lineEnd = field.substr(lineEnd, rest - lineEnd);
-            pending_ = field.substr(rest);
-            pendingPos_ = 0;
-            field.resize(lineEnd);
-            line_ = quoteLine + 1;
-            fail(pending_.empty() ? "brak zamykającego cudzysłowu"
-                                  : "cudzysłów otwarty w tym wierszu nie jest zamknięty; wiersz odczytano do końca "
-                                    "linii");
-        }
+        if (openingLineEnd)
+            return unbalanced("");
+        fail("brak zamykającego cudzysłowu");
     }
+    record.lastLine = line_;
     record.fields.push_back(std::move(field));
     return record;
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -17,15 +16,10 @@ namespace cli::csv {
 struct Record {
     std::vector<std::string> fields;
     long line = 0;                       // where the record starts, from 1
+    long lastLine = 0;                   // where it ends: later than `line` when a quoted field holds line ends
     std::optional<std::string> problem;  // set when the record is malformed
     std::string lineEnd;                 // "\n", "\r\n", "\r", or empty at the end of the input
     bool blank = false;                  // an empty line: nothing before its end
-};
-
-// The rest of the input cannot be read without guessing where a field ends.
-class Unreadable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 class Reader {
@@ -40,9 +34,11 @@ public:
     std::string_view peekFirstLine();
 
     // The next record; nothing at the end. A malformed record is returned
-    // with its problem and reading goes on after it. A quote left open to the
-    // end of the input is reported on its record, which ends at the line end
-    // after the quote, when no other quote follows; else Unreadable is thrown.
+    // with its problem and reading goes on after it. A quoted field holds
+    // line ends only when it closes as a field does (before a separator, a
+    // line end or the end of the input); a quote that stays open, or closes
+    // on a later line with more text after it, is reported on its own line's
+    // record, and reading goes on at the next line: no row swallows another.
     std::optional<Record> next();
 
 private:

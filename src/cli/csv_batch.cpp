@@ -3,6 +3,7 @@
 #include "blank_lines.h"
 #include "click.h"
 #include "ordered_batch.h"
+#include "polish_count.h"
 #include "terminal_text.h"
 #include "today_csv.h"
 #include "utf16.h"
@@ -67,8 +68,12 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
     std::vector<std::string> normal;
     for (const auto& name : names) {
         normal.push_back(normalName(name));
-        if (layout.today && normal.back() == kEntryDateColumn && !layout.dateColumn)
+        if (layout.today && normal.back() == kEntryDateColumn) {
+            if (layout.dateColumn)
+                return "kolumny \"" + forTerminal(names[*layout.dateColumn], 40) + "\" i \"" + forTerminal(name, 40)
+                    + "\" to to samo pole " + std::string(kEntryDateColumn);
             layout.dateColumn = layout.columns.size();
+        }
         const auto field = calc::entryFieldByName(normal.back());
         for (size_t i = 0; field && i + 1 < normal.size(); ++i)
             if (layout.columns[i] == field)
@@ -129,6 +134,15 @@ csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& conve
     return csv::Reader(input, hadBom ? "" : start, ';');
 }
 
+// A record over several lines is said so, with its lines: a stray quote
+// must not merge rows unnoticed.
+void noteLines(const csv::Record& record, std::ostream& err)
+{
+    if (record.lastLine > record.line)
+        err << "wiekola-cli: CSV: wiersze " << record.line << "–" << record.lastLine
+            << " odczytano jako jeden wiersz arkusza (pole w cudzysłowie zawiera koniec linii)\n";
+}
+
 }  // namespace
 
 std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed)
@@ -145,7 +159,8 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
     std::optional<std::string> problem = record.problem;
     const size_t columns = layout.columns.size();
     if (!problem && record.fields.size() != columns)
-        problem = std::to_string(record.fields.size()) + " pól zamiast " + std::to_string(columns);
+        problem = countText(static_cast<long long>(record.fields.size()), kFields) + " zamiast "
+            + std::to_string(columns);
 
     // The input cells are written first and then handed to the click, so a
     // long cell is held twice at most.
@@ -209,8 +224,12 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         layout.today = today;
         const std::string_view first = reader.peekFirstLine();
         if (first.find('\0') != std::string_view::npos) {
-            err << "wiekola-cli: nagłówek CSV zawiera bajty zerowe: to zapewne tekst UTF-16 bez znacznika "
-                   "kolejności bajtów; zapisz arkusz jako CSV UTF-8\n";
+            // UTF-32 has three zero bytes beside each letter of a header (as
+            // UTF-16 read from its mark, a zero character right after the mark).
+            const bool utf32 = converted ? first.starts_with(std::string_view("\0", 1))
+                                         : first.find(std::string_view("\0\0\0", 3)) != std::string_view::npos;
+            err << "wiekola-cli: nagłówek CSV zawiera bajty zerowe: to zapewne tekst "
+                << (utf32 ? "UTF-32" : "UTF-16 bez znacznika kolejności bajtów") << "; zapisz arkusz jako CSV UTF-8\n";
             return CsvBatchStatus::Unreadable;
         }
         layout.separator = csv::detectSeparator(first);
@@ -222,6 +241,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                 << (header && header->problem ? ": " + *header->problem : std::string()) << '\n';
             return CsvBatchStatus::BadHeader;
         }
+        noteLines(*header, err);
         if (const auto problem = readHeader(header->fields, layout, err)) {
             err << "wiekola-cli: " << *problem << '\n';
             return CsvBatchStatus::BadHeader;
@@ -245,8 +265,10 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                     blank.add(record->line);
                     continue;
                 }
+                noteLines(*record, err);
                 for (const auto& field : record->fields)
                     bytes += field.size() + 1;
+                chunk.bytes = bytes;
                 chunk.records.push_back(std::move(*record));
             }
             return true;
@@ -264,8 +286,6 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         answerInOrder<csv::Record>(jobs, read, answer, write);
         blank.report(err);
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
-    } catch (const csv::Unreadable& e) {
-        err << "wiekola-cli: CSV: " << e.what() << '\n';
     } catch (const InvalidUtf16& e) {
         err << "wiekola-cli: CSV: " << e.what() << '\n';
     }

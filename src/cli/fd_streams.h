@@ -3,10 +3,15 @@
 // flush is checked: a failure throws InputError or OutputError with errno,
 // which an iostream with badbit in its exception mask passes on unchanged.
 
+#include <cstddef>
 #include <streambuf>
 #include <vector>
 
 namespace cli {
+
+// Writes all of `data` to `fd`, waiting out EAGAIN and finishing the line
+// being written when interrupted; a failure throws OutputError.
+void writeFully(int fd, const char* data, size_t size);
 
 class FdOutBuf : public std::streambuf {
 public:

@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "fd_streams.h"
+#include "interrupts.h"
 #include "regional/regional_settings.h"
 
 #include <csignal>
@@ -32,16 +33,31 @@ int main()
     return status;
 }
 #else
+#ifdef __GLIBC__
+#include <malloc.h>
+
+constexpr int kOwnMappingBytes = 1 << 20;
+#endif
+
 int main(int argc, char** argv)
 {
     // A closed pipe is reported by write() as EPIPE and ends the run with its
     // own status instead of killing the process half-way through a line.
     std::signal(SIGPIPE, SIG_IGN);
+    cli::installInterruptHandlers();
+#ifdef __GLIBC__
+    // A very long line's texts (megabytes) are mapped and given back when
+    // freed, not kept in each job thread's own heap: glibc otherwise raises
+    // this threshold after the first such block, and memory grows with jobs.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     std::ios::sync_with_stdio(false);
     cli::FdInBuf inBuf(0);
     cli::FdOutBuf outBuf(1);
     std::istream in(&inBuf);
     std::ostream out(&outBuf);
-    return cli::run(argc, argv, in, out, std::cerr, regional::systemSeparators());
+    const int status = cli::run(argc, argv, in, out, std::cerr, regional::systemSeparators());
+    cli::stopIfInterrupted();
+    return status;
 }
 #endif

@@ -1,7 +1,11 @@
 #pragma once
 // Records answered in chunks, on several threads when asked, and written in
 // input order: the output is the same for any number of jobs. At most a few
-// chunks per job are held at once, so memory does not grow with the input.
+// chunks per job are held at once, and no more input bytes than a few
+// ordinary chunks' worth (or one chunk, when a single record is longer), so
+// memory grows neither with the input nor, for very long records, with jobs.
+
+#include "interrupts.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -26,6 +30,7 @@ struct Chunk {
     std::vector<Record> records;
     std::string input;  // the records' bytes, for records that point into it
     std::string output;
+    size_t bytes = 0;            // the records' size in the input, set by the reader
     bool failed = false;         // some record's answer holds an error
     std::exception_ptr problem;  // answering threw: passed on when written
 
@@ -39,6 +44,7 @@ struct Chunk {
             else
                 text->clear();
         }
+        bytes = 0;
         failed = false;
         problem = nullptr;
     }
@@ -136,6 +142,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     // Declared after the workers: the workers are told to stop, then joined.
     const Stop stop{mutex, changed, stopping};
     try {
+        const InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
         for (unsigned i = 0; i < jobs; ++i)
             workers.emplace_back(work);
     } catch (const std::system_error&) {
@@ -147,6 +154,8 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     }
 
     const size_t ahead = static_cast<size_t>(jobs) + 2;
+    const size_t byteBudget = ahead * kChunkBytes;
+    size_t inFlight = 0;  // the bytes of the chunks queued, on this thread only
     std::exception_ptr readProblem;
     std::vector<std::shared_ptr<Slot>> spare;
     bool end = false;
@@ -154,7 +163,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         while (!end) {
             {
                 const std::lock_guard lock(mutex);
-                if (queue.size() >= ahead)
+                if (queue.size() >= ahead || (!queue.empty() && inFlight >= byteBudget))
                     break;
             }
             // A written chunk is used again, with the room of its texts.
@@ -175,6 +184,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
                 spare.push_back(std::move(slot));
                 continue;
             }
+            inFlight += slot->chunk.bytes;
             const std::lock_guard lock(mutex);
             queue.push_back(std::move(slot));
             changed.notify_all();
@@ -191,6 +201,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         if (first->chunk.problem)
             std::rethrow_exception(first->chunk.problem);
         write(first->chunk);
+        inFlight -= first->chunk.bytes;
         first->chunk.clear();
         first->taken = false;
         first->done = false;

@@ -97,7 +97,7 @@ void printProjection(std::ostream& out, const std::vector<ProjectionRow>& rows)
         std::vector<std::string> cells{forTerminal(row.years)};
         for (const auto& text : row.click.window.results)
             cells.push_back(text);
-        cells.push_back(row.click.error        ? "błąd: " + forTerminal(*row.click.error)
+        cells.push_back(row.click.error        ? "błąd: " + errorForTerminal(*row.click.error)
                             : row.reachesCap75 ? "← osiągnięto limit 75%"
                                                : "");
         table.addRow(std::move(cells));

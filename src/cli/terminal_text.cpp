@@ -1,6 +1,10 @@
 #include "terminal_text.h"
 
+#include "polish_count.h"
+
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace cli {
 namespace {
@@ -43,6 +47,63 @@ void appendHex(std::string& out, unsigned char c)
     out += kDigits[c & 0xF];
 }
 
+// The code point of a well-formed UTF-8 character of `length` bytes.
+char32_t decode(std::string_view text, size_t i, size_t length)
+{
+    static constexpr std::array<unsigned, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(text[i]) & kLeadBits[length];
+    for (size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+    return code;
+}
+
+// Characters that show nothing or turn the text around: a byte-order mark,
+// zero-width and joining characters, direction marks and overrides, line
+// and paragraph separators, variation selectors and tags.
+bool invisible(char32_t c)
+{
+    static constexpr std::array<std::pair<char32_t, char32_t>, 15> kRanges{{
+        {0x00AD, 0x00AD},
+        {0x034F, 0x034F},
+        {0x061C, 0x061C},
+        {0x115F, 0x1160},
+        {0x17B4, 0x17B5},
+        {0x180B, 0x180F},
+        {0x200B, 0x200F},
+        {0x2028, 0x202E},
+        {0x2060, 0x206F},
+        {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0},
+        {0xFFF0, 0xFFFB},
+        {0xE0000, 0xE0FFF},
+    }};
+    return std::any_of(kRanges.begin(), kRanges.end(),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+void appendCodePoint(std::string& out, char32_t c)
+{
+    static constexpr std::array<char, 16> kDigits{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                  '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    out += "\\u+";
+    int shift = c > 0xFFFF ? 16 : 12;
+    for (; shift >= 0; shift -= 4)
+        out += kDigits[(c >> shift) & 0xF];
+}
+
+// Characters as a person counts them: a byte that is not UTF-8 counts as one.
+size_t characterCount(std::string_view text)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const size_t length = utf8Length(text, i);
+        i += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::string forTerminal(std::string_view text, size_t maxBytes)
@@ -67,12 +128,26 @@ std::string forTerminal(std::string_view text, size_t maxBytes)
             i += length == 0 ? 1 : length;
             continue;
         }
-        out.append(text.substr(i, length));
+        if (invisible(decode(text, i, length)))
+            appendCodePoint(out, decode(text, i, length));
+        else
+            out.append(text.substr(i, length));
         i += length;
     }
     if (i < text.size())
-        out += "… (razem " + std::to_string(text.size()) + " bajtów)";
+        out += "… (razem " + countText(static_cast<long long>(characterCount(text)), kCharacters) + ")";
     return out;
+}
+
+std::string errorForTerminal(std::string_view message, size_t maxBytes)
+{
+    const size_t open = message.find('\'');
+    const size_t close = message.rfind('\'');
+    if (message.size() <= maxBytes || open == std::string_view::npos || close == open)
+        return forTerminal(message, maxBytes);
+    return forTerminal(message.substr(0, open + 1), maxBytes)
+        + forTerminal(message.substr(open + 1, close - open - 1), maxBytes)
+        + forTerminal(message.substr(close), maxBytes);
 }
 
 }  // namespace cli

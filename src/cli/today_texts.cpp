@@ -1,5 +1,7 @@
 #include "today_texts.h"
 
+#include "polish_count.h"
+
 #include <array>
 
 namespace cli {
@@ -53,14 +55,8 @@ std::string serviceText(int months)
     const int years = months / kMonthsPerYear;
     const int rest = months % kMonthsPerYear;
     std::string text;
-    if (years > 0 || rest == 0) {
-        const int last = years % 10;
-        const int lastTwo = years % 100;
-        const char* word = years == 1                                    ? "rok"
-            : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "lata"
-                                                                         : "lat";
-        text = std::to_string(years) + " " + word;
-    }
+    if (years > 0 || rest == 0)
+        text = countText(years, kYears);
     if (rest > 0)
         text += (text.empty() ? "" : " ") + std::to_string(rest) + " mies.";
     return text;

@@ -95,7 +95,12 @@ TEST(BatchJobs, OutputErrorsAndStatusAreTheSameForAnyNumberOfJobs)
     const std::vector<std::pair<std::string, std::string>> batches = {
         {"json", jsonBatch(5000)},
         {"csv", csvBatch(5000)},
-        {"csv", csvBatch(3000) + "x;\"4000;20\nx;4000;\"20\n"},  // unreadable after the rows before it
+        {"csv", csvBatch(3000) + "x;\"4000;20\nx;4000;\"20\n"},  // a stray quote among the rows
+        // Rows longer than all chunks in flight may hold together, among short ones.
+        {"csv",
+         csvBatch(500) + "x;" + std::string(3 << 20, '7') + ";20\n" + csvBatch(500) + std::string(1 << 20, 'y')
+             + ";1;2\n" + std::string(1 << 20, 'z') + ";1;2\n"},
+        {"json", jsonBatch(500) + R"({"lata_policja":")" + std::string(3 << 20, '7') + "\"}\n" + jsonBatch(500)},
     };
     for (const auto& [format, input] : batches) {
         const Result one = runBatch(input, {"--format", format.c_str(), "--jobs", "1"});

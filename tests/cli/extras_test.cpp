@@ -3,6 +3,7 @@
 #include "cli/chart_svg.h"
 #include "cli/cli.h"
 #include "cli/csv.h"
+#include "cli/polish_count.h"
 #include "cli/projection.h"
 
 #include <gtest/gtest.h>
@@ -120,12 +121,8 @@ std::vector<cli::csv::Record> readAll(std::string_view text, char separator)
 {
     cli::csv::Reader reader(text, separator);
     std::vector<cli::csv::Record> records;
-    try {
-        while (auto r = reader.next())
-            records.push_back(*r);
-    } catch (const cli::csv::Unreadable&) {
-        // an open quote with more quotes after it: the rest is not read
-    }
+    while (auto r = reader.next())
+        records.push_back(*r);
     return records;
 }
 
@@ -216,7 +213,7 @@ TEST(Csv, BatchKeepsInputColumnsAndTheByteOrderMark)
               "podatek_dochodowy;wiekola_netto;blad\r\n"
               "\"Nowak; Jan\";20;4000;4\u00a0333,33;53,00;2\u00a0296,67;206,70;211,00;1\u00a0878,97;\r\n"
               "Zły;20;12x;;;;;;;wiersz 3: znak po zamykającym cudzysłowie\r\n"
-              "Krótki;20;;;;;;;;wiersz 4: 2 pól zamiast 3\r\n"
+              "Krótki;20;;;;;;;;wiersz 4: 2 pola zamiast 3\r\n"
               "Kowal;20;abc;;;;;;;'abc' is not a valid floating point value.\r\n");
     EXPECT_NE(err.str().find("nazwisko"), std::string::npos);  // carried through, with a warning
 }
@@ -231,3 +228,15 @@ TEST(Csv, RepeatedFieldColumnIsAUsageError)
 }
 
 }  // namespace
+
+TEST(PolishCount, EachNumberTakesItsForm)
+{
+    const std::pair<long long, const char*> cases[]{
+        {0, "0 pól"},     {1, "1 pole"},    {2, "2 pola"},     {4, "4 pola"},      {5, "5 pól"},
+        {11, "11 pól"},   {12, "12 pól"},   {14, "14 pól"},    {21, "21 pól"},     {22, "22 pola"},
+        {101, "101 pól"}, {112, "112 pól"}, {124, "124 pola"}, {1000, "1000 pól"},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(cli::countText(count, cli::kFields), text);
+    EXPECT_EQ(cli::countText(23, cli::kYears), "23 lata");
+}

@@ -32,6 +32,20 @@ std::string utf16(const std::string& ascii, bool bigEndian)
     return out;
 }
 
+std::string utf32le(const std::u8string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c == 0xEF) {  // the mark, the only character beyond ASCII here
+            c = 0xFEFF;
+            i += 2;
+        }
+        out += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8), '\0', '\0'};
+    }
+    return out;
+}
+
 const std::string kCsvHeaderResults =
     ";podstawa;wysluga;wiekola_brutto;kasa_chorych;podatek_dochodowy;wiekola_netto;blad";
 const std::string kTwenty = ";0,00;53,00;0,00;0,00;0,00;0,00;";
@@ -62,10 +76,11 @@ std::vector<Case> cases()
          "\r\n"},
         {"ragged row keeps its cells",
          csv,
-         "a;lata_policja\nx;20;extra;more\ny\n",
+         "a;lata_policja\nx;20;extra;more\ny\n1;2;3;4;5;6;7\n",
          1,
          "nie jest polem",
-         {".*", "x;20;;;;;;;wiersz 2: 4 pól zamiast 2;extra;more", "y;;;;;;;;wiersz 3: 1 pól zamiast 2"}},
+         {".*", "x;20;;;;;;;wiersz 2: 4 pola zamiast 2;extra;more", "y;;;;;;;;wiersz 3: 1 pole zamiast 2",
+          "1;2;;;;;;;wiersz 4: 7 pól zamiast 2;3;4;5;6;7"}},
         {"header names in any case, blanks trimmed",
          csv,
          "Dochod_Brutto; Lata_Policja \n4000;20\n",
@@ -127,12 +142,35 @@ std::vector<Case> cases()
          "nie jest polem",
          {".*", "\"x;20\";;;;;;;;\"wiersz 2: cudzysłów otwarty w tym wierszu nie jest zamknięty; .*\"",
           "b;21;0,00;55,60;.*"}},
-        {"unbalanced quote with quotes after it",
+        {"unbalanced quote with quotes after it: every later line answered",
          csv,
          "a;lata_policja\nb;20\n\"x;20\nb;\"\"21\n",
-         3,
-         "CSV: wiersz 3: cudzysłów otwarty .* nie da się ustalić",
-         {".*", "b;20" + kTwenty}},
+         1,
+         "nie jest polem",
+         {".*", "b;20" + kTwenty,
+          "\"x;20\";;;;;;;;\"wiersz 3: cudzysłów otwarty w tym wierszu nie jest zamknięty; .*\"",
+          "b;21;;;;;;;wiersz 4: znak po zamykającym cudzysłowie"}},
+        {"a stray quote swallows no row",
+         csv,
+         "lata_policja;imie\n20;a\n21;\"abc\n22;b\n23;\"c\"\n24;d\n",
+         1,
+         "nie jest polem",
+         {".*", "20;a" + kTwenty, "21;abc;;;;;;;\"wiersz 3: cudzysłów otwarty w tym wierszu nie jest zamknięty; .*\"",
+          "22;b;0,00;58,20;.*;", "23;c;0,00;60,80;.*;", "24;d;0,00;63,40;.*;"}},
+        {"a quoted field over lines is said so with its lines",
+         csv,
+         "lata_policja;imie\n21;\"abc\n22;b\n23;c\"\n24;d\n",
+         0,
+         "\nwiekola-cli: CSV: wiersze 2–4 odczytano jako jeden wiersz arkusza \\(pole w cudzysłowie",
+         {".*", "21;\"abc", "22;b", "23;c\";0,00;55,60;.*;", "24;d;0,00;63,40;.*;"}},
+        {"przyjety twice",
+         {"--batch", "--format", "csv", "--przepisy", "2026"},
+         "lata_policja;przyjety; Przyjety \n20;2000-01-01;2000-01-01\n",
+         2,
+         "kolumny \"przyjety\" i \" Przyjety \" to to samo pole przyjety",
+         {}},
+        {"UTF-32 with its mark", csv, utf32le(u8"\uFEFFlata_policja\n20\n"), 3, "to zapewne tekst UTF-32;", {}},
+        {"UTF-32 big-endian", csv, std::string("\0\0\xFE\xFF\0\0\0l", 8), 3, "to zapewne tekst UTF-32;", {}},
         {"blank lines skipped in CSV",
          csv,
          "lata_policja\n\n2\n\n",
@@ -237,7 +275,14 @@ std::vector<Case> cases()
          {"lata_policja=20", longAssignment.c_str()},
          "",
          1,
-         "^wiekola-cli: '7{199}… \\(razem 5039 bajtów\\)\n$",
+         "^wiekola-cli: '7{200}… \\(razem 5000 znaków\\)' is not a valid floating point value\\.\n$",
+         {"Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
+        {"a byte-order mark inside a text shown",
+         {"lata_policja=\xEF\xBB\xBF"
+          "20"},
+         "",
+         1,
+         "^wiekola-cli: '\\\\u\\+FEFF20' is not a valid floating point value\\.\n$",
          {"Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
     };
 }

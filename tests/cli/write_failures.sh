@@ -81,6 +81,68 @@ if [ "$(id -u)" != 0 ]; then
   "$cli" --projekcja --wykres "$work/ro/w.svg" lata_policja=20 > /dev/null 2> "$work/err"; status=$?
   expect "chart in a read-only folder" 4 "wykresu do \"$work/ro/w.svg\": .*brak uprawnień"
 fi
+# Special files: a pipe, a character device and "-" are written directly; a
+# link's target is written; other kinds are refused; a file keeps its mode.
+mkfifo "$work/fifo"
+cat "$work/fifo" > "$work/from-fifo" &
+reader=$!
+"$cli" --projekcja --wykres "$work/fifo" lata_policja=20 > /dev/null 2> "$work/err"; status=$?
+wait "$reader"
+expect "chart into a FIFO" 0 ""
+[ -p "$work/fifo" ] && grep -q '</svg>' "$work/from-fifo" ||
+  { echo "FAIL chart into a FIFO: replaced, or the reader got no chart"; failures=$((failures + 1)); }
+"$cli" --projekcja --wykres /dev/stdout lata_policja=20 2> "$work/err" | cat > "$work/from-stdout"
+status=${PIPESTATUS[0]}
+expect "chart to /dev/stdout, a pipe" 0 ""
+grep -q '</svg>' "$work/from-stdout" || { echo "FAIL chart to /dev/stdout: no chart"; failures=$((failures + 1)); }
+"$cli" --projekcja --wykres - lata_policja=20 > "$work/dash" 2> "$work/err"; status=$?
+expect "chart to -" 0 ""
+head -1 "$work/dash" | grep -q '^Lata służby' && tail -1 "$work/dash" | grep -q '</svg>' ||
+  { echo "FAIL chart to -: not the table, then the chart"; failures=$((failures + 1)); }
+"$cli" --projekcja --wykres /dev/full lata_policja=20 > /dev/null 2> "$work/err"; status=$?
+expect "chart to /dev/full, written directly" 4 "wykresu do \"/dev/full\": zapis nie powiódł się: brak miejsca"
+echo old > "$work/target.svg"
+ln -s target.svg "$work/link.svg"
+"$cli" --projekcja --wykres "$work/link.svg" lata_policja=20 > /dev/null 2> "$work/err"; status=$?
+expect "chart through a symlink" 0 ""
+[ -L "$work/link.svg" ] && grep -q '</svg>' "$work/target.svg" ||
+  { echo "FAIL chart through a symlink: the link replaced, or its target not written"; failures=$((failures + 1)); }
+ln -s new-target.svg "$work/dangling.svg"
+"$cli" --projekcja --wykres "$work/dangling.svg" lata_policja=20 > /dev/null 2> "$work/err"; status=$?
+expect "chart through a dangling symlink" 0 ""
+[ -L "$work/dangling.svg" ] && [ -f "$work/new-target.svg" ] ||
+  { echo "FAIL chart through a dangling symlink: the link replaced"; failures=$((failures + 1)); }
+(umask 022; echo old > "$work/private.svg"; chmod 600 "$work/private.svg")
+"$cli" --projekcja --wykres "$work/private.svg" lata_policja=20 > /dev/null 2> "$work/err"; status=$?
+expect "chart over a 0600 file" 0 ""
+mode=$(stat -c %a "$work/private.svg")
+[ "$mode" = 600 ] || { echo "FAIL chart over a 0600 file: mode now $mode"; failures=$((failures + 1)); }
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/socket"
+"$cli" --projekcja --wykres "$work/socket" lata_policja=20 > /dev/null 2> "$work/err"; status=$?
+expect "chart to a socket refused" 4 "wykresu do \"$work/socket\": to jest gniazdo; wykres zapisuje się do zwykłego pliku"
+[ -S "$work/socket" ] || { echo "FAIL the socket was replaced"; failures=$((failures + 1)); }
+
+# The calculation's own message comes before the output's failure.
+"$cli" lata_policja=20 lata_at=x > /dev/full 2> "$work/err"; status=$?
+expect "calculation error, then a full disk" 4 "^wiekola-cli: 'x' is not a valid floating point value\.$"
+grep -q "$full" "$work/err" || { echo "FAIL calculation error, then a full disk: no output message"; failures=$((failures + 1)); }
+
+# Standard streams left non-blocking by another program: EAGAIN is waited out.
+nonblocking() {  # nonblocking FD COMMAND...: runs COMMAND with FD set O_NONBLOCK
+  python3 -c 'import fcntl, os, sys
+fd = int(sys.argv[1])
+fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
+os.execvp(sys.argv[2], sys.argv[2:])' "$@"
+}
+nonblocking 1 "$cli" --batch < "$work/batch.jsonl" 2> "$work/err" | (sleep 0.5; cat) > "$work/nb-out"
+status=${PIPESTATUS[0]}
+expect "non-blocking standard output" 0 ""
+[ "$(wc -l < "$work/nb-out")" = 20000 ] || { echo "FAIL non-blocking standard output: lines lost"; failures=$((failures + 1)); }
+(sleep 0.5; cat "$work/batch.jsonl") | nonblocking 0 "$cli" --batch > "$work/nb-out" 2> "$work/err"
+status=${PIPESTATUS[1]}
+expect "non-blocking standard input" 0 ""
+[ "$(wc -l < "$work/nb-out")" = 20000 ] || { echo "FAIL non-blocking standard input: lines lost"; failures=$((failures + 1)); }
+
 leftovers=$(find "$work" -name '.*.svg.*' | wc -l)
 [ "$leftovers" = 0 ] || { echo "FAIL $leftovers temporary chart files left"; failures=$((failures + 1)); }
 
