@@ -45,6 +45,15 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button);
 enum class Key { Tab, Enter };
 void press(TForm1& form, Key key);
 
+// What the clipboard holds when the user pastes: a text, nothing at all (no
+// owner, no formats: a fresh login, or the program that copied has closed),
+// or only a picture.
+enum class Clipboard { Text, Nothing, Picture };
+
+// Puts that on the clipboard and pastes it into `control` with Ctrl+V,
+// through the window system's own keyboard handling.
+void pasteInto(TForm1& form, vcl::TControl& control, Clipboard holds, const std::string& text);
+
 // The system's notice that the user changed the regional settings.
 void announceRegionalSettingsChange(TForm1& form);
 

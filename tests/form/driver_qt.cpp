@@ -7,13 +7,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 namespace test {
-namespace {}  // namespace
 
 void prepareProcess() {}
 
@@ -58,6 +60,21 @@ void press(TForm1& form, Key key)
     if (!target)
         target = vcl::qt::widget(form);
     QTest::keyClick(target, key == Key::Tab ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+void pasteInto(TForm1& /*form*/, vcl::TControl& control, Clipboard holds, const std::string& text)
+{
+    // An ownerless clipboard offers data without a single format.
+    auto* data = new QMimeData;
+    if (holds == Clipboard::Text)
+        data->setText(QString::fromStdString(text));
+    else if (holds == Clipboard::Picture)
+        data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n", 6));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QWidget* target = vcl::qt::widget(control);
+    target->activateWindow();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
 
 void announceRegionalSettingsChange(TForm1& form)

@@ -7,6 +7,7 @@
 #include "vcl/win32/win32.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace test {
@@ -110,6 +111,35 @@ void press(TForm1& form, Key key)
     MSG up{GetFocus(), WM_KEYUP, code, static_cast<LPARAM>(0xC0000001u), 0, {}};
     if (!IsDialogMessageW(window, &up))
         DispatchMessageW(&up);
+    handleEvents();
+}
+
+void pasteInto(TForm1& form, vcl::TControl& control, Clipboard holds, const std::string& text)
+{
+    // Opened without an owner and emptied, the clipboard has none and no formats.
+    const HWND owner = holds == Clipboard::Nothing ? nullptr : vcl::win32::formHandle(form.peer());
+    for (int tries = 0; !OpenClipboard(owner) && tries < 100; ++tries)
+        Sleep(10);
+    EmptyClipboard();
+    const auto put = [](UINT format, const void* bytes, std::size_t size) {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+        std::memcpy(GlobalLock(block), bytes, size);
+        GlobalUnlock(block);
+        SetClipboardData(format, block);
+    };
+    if (holds == Clipboard::Text) {
+        const std::wstring wide = vcl::win32::toWide(text);
+        put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    } else if (holds == Clipboard::Picture) {
+        put(RegisterClipboardFormatW(L"PNG"), "\x89PNG\r\n", 6);
+    }
+    CloseClipboard();
+    const HWND target = handleOf(control);
+    SetFocus(target);
+    // Ctrl+V as the keyboard delivers it to the control.
+    MSG paste{target, WM_CHAR, 0x16, 1, 0, {}};
+    if (!IsDialogMessageW(vcl::win32::formHandle(form.peer()), &paste))
+        DispatchMessageW(&paste);
     handleEvents();
 }
 

@@ -154,6 +154,52 @@ TEST(Form, ClicksShowResultsOrTheErrorBox)
     }
 }
 
+struct Paste {
+    const char* name;
+    const char* control;
+    test::Clipboard holds;
+    std::string text;
+    std::string before;
+    std::string after;
+};
+
+// An entry field takes a pasted text as one line; a result box takes it as
+// it is; neither changes, nor fails, when the clipboard holds no text.
+TEST(Form, PastesAsOneLineAndNeverFailsOnAnEmptyClipboard)
+{
+    using test::Clipboard;
+    const std::string pilcrow = "\u00b6";
+    const std::vector<Paste> pastes{
+        {"a number", "dochod_brutto", Clipboard::Text, "4000", "", "4000"},
+        {"a spreadsheet cell, CR LF", "lata_policja", Clipboard::Text, "20\r\n", "", "20"},
+        {"a spreadsheet cell, LF", "lata_policja", Clipboard::Text, "20\n", "", "20"},
+        {"a column of cells", "lata_policja", Clipboard::Text, "20\r\n21\r\n", "", "20" + pilcrow + "21"},
+        {"inner CR, LF and CR LF", "miesiace_at", Clipboard::Text, "1\r2\n3\r\n4", "",
+         "1" + pilcrow + "2" + pilcrow + "3" + pilcrow + "4"},
+        {"only a line end", "lata_policja", Clipboard::Text, "\r\n", "7", "7"},
+        {"an empty clipboard into a field", "lata_policja", Clipboard::Nothing, "", "7", "7"},
+        {"a picture into a field", "lata_policja", Clipboard::Picture, "", "7", "7"},
+        {"an empty clipboard into a box", "podstawa", Clipboard::Nothing, "", "", ""},
+        {"a picture into a box", "wiekola_netto", Clipboard::Picture, "", "", ""},
+        {"a text into a box", "podstawa", Clipboard::Text, "12,5", "", "12,5"},
+        {"lines into a box", "wysluga", Clipboard::Text, "1\n2", "", "1\n2"},
+    };
+    for (const Paste& p : pastes) {
+        SCOPED_TRACE(p.name);
+        const auto form = freshWindow();
+        vcl::TControl* control = form->FindComponent(p.control);
+        control->SetText(p.before);
+        test::pasteInto(*form, *control, p.holds, p.text);
+        EXPECT_EQ(control->Text(), p.after);
+    }
+    // The click's message quotes the field as it shows.
+    const auto form = freshWindow();
+    form->lata_policja->SetText("");
+    test::pasteInto(*form, *form->lata_policja, Clipboard::Text, "20\r\n21\r\n");
+    const test::ErrorBox box = clickAnsweringBox(*form, form->obliczenia);
+    EXPECT_EQ(box.text, "'20" + pilcrow + "21' is not a valid floating point value.");
+}
+
 TEST(Form, WindowIsUsableAfterTheBox)
 {
     const auto form = freshWindow();
