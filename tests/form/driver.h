@@ -34,8 +34,17 @@ struct ErrorBox {
     std::string text;
     bool stopIcon = false;
     bool okButtonOnly = false;
-    bool windowDisabled = false;  // the main window took no input meanwhile
+    bool windowDisabled = false;     // the main window took no input meanwhile
+    bool withinScreenWidth = false;  // from the left to the right edge of the work area
 };
+
+// Whether the back end places its windows and boxes itself, their frames
+// known before they show (not so where a window manager adds them).
+bool placesItsWindows();
+
+// The window with its frame, and the work area of its screen.
+vcl::Bounds windowFrame(TForm1& form);
+vcl::Bounds workArea(TForm1& form);
 
 // Clicks the button as a user would; answers OK to the box.
 ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button);

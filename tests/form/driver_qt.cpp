@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -46,6 +47,9 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
         seen.okButtonOnly = box->standardButtons() == QMessageBox::Ok;
         // An application-modal box blocks input to every other window.
         seen.windowDisabled = box->windowModality() == Qt::ApplicationModal && window->isVisible();
+        const QRect frame = box->frameGeometry();
+        const QRect area = box->screen()->availableGeometry();
+        seen.withinScreenWidth = frame.left() >= area.left() && frame.right() <= area.right();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
@@ -75,6 +79,23 @@ void pasteInto(TForm1& /*form*/, vcl::TControl& control, Clipboard holds, const 
     target->activateWindow();
     target->setFocus();
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool placesItsWindows()
+{
+    return false;
+}
+
+vcl::Bounds windowFrame(TForm1& form)
+{
+    const QRect frame = vcl::qt::widget(form)->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+vcl::Bounds workArea(TForm1& form)
+{
+    const QRect area = vcl::qt::widget(form)->screen()->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void announceRegionalSettingsChange(TForm1& form)

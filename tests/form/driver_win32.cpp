@@ -25,6 +25,19 @@ std::string windowText(HWND window)
     return vcl::win32::toUtf8(text);
 }
 
+RECT workAreaOf(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+vcl::Bounds boundsOf(const RECT& r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 struct BoxSearch {
     HWND found = nullptr;
 };
@@ -86,6 +99,10 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
                 seen.okButtonOnly = GetDlgItem(box, IDOK) && !GetDlgItem(box, IDCANCEL) && !GetDlgItem(box, IDYES)
                     && !GetDlgItem(box, IDNO) && !GetDlgItem(box, IDRETRY);
                 seen.windowDisabled = !IsWindowEnabled(window);
+                RECT frame{};
+                GetWindowRect(box, &frame);
+                const RECT area = workAreaOf(box);
+                seen.withinScreenWidth = frame.left >= area.left && frame.right <= area.right;
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
                 return;
             }
@@ -141,6 +158,23 @@ void pasteInto(TForm1& form, vcl::TControl& control, Clipboard holds, const std:
     if (!IsDialogMessageW(vcl::win32::formHandle(form.peer()), &paste))
         DispatchMessageW(&paste);
     handleEvents();
+}
+
+bool placesItsWindows()
+{
+    return true;
+}
+
+vcl::Bounds windowFrame(TForm1& form)
+{
+    RECT frame{};
+    GetWindowRect(vcl::win32::formHandle(form.peer()), &frame);
+    return boundsOf(frame);
+}
+
+vcl::Bounds workArea(TForm1& form)
+{
+    return boundsOf(workAreaOf(vcl::win32::formHandle(form.peer())));
 }
 
 void announceRegionalSettingsChange(TForm1& form)

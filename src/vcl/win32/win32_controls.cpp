@@ -191,10 +191,12 @@ LRESULT CALLBACK memoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // A result box: centred, word-wrapped lines without scroll bars, editable.
+// Without ES_AUTOVSCROLL the box would refuse a second line, typed or pasted.
 class MemoPeer : public Peer {
 public:
     MemoPeer(HWND parent, FormContext& form)
-        : Peer(parent, form, L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_CENTER | ES_WANTRETURN, WS_EX_CLIENTEDGE)
+        : Peer(parent, form, L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_CENTER | ES_WANTRETURN,
+               WS_EX_CLIENTEDGE)
     {
         SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
         SetWindowSubclass(handle_, memoProc, 1, 0);
