@@ -53,6 +53,8 @@ compare_tool() {
     printf '%s' "$input" | "$WINE64" "$windows" "$@" > build-windows/out-windows.txt 2>&1 || sb=$?
     a=$(tr -d '\r' < build-windows/out-linux.txt)
     b=$(tr -d '\r' < build-windows/out-windows.txt)
+    # The help writes an empty argument as each system's command line takes it.
+    [ "$*" = --help ] && b=${b//'""'/"''"}
     if [ "$a" != "$b" ] || [ "$sa" != "$sb" ]; then
       echo "DIFFERENT: wiekola-cli $* (exit $sa on Linux, $sb on Windows)"
       diff <(echo "$a") <(echo "$b") | head -10
@@ -105,6 +107,13 @@ at_144_dpi() {
     WIEKOLA_TEST_DPI=144 "$WINE64" build-windows/bin/form_behaviour_test.exe \
       --gtest_filter="*AnotherResolution*:*WorkArea*" --gtest_brief=1
     status=$?
+    wine_stop
+    # At 192 the window is wider than the 1280 pixels of the screen beside
+    # its design place: it moves into the work area.
+    "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 192 /f > /dev/null 2>&1
+    wine_stop
+    "$WINE64" build-windows/bin/form_behaviour_test.exe --gtest_filter="*WorkArea*" --gtest_brief=1 || status=1
+    "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
     wine_stop
     exit $status'
 }
