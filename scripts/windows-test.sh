@@ -20,6 +20,18 @@ step "Windows build" scripts/windows-build.sh
 step "Linux tool and click table" scripts/build.sh
 step "clang-tidy on the Windows-only sources" \
   scripts/check-tidy.sh -p build-windows $(git ls-files 'src/*win32*' 'src/cli/windows_io.cpp')
+# The programs start on Windows 7: they import nothing a later Windows
+# brought (the per-monitor resolution functions are looked up when present).
+windows7_imports() {
+  local newer='GetDpiFor|ForDpi|DpiAwareness|EnableNonClientDpiScaling|GetSystemTimePreciseAsFileTime|SetThreadDescription|CreateFile2|WaitOnAddress|WakeByAddress'
+  local found
+  found=$(for exe in build-windows/bin/wiekola.exe build-windows/bin/wiekola-cli.exe; do
+    x86_64-w64-mingw32-objdump -p "$exe" | awk -v exe="${exe##*/}" '/DLL Name/ { dll = $3 } /^\t[ 0-9a-f]+\t/ && dll { print exe ": " dll " " $NF }'
+  done | grep -E "$newer" || true)
+  [ -z "$found" ] || { echo "FAILED: functions newer than Windows 7 imported:"; echo "$found"; return 1; }
+  echo "== wiekola.exe and wiekola-cli.exe import only functions Windows 7 has"
+}
+step "imports of Windows 7" windows7_imports
 wine_stop  # a running server may be bound to another display
 virtual_display
 trap 'wine_stop; virtual_display_stop' EXIT
@@ -41,6 +53,8 @@ compare_tool() {
     printf '%s' "$input" | "$WINE64" "$windows" "$@" > build-windows/out-windows.txt 2>&1 || sb=$?
     a=$(tr -d '\r' < build-windows/out-linux.txt)
     b=$(tr -d '\r' < build-windows/out-windows.txt)
+    # The help writes an empty argument as each system's command line takes it.
+    [ "$*" = --help ] && b=${b//'""'/"''"}
     if [ "$a" != "$b" ] || [ "$sa" != "$sb" ]; then
       echo "DIFFERENT: wiekola-cli $* (exit $sa on Linux, $sb on Windows)"
       diff <(echo "$a") <(echo "$b") | head -10
@@ -72,6 +86,14 @@ compare_tool() {
     echo "DIFFERENT: Polish letters on a console"
     failed=1
   fi
+  # The help's example without a thousands separator, as cmd.exe passes it on
+  # (from a batch file: a command line from bash would carry \" escapes).
+  printf '@wiekola-cli.exe --json --thousands "" dochod_brutto=4000 lata_policja=20\r\n' > build-windows/bin/example.bat
+  if ! (cd build-windows/bin && "$WINE64" cmd /c example.bat) | grep -q '"podstawa":"4333,33"'; then
+    echo "DIFFERENT: --thousands \"\" through cmd.exe"
+    failed=1
+  fi
+  rm -f build-windows/bin/example.bat
   [ $failed -eq 0 ] && echo "== wiekola-cli.exe under Wine gives the Linux tool's bytes (CR LF line ends) on every example"
   return $failed
 }
@@ -83,8 +105,15 @@ at_144_dpi() {
     "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
     wine_stop
     WIEKOLA_TEST_DPI=144 "$WINE64" build-windows/bin/form_behaviour_test.exe \
-      --gtest_filter="*AnotherResolution*" --gtest_brief=1
+      --gtest_filter="*AnotherResolution*:*WorkArea*" --gtest_brief=1
     status=$?
+    wine_stop
+    # At 192 the window is wider than the 1280 pixels of the screen beside
+    # its design place: it moves into the work area.
+    "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 192 /f > /dev/null 2>&1
+    wine_stop
+    "$WINE64" build-windows/bin/form_behaviour_test.exe --gtest_filter="*WorkArea*" --gtest_brief=1 || status=1
+    "$WINE64" reg add "HKCC\Software\Fonts" /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
     wine_stop
     exit $status'
 }

@@ -9,6 +9,8 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "WinVer.nsh"
 
 !define APP "Wiekola"
 !define PUBLISHER "Zespół Wiekola"
@@ -27,6 +29,7 @@ VIAddVersionKey /LANG=1045 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1045 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1045 "FileDescription" "Instalator programu ${APP}"
 VIAddVersionKey /LANG=1045 "LegalCopyright" "© ${PUBLISHER}"
+VIAddVersionKey /LANG=1045 "Comments" "Wymaga 64-bitowego systemu Windows 7 lub nowszego"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -38,6 +41,14 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Polish"
+
+; The programs need 64-bit Windows 7 or later.
+Function .onInit
+  ${IfNot} ${AtLeastWin7}
+    MessageBox MB_OK|MB_ICONSTOP "${APP} wymaga 64-bitowego systemu Windows 7 lub nowszego." /SD IDOK
+    Abort
+  ${EndIf}
+FunctionEnd
 
 Section "Wiekola"
   SetShellVarContext all

@@ -53,7 +53,9 @@ std::string fieldsHelp()
             "(stdout albo plik --wykres), 5 odbiorca zamknął potok (bez komunikatu).\n"
             "\nPrzykłady:\n"
             "  wiekola-cli dochod_brutto=4000 lata_policja=20\n"
-            "  wiekola-cli --json --decimal , --thousands '' dochod_brutto=4000,50 lata_policja=25\n"
+            "  wiekola-cli --json --decimal , --thousands "
+         << kEmptyArgument
+         << " dochod_brutto=4000,50 lata_policja=25\n"
             "  printf '{\"dochod_brutto\":\"4000\",\"lata_policja\":\"20\"}\\n' | wiekola-cli --batch\n"
             "  wiekola-cli --szczegoly dochod_brutto=5000 lata_policja=30 lata_at=5 procenty_zdrowie=10\n"
             "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
@@ -180,7 +182,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     std::vector<std::string> assignments;
     app.add_option("--decimal", decimal, "Separator dziesiętny (jeden znak); domyślnie z ustawień regionalnych");
     app.add_option("--thousands", thousands,
-                   "Separator tysięcy (jeden znak, '' = brak); domyślnie z ustawień regionalnych");
+                   std::string("Separator tysięcy (jeden znak, ") + kEmptyArgument
+                       + " = brak); domyślnie z ustawień regionalnych");
     app.add_flag("--json", json, "Wynik jako obiekt JSON: sześć pól wyników i \"blad\" (tekst błędu albo null)");
     app.add_flag("--batch", batch,
                  "JSON Lines na stdin: każdy wiersz to obiekt {\"pole\": \"tekst\"} i osobne kliknięcie; "

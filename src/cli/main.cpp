@@ -20,6 +20,10 @@ int main()
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     cli::windows::binaryStandardInput();
+    // Read in blocks, as on Linux: std::cin, kept in step with the C
+    // library's streams, fetches one character per call.
+    cli::FdInBuf inBuffer(0);
+    std::istream in(&inBuffer);
     cli::windows::StandardStreamBuf outBuffer(STD_OUTPUT_HANDLE);
     cli::windows::StandardStreamBuf errBuffer(STD_ERROR_HANDLE);
     std::ostream out(&outBuffer);
@@ -27,7 +31,7 @@ int main()
     // As std::cerr: unbuffered, and what stands in the output goes first.
     err << std::unitbuf;
     err.tie(&out);
-    const int status = cli::run(static_cast<int>(arguments.size()), argv.data(), std::cin, out, err,
+    const int status = cli::run(static_cast<int>(arguments.size()), argv.data(), in, out, err,
                                 regional::systemSeparators());
     out.flush();
     return status;

@@ -51,8 +51,9 @@ std::string faultText(calc::SeparatorFault fault)
 
 std::string howToChange(const Choice& c)
 {
-    return c.option == "--thousands" ? "podaj inny przez --thousands ZNAK albo --thousands '' (bez separatora)"
-                                     : "podaj inny przez --decimal ZNAK";
+    return c.option == "--thousands"
+        ? std::string("podaj inny przez --thousands ZNAK albo --thousands ") + kEmptyArgument + " (bez separatora)"
+        : "podaj inny przez --decimal ZNAK";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cli::windows {
@@ -93,12 +94,23 @@ StandardStreamBuf::int_type StandardStreamBuf::overflow(int_type c)
 
 std::streamsize StandardStreamBuf::xsputn(const char* s, std::streamsize n)
 {
-    for (std::streamsize i = 0; i < n; ++i) {
-        // A pipe or a file gets Windows line ends; a console takes either.
-        if (s[i] == '\n' && !console_ && !lastWasCr_)
+    // A pipe or a file gets Windows line ends; a console takes either. Whole
+    // runs between line ends are copied at once.
+    const char* at = s;
+    const char* const end = s + n;
+    while (at < end) {
+        const char* lineEnd = console_ ? end : std::find(at, end, '\n');
+        if (lineEnd > at) {
+            pending_.append(at, static_cast<std::size_t>(lineEnd - at));
+            lastWasCr_ = lineEnd[-1] == '\r';
+        }
+        if (lineEnd == end)
+            break;
+        if (!lastWasCr_)
             pending_ += '\r';
-        pending_ += s[i];
-        lastWasCr_ = s[i] == '\r';
+        pending_ += '\n';
+        lastWasCr_ = false;
+        at = lineEnd + 1;
     }
     if (pending_.size() >= kChunk)
         write(false);

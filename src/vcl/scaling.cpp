@@ -1,5 +1,6 @@
 #include "scaling.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,6 +23,21 @@ int keepCentre(int designStart, int size, int designExtent, int newExtent)
 {
     const int half = size / 2;
     return mulDiv(designStart + half, newExtent, designExtent) - half;
+}
+
+namespace {
+
+int within(int start, int size, int areaStart, int areaSize)
+{
+    return std::max(areaStart, std::min(start, areaStart + areaSize - size));
+}
+
+}  // namespace
+
+Bounds placeWithin(const Bounds& window, const Bounds& area)
+{
+    return {within(window.left, window.width, area.left, area.width),
+            within(window.top, window.height, area.top, area.height), window.width, window.height};
 }
 
 }  // namespace vcl

@@ -32,4 +32,8 @@ struct ScaleFactor {
 // the client measures `newExtent`. Halves of the size are rounded down.
 int keepCentre(int designStart, int size, int designExtent, int newExtent);
 
+// A window's place moved as little as it takes to lie within `area` (the
+// screen's work area); one larger than the area starts at its top left.
+Bounds placeWithin(const Bounds& window, const Bounds& area);
+
 }  // namespace vcl

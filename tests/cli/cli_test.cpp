@@ -98,6 +98,15 @@ TEST(Cli, HelpListsTheFieldsWithTheirLabels)
     for (const char* text : {"dochod_brutto", "Dochód brutto na dzień dzisiejszy", "miesiace_szkola", "--batch",
                              "wiekola_netto", "WIEKOLA NA RĘKĘ"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
+        // An empty argument as the system's own command line writes it.
+#ifdef _WIN32
+    const std::string empty = "\"\"";
+#else
+    const std::string empty = "''";
+#endif
+    for (const std::string& text :
+         {"--thousands " + empty + " dochod_brutto=4000,50", "jeden znak, " + empty + " = brak"})
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
 }
 
 TEST(Cli, VersionPrintsTheNumberSetInCMake)

@@ -14,6 +14,13 @@ namespace {
 
 const calc::Separators kPolish(U',', U'\u00a0');
 
+// An empty argument as the system's own command line takes it.
+#ifdef _WIN32
+const char* const kEmptyArgument = "\"\"";
+#else
+const char* const kEmptyArgument = "''";
+#endif
+
 struct Case {
     const char* name;
     std::vector<const char*> args;
@@ -256,6 +263,14 @@ std::vector<Case> cases()
          "separator tysięcy \"1\" \\(z opcji --thousands\\) nie może być cyfrą",
          {}},
         {"thousands E", {"--thousands", "E"}, "", 2, "nie może być literą E ani e", {}},
+        // No separator, quoted as the system's own command line takes an empty argument.
+        {"thousands of two characters",
+         {"--thousands", "ab"},
+         "",
+         2,
+         std::string("musi być jednym znakiem albo pusty; podaj inny przez --thousands ZNAK albo --thousands ")
+             + kEmptyArgument + " \\(bez separatora\\)",
+         {}},
         {"thousands a sign", {"--thousands", "-"}, "", 2, "nie może być znakiem \\+ ani -", {}},
         {"decimal a line break",
          {"--decimal", "\n"},

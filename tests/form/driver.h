@@ -34,8 +34,17 @@ struct ErrorBox {
     std::string text;
     bool stopIcon = false;
     bool okButtonOnly = false;
-    bool windowDisabled = false;  // the main window took no input meanwhile
+    bool windowDisabled = false;     // the main window took no input meanwhile
+    bool withinScreenWidth = false;  // from the left to the right edge of the work area
 };
+
+// Whether the back end places its windows and boxes itself, their frames
+// known before they show (not so where a window manager adds them).
+bool placesItsWindows();
+
+// The window with its frame, and the work area of its screen.
+vcl::Bounds windowFrame(TForm1& form);
+vcl::Bounds workArea(TForm1& form);
 
 // Clicks the button as a user would; answers OK to the box.
 ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button);
@@ -44,6 +53,15 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button);
 // system's own keyboard handling.
 enum class Key { Tab, Enter };
 void press(TForm1& form, Key key);
+
+// What the clipboard holds when the user pastes: a text, nothing at all (no
+// owner, no formats: a fresh login, or the program that copied has closed),
+// or only a picture.
+enum class Clipboard { Text, Nothing, Picture };
+
+// Puts that on the clipboard and pastes it into `control` with Ctrl+V,
+// through the window system's own keyboard handling.
+void pasteInto(TForm1& form, vcl::TControl& control, Clipboard holds, const std::string& text);
 
 // The system's notice that the user changed the regional settings.
 void announceRegionalSettingsChange(TForm1& form);

@@ -7,13 +7,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 namespace test {
-namespace {}  // namespace
 
 void prepareProcess() {}
 
@@ -44,6 +47,9 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
         seen.okButtonOnly = box->standardButtons() == QMessageBox::Ok;
         // An application-modal box blocks input to every other window.
         seen.windowDisabled = box->windowModality() == Qt::ApplicationModal && window->isVisible();
+        const QRect frame = box->frameGeometry();
+        const QRect area = box->screen()->availableGeometry();
+        seen.withinScreenWidth = frame.left() >= area.left() && frame.right() <= area.right();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
@@ -58,6 +64,38 @@ void press(TForm1& form, Key key)
     if (!target)
         target = vcl::qt::widget(form);
     QTest::keyClick(target, key == Key::Tab ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+void pasteInto(TForm1& /*form*/, vcl::TControl& control, Clipboard holds, const std::string& text)
+{
+    // An ownerless clipboard offers data without a single format.
+    auto* data = new QMimeData;
+    if (holds == Clipboard::Text)
+        data->setText(QString::fromStdString(text));
+    else if (holds == Clipboard::Picture)
+        data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n", 6));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QWidget* target = vcl::qt::widget(control);
+    target->activateWindow();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool placesItsWindows()
+{
+    return false;
+}
+
+vcl::Bounds windowFrame(TForm1& form)
+{
+    const QRect frame = vcl::qt::widget(form)->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+vcl::Bounds workArea(TForm1& form)
+{
+    const QRect area = vcl::qt::widget(form)->screen()->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void announceRegionalSettingsChange(TForm1& form)

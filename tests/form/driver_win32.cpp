@@ -7,6 +7,7 @@
 #include "vcl/win32/win32.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace test {
@@ -22,6 +23,19 @@ std::string windowText(HWND window)
     wchar_t text[1024] = {};
     GetWindowTextW(window, text, static_cast<int>(std::size(text)));
     return vcl::win32::toUtf8(text);
+}
+
+RECT workAreaOf(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+vcl::Bounds boundsOf(const RECT& r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 struct BoxSearch {
@@ -85,6 +99,10 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
                 seen.okButtonOnly = GetDlgItem(box, IDOK) && !GetDlgItem(box, IDCANCEL) && !GetDlgItem(box, IDYES)
                     && !GetDlgItem(box, IDNO) && !GetDlgItem(box, IDRETRY);
                 seen.windowDisabled = !IsWindowEnabled(window);
+                RECT frame{};
+                GetWindowRect(box, &frame);
+                const RECT area = workAreaOf(box);
+                seen.withinScreenWidth = frame.left >= area.left && frame.right <= area.right;
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
                 return;
             }
@@ -111,6 +129,52 @@ void press(TForm1& form, Key key)
     if (!IsDialogMessageW(window, &up))
         DispatchMessageW(&up);
     handleEvents();
+}
+
+void pasteInto(TForm1& form, vcl::TControl& control, Clipboard holds, const std::string& text)
+{
+    // Opened without an owner and emptied, the clipboard has none and no formats.
+    const HWND owner = holds == Clipboard::Nothing ? nullptr : vcl::win32::formHandle(form.peer());
+    for (int tries = 0; !OpenClipboard(owner) && tries < 100; ++tries)
+        Sleep(10);
+    EmptyClipboard();
+    const auto put = [](UINT format, const void* bytes, std::size_t size) {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+        std::memcpy(GlobalLock(block), bytes, size);
+        GlobalUnlock(block);
+        SetClipboardData(format, block);
+    };
+    if (holds == Clipboard::Text) {
+        const std::wstring wide = vcl::win32::toWide(text);
+        put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    } else if (holds == Clipboard::Picture) {
+        put(RegisterClipboardFormatW(L"PNG"), "\x89PNG\r\n", 6);
+    }
+    CloseClipboard();
+    const HWND target = handleOf(control);
+    SetFocus(target);
+    // Ctrl+V as the keyboard delivers it to the control.
+    MSG paste{target, WM_CHAR, 0x16, 1, 0, {}};
+    if (!IsDialogMessageW(vcl::win32::formHandle(form.peer()), &paste))
+        DispatchMessageW(&paste);
+    handleEvents();
+}
+
+bool placesItsWindows()
+{
+    return true;
+}
+
+vcl::Bounds windowFrame(TForm1& form)
+{
+    RECT frame{};
+    GetWindowRect(vcl::win32::formHandle(form.peer()), &frame);
+    return boundsOf(frame);
+}
+
+vcl::Bounds workArea(TForm1& form)
+{
+    return boundsOf(workAreaOf(vcl::win32::formHandle(form.peer())));
 }
 
 void announceRegionalSettingsChange(TForm1& form)

@@ -154,6 +154,84 @@ TEST(Form, ClicksShowResultsOrTheErrorBox)
     }
 }
 
+struct Paste {
+    const char* name;
+    const char* control;
+    test::Clipboard holds;
+    std::string text;
+    std::string before;
+    std::string after;
+};
+
+// An entry field takes a pasted text as one line; a result box takes it as
+// it is; neither changes, nor fails, when the clipboard holds no text.
+TEST(Form, PastesAsOneLineAndNeverFailsOnAnEmptyClipboard)
+{
+    using test::Clipboard;
+    const std::string pilcrow = "\u00b6";
+    const std::vector<Paste> pastes{
+        {"a number", "dochod_brutto", Clipboard::Text, "4000", "", "4000"},
+        {"a spreadsheet cell, CR LF", "lata_policja", Clipboard::Text, "20\r\n", "", "20"},
+        {"a spreadsheet cell, LF", "lata_policja", Clipboard::Text, "20\n", "", "20"},
+        {"a column of cells", "lata_policja", Clipboard::Text, "20\r\n21\r\n", "", "20" + pilcrow + "21"},
+        {"inner CR, LF and CR LF", "miesiace_at", Clipboard::Text, "1\r2\n3\r\n4", "",
+         "1" + pilcrow + "2" + pilcrow + "3" + pilcrow + "4"},
+        {"only a line end", "lata_policja", Clipboard::Text, "\r\n", "7", "7"},
+        {"an empty clipboard into a field", "lata_policja", Clipboard::Nothing, "", "7", "7"},
+        {"a picture into a field", "lata_policja", Clipboard::Picture, "", "7", "7"},
+        {"an empty clipboard into a box", "podstawa", Clipboard::Nothing, "", "", ""},
+        {"a picture into a box", "wiekola_netto", Clipboard::Picture, "", "", ""},
+        {"a text into a box", "podstawa", Clipboard::Text, "12,5", "", "12,5"},
+        {"lines into a box", "wysluga", Clipboard::Text, "1\r\n2", "", "1\n2"},
+    };
+    const auto form = freshWindow();
+    for (const Paste& p : pastes) {
+        SCOPED_TRACE(p.name);
+        vcl::TControl* control = form->FindComponent(p.control);
+        control->SetText(p.before);
+        test::pasteInto(*form, *control, p.holds, p.text);
+        EXPECT_EQ(control->Text(), p.after);
+    }
+    // The click's message quotes the field as it shows.
+    fill(*form, {{"dochod_brutto", "4000"}, {"lata_policja", ""}});
+    test::pasteInto(*form, *form->lata_policja, Clipboard::Text, "20\r\n21\r\n");
+    const test::ErrorBox box = clickAnsweringBox(*form, form->obliczenia);
+    EXPECT_EQ(box.text, "'20" + pilcrow + "21' is not a valid floating point value.");
+}
+
+// A long text quoted in the message: the box wraps it within the screen.
+TEST(Form, ALongMessageStaysWithinTheScreen)
+{
+    if (!test::placesItsWindows())
+        GTEST_SKIP() << "the window manager places the box";
+    const auto form = freshWindow();
+    fill(*form, {{"dochod_brutto", std::string(3000, 'x')}, {"lata_policja", "20"}});
+    const test::ErrorBox box = clickAnsweringBox(*form, form->obliczenia);
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text.rfind("'xxxxxxxxxx", 0), 0u) << box.text.substr(0, 40);
+    EXPECT_TRUE(box.withinScreenWidth);
+}
+
+// The window takes its design place when it fits there, else the nearest
+// place within the screen's work area (a window scaled to a high resolution
+// may not fit beside its design place).
+TEST(Form, WindowLiesWithinTheWorkArea)
+{
+    if (!test::placesItsWindows())
+        GTEST_SKIP() << "the window manager places the window";
+    const auto form = freshWindow();
+    const vcl::Bounds frame = test::windowFrame(*form);
+    const vcl::Bounds area = test::workArea(*form);
+    const vcl::Bounds design{213, 103, frame.width, frame.height};
+    EXPECT_EQ(frame, vcl::placeWithin(design, area));
+    if (frame.width <= area.width && frame.height <= area.height) {
+        EXPECT_GE(frame.left, area.left);
+        EXPECT_LE(frame.left + frame.width, area.left + area.width);
+        EXPECT_GE(frame.top, area.top);
+        EXPECT_LE(frame.top + frame.height, area.top + area.height);
+    }
+}
+
 TEST(Form, WindowIsUsableAfterTheBox)
 {
     const auto form = freshWindow();

@@ -2,13 +2,20 @@
 
 #include "window_helpers.h"
 
+#include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <memory>
+#include <utility>
 
 using namespace test;
 
@@ -28,6 +35,8 @@ private slots:
     void tabVisitsEntriesThenBoxesThenButton();
     void enterInAFieldDoesNotPressTheButton();
     void resultBoxesAreEditableWrappedWithoutScrollBars();
+    void pastesAndDropsOfAnyClipboard_data();
+    void pastesAndDropsOfAnyClipboard();
     void fieldsCarryTheirLabelsAsAccessibleNames();
     void resultTextIsDrawnCentred();
 };
@@ -242,6 +251,110 @@ void FormTest::resultBoxesAreEditableWrappedWithoutScrollBars()
         QVERIFY(box->tabChangesFocus());
     }
     QCOMPARE(edit(form->dochod_brutto)->maxLength(), std::numeric_limits<int>::max());
+}
+
+namespace {
+
+enum class Road { CtrlV, ShiftInsert, ContextMenu, Drop };
+enum class Offer { Text, NoFormats, Picture, Cleared };
+
+QMimeData* offered(Offer offer)
+{
+    auto* data = new QMimeData;
+    if (offer == Offer::Text)
+        data->setText(QStringLiteral("20\n"));
+    else if (offer == Offer::Picture)
+        data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n", 6));
+    return data;
+}
+
+}  // namespace
+
+// Every road a text comes in by, with every kind of clipboard: an ownerless
+// one offers data without a single format, which Qt's own text box
+// insertion cannot take.
+void FormTest::pastesAndDropsOfAnyClipboard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("roadNumber");
+    QTest::addColumn<int>("offerNumber");
+    QTest::addColumn<QString>("expected");
+    const std::pair<Road, const char*> roads[]{{Road::CtrlV, "Ctrl+V"},
+                                               {Road::ShiftInsert, "Shift+Insert"},
+                                               {Road::ContextMenu, "context menu"},
+                                               {Road::Drop, "drop"}};
+    const std::pair<Offer, const char*> offers[]{{Offer::Text, "text"},
+                                                 {Offer::NoFormats, "no formats"},
+                                                 {Offer::Picture, "picture"},
+                                                 {Offer::Cleared, "cleared"}};
+    for (const auto& [road, roadName] : roads) {
+        for (const auto& [offer, offerName] : offers) {
+            if (road == Road::Drop && offer == Offer::Cleared)
+                continue;  // a drop always carries its data
+            const bool text = offer == Offer::Text;
+            QTest::addRow("box, %s, %s", roadName, offerName)
+                << "podstawa" << static_cast<int>(road) << static_cast<int>(offer)
+                << (text ? QStringLiteral("20\n") : QString());
+            QTest::addRow("field, %s, %s", roadName, offerName)
+                << "lata_policja" << static_cast<int>(road) << static_cast<int>(offer)
+                << (text ? QStringLiteral("20") : QString());
+        }
+    }
+}
+
+void FormTest::pastesAndDropsOfAnyClipboard()
+{
+    QFETCH(QString, control);
+    QFETCH(int, roadNumber);
+    QFETCH(int, offerNumber);
+    const auto road = static_cast<Road>(roadNumber);
+    const auto offer = static_cast<Offer>(offerNumber);
+    QFETCH(QString, expected);
+    const auto form = freshWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window(*form)));
+    QWidget* target = named(*form, control);
+    form->FindComponent(control.toStdString())->SetText("");
+    target->setFocus();
+    if (offer == Offer::Cleared)
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setMimeData(offered(offer));
+    switch (road) {
+    case Road::CtrlV:
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Road::ShiftInsert:
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Road::ContextMenu: {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(target, &menuEvent);
+        QMenu* menu = QApplication::activePopupWidget() ? qobject_cast<QMenu*>(QApplication::activePopupWidget())
+                                                        : target->findChild<QMenu*>();
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                action->trigger();
+        menu->close();
+        break;
+    }
+    case Road::Drop: {
+        // Sent even where the enter was refused, as a faulty source may.
+        const std::unique_ptr<QMimeData> dragged(offered(offer));
+        // A text box takes drops on its viewport.
+        auto* area = qobject_cast<QAbstractScrollArea*>(target);
+        QWidget* receiver = area ? area->viewport() : target;
+        const QPoint at(2, receiver->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &enter);
+        QDropEvent drop(at, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &drop);
+        break;
+    }
+    }
+    QCOMPARE(QString::fromStdString(form->FindComponent(control.toStdString())->Text()), expected);
+    // The box stays as editable as it was.
+    QVERIFY(!target->property("readOnly").toBool());
 }
 
 void FormTest::fieldsCarryTheirLabelsAsAccessibleNames()

@@ -26,6 +26,8 @@ private slots:
     void fontScaleIsOneAtDesignResolution();
     void fontScaleFollowsResolution();
     void scaleAppliesToEveryPlaceAndSize();
+    void windowIsPlacedWithinTheWorkArea_data();
+    void windowIsPlacedWithinTheWorkArea();
 };
 
 void LayoutTest::resizeKeepsCentresInProportion_data()
@@ -142,6 +144,32 @@ void LayoutTest::scaleAppliesToEveryPlaceAndSize()
     // The resize example at this scale: 686 → 786 becomes 844 → 967, and the
     // entry moves from 86 to 114 (93 scaled).
     QCOMPARE(vcl::keepCentre(86, 212, 844, 967), 114);
+}
+
+void LayoutTest::windowIsPlacedWithinTheWorkArea_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1280, 984);  // 1280 × 1024 less a task bar
+    QTest::newRow("fits at its place") << QRect(213, 103, 702, 600) << screen << QPoint(213, 103);
+    // 150 %: the client area of 1029 × 842 with its frame runs 24 px off.
+    QTest::newRow("150 %, off the right edge") << QRect(213, 103, 1091, 900) << screen << QPoint(189, 84);
+    QTest::newRow("larger than the area") << QRect(213, 103, 1400, 1100) << screen << QPoint(0, 0);
+    QTest::newRow("a second screen on the left")
+        << QRect(213, 103, 702, 600) << QRect(-1024, 0, 1024, 728) << QPoint(-702, 103);
+    QTest::newRow("a task bar on top") << QRect(213, 10, 702, 600) << QRect(0, 40, 1280, 984) << QPoint(213, 40);
+}
+
+void LayoutTest::windowIsPlacedWithinTheWorkArea()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    const vcl::Bounds b = vcl::placeWithin({window.x(), window.y(), window.width(), window.height()},
+                                           {area.x(), area.y(), area.width(), area.height()});
+    QCOMPARE(QPoint(b.left, b.top), placed);
+    QCOMPARE(QSize(b.width, b.height), window.size());
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +48,17 @@ public:
         document()->setDefaultTextOption(option);
         // The box is one line high: a slim margin keeps that line fully visible.
         document()->setDocumentMargin(2);
+    }
+
+protected:
+    // A paste, a drop or the middle button takes plain text, and only when
+    // there is some: Qt's own insertion reads the first of the formats on
+    // offer, which an empty or ownerless clipboard has none of.
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText())
+            insertPlainText(source->text());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "qt_edit.h"
 
+#include "vcl/pasted_text.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +15,8 @@
 #include <QStyleHints>
 
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace vcl::qt {
 
@@ -61,34 +65,42 @@ void Edit::updateBlinking(bool focused)
 
 bool Edit::editWhole(Kind edit)
 {
-    const QString pasted = edit == Kind::Paste ? QGuiApplication::clipboard()->text() : QString();
-    if (isReadOnly() || (pasted.size() < kLongEdit && selectedText().size() < kLongEdit))
+    if (edit == Kind::Paste) {
+        pasteAsOneLine(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    if (isReadOnly() || selectedText().size() < kLongEdit)
         return false;
     if (edit == Kind::Cut)
         copy();
-    replaceSelection(pasted);
+    replaceSelection(QString());
     return true;
 }
 
-// A long text dropped or pasted with the middle button at the cursor.
-bool Edit::insertWhole(const QString& inserted)
+void Edit::pasteAsOneLine(const QString& pasted)
 {
-    if (isReadOnly() || inserted.size() < kLongEdit)
-        return false;
-    deselect();
-    replaceSelection(inserted);
-    return true;
+    const QByteArray utf8 = pasted.toUtf8();
+    const std::string line = asOneLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (isReadOnly() || line.empty())
+        return;
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    if (text.size() < kLongEdit && selectedText().size() < kLongEdit)
+        insert(text);  // Qt's own edit, with its undo
+    else
+        replaceSelection(text);
 }
 
 void Edit::dropEvent(QDropEvent* event)
 {
     // A drag within the field itself moves its selection: Qt's own work.
-    if (event->source() != this && event->mimeData()->hasText()) {
+    if (event->source() != this && event->mimeData()->hasText() && !isReadOnly()) {
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        if (insertWhole(event->mimeData()->text())) {
-            event->acceptProposedAction();
-            return;
-        }
+        deselect();
+        pasteAsOneLine(event->mimeData()->text());
+        event->acceptProposedAction();
+        QDragLeaveEvent done;  // hides the caret that showed where the text would go
+        QLineEdit::dragLeaveEvent(&done);
+        return;
     }
     QLineEdit::dropEvent(event);
 }
@@ -96,9 +108,11 @@ void Edit::dropEvent(QDropEvent* event)
 void Edit::mouseReleaseEvent(QMouseEvent* event)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
-        && insertWhole(clipboard->text(QClipboard::Selection)))
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteAsOneLine(clipboard->text(QClipboard::Selection));
         return;
+    }
     QLineEdit::mouseReleaseEvent(event);
 }
 
@@ -138,9 +152,7 @@ void Edit::contextMenuEvent(QContextMenuEvent* event)
             connect(action, &QAction::triggered, this, [this, kind = edit] {
                 if (editWhole(kind))
                     return;
-                if (kind == Kind::Paste)
-                    paste();
-                else if (kind == Kind::Cut)
+                if (kind == Kind::Cut)
                     cut();
                 else
                     del();

@@ -1,6 +1,8 @@
 #pragma once
-// The Qt entry field: a single-line field without a length limit. Qt keeps
-// one undo record per character pasted or removed; a long paste, or removing
+// The Qt entry field: a single-line field without a length limit. Every
+// paste (keys, the context menu, the middle button, a drop) takes the text as
+// one line (vcl/pasted_text.h); a clipboard without text pastes nothing. Qt
+// keeps one undo record per character pasted or removed; a long paste, or removing
 // a long selection (by key, the context menu, a drop or the middle button),
 // replaces the text whole instead, so its cost does not stay. The cursor of a
 // long text in focus does not blink: each blink lays out the whole text again.
@@ -26,10 +28,11 @@ protected:
 
 private:
     enum class Kind { Paste, Cut, Delete };
-    // Does a long edit as one replacement; false when it is short (or the
-    // field read-only) and Qt's own edit should run.
+    // Pastes as one line; does a long cut or removal as one replacement.
+    // False when it is short (or the field read-only) and Qt's own edit should run.
     bool editWhole(Kind edit);
-    bool insertWhole(const QString& inserted);
+    // Puts `pasted`, as one line, in place of the selection or at the cursor.
+    void pasteAsOneLine(const QString& pasted);
     void replaceSelection(const QString& with);
     void updateBlinking(bool focused);
 };

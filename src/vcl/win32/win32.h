@@ -20,8 +20,12 @@ namespace vcl::win32 {
 std::wstring toWide(std::string_view utf8);
 std::string toUtf8(std::wstring_view wide);
 
-// The resolution a window is shown at (96 when the system cannot tell).
+// The resolution a window is shown at (96 when the system cannot tell); the
+// system's resolution on a Windows without per-monitor resolutions.
 UINT dpiOf(HWND window);
+
+// AdjustWindowRectEx at the resolution `dpi` where Windows can.
+void adjustWindowRect(RECT& rect, DWORD style, DWORD exStyle, UINT dpi);
 
 // The face asked for on Windows: the TrueType faces that exist there, never
 // the bitmap "MS Sans Serif", whose Wine stand-in lacks Polish letters.

@@ -1,6 +1,7 @@
 #include "win32.h"
 
 #include "vcl/controls.h"
+#include "vcl/pasted_text.h"
 
 #include <commctrl.h>
 
@@ -116,6 +117,44 @@ public:
     }
 };
 
+// The clipboard's text, empty when it holds none (or another program holds
+// it open).
+std::wstring clipboardText(HWND window)
+{
+    std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(window))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Up to the terminating null, never past the block.
+            const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+            std::size_t length = 0;
+            while (length < room && chars[length] != L'\0')
+                ++length;
+            text.assign(chars, length);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Ctrl+V, Shift+Insert and the context menu's Paste all send WM_PASTE: the
+// field takes the text as one line (vcl/pasted_text.h), and nothing when the
+// clipboard holds no text.
+LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_PASTE) {
+        if ((GetWindowLongW(window, GWL_STYLE) & ES_READONLY) != 0)
+            return 0;
+        const std::string line = asOneLine(toUtf8(clipboardText(window)));
+        if (!line.empty())
+            SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(toWide(line).c_str()));
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 // An entry field: the window's colour behind, no length limit.
 class EditPeer : public Peer {
 public:
@@ -123,7 +162,11 @@ public:
         : Peer(parent, form, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
     {
         SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+        SetWindowSubclass(handle_, editProc, 1, 0);
     }
+    ~EditPeer() override { RemoveWindowSubclass(handle_, editProc, 1); }
+    EditPeer(const EditPeer&) = delete;
+    EditPeer& operator=(const EditPeer&) = delete;
     HBRUSH colours(HDC dc) override
     {
         if (ownBackground_)
@@ -148,10 +191,12 @@ LRESULT CALLBACK memoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // A result box: centred, word-wrapped lines without scroll bars, editable.
+// Without ES_AUTOVSCROLL the box would refuse a second line, typed or pasted.
 class MemoPeer : public Peer {
 public:
     MemoPeer(HWND parent, FormContext& form)
-        : Peer(parent, form, L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_CENTER | ES_WANTRETURN, WS_EX_CLIENTEDGE)
+        : Peer(parent, form, L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_CENTER | ES_WANTRETURN,
+               WS_EX_CLIENTEDGE)
     {
         SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
         SetWindowSubclass(handle_, memoProc, 1, 0);

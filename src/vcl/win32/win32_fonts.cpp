@@ -26,12 +26,6 @@ std::string toUtf8(std::wstring_view wide)
     return utf8;
 }
 
-UINT dpiOf(HWND window)
-{
-    const UINT dpi = window ? GetDpiForWindow(window) : 0;
-    return dpi ? dpi : static_cast<UINT>(kDesignDpi);
-}
-
 std::wstring windowsFace(const char* family)
 {
     if (std::strcmp(family, "MS Sans Serif") == 0)

@@ -108,7 +108,7 @@ public:
     void setClientSize(int width, int height) override
     {
         RECT r{0, 0, width, height};
-        AdjustWindowRectExForDpi(&r, kFormStyle, FALSE, kFormExStyle, dpiOf(handle_));
+        adjustWindowRect(r, kFormStyle, kFormExStyle, dpiOf(handle_));
         SetWindowPos(handle_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -124,9 +124,21 @@ public:
         GetClientRect(handle_, &r);
         return r.bottom;
     }
+    // Within the work area of the screen the place is on: a window scaled
+    // to a high resolution may not fit beside its design place.
     void moveTo(int left, int top) override
     {
-        SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT now{};
+        GetWindowRect(handle_, &now);
+        const RECT wanted{left, top, left + now.right - now.left, top + now.bottom - now.top};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        Bounds place{left, top, wanted.right - wanted.left, wanted.bottom - wanted.top};
+        if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const RECT& work = monitor.rcWork;
+            place = placeWithin(place, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+        }
+        SetWindowPos(handle_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // Tab follows the order of the windows among their siblings: each
     // control, and each container on the way to it, goes after the ones
