@@ -1,18 +1,22 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "atomic_file.h"
-#include "batch.h"
-#include "breakdown.h"
-#include "chart_svg.h"
-#include "click.h"
-#include "csv_batch.h"
-#include "io_error.h"
-#include "ordered_batch.h"
-#include "output.h"
-#include "projection.h"
-#include "separator_options.h"
-#include "terminal_text.h"
-#include "today_answer.h"
+#include "cli/answers_json.h"
+#include "formats/text_table.h"
+
+#include "answers/breakdown.h"
+#include "answers/click.h"
+#include "answers/projection.h"
+#include "answers/today_answer.h"
+#include "batch/batch.h"
+#include "batch/csv_batch.h"
+#include "batch/ordered_batch.h"
+#include "cli/separator_options.h"
+#include "cli/today_request.h"
+#include "formats/chart_svg.h"
+#include "formats/output.h"
+#include "sysio/atomic_file.h"
+#include "sysio/io_error.h"
+#include "text/terminal_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -100,7 +104,7 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
     if (json)
         out << projectionJsonLine(rows) << '\n';
     else
-        printProjection(out, rows);
+        printReport(out, projectionReport(rows));
     for (const auto& row : rows) {
         if (row.click.error) {
             // No chart of a calculation that failed; an older chart stays as it was.
@@ -139,6 +143,15 @@ std::string polishParseError(const CLI::ParseError& e)
     return what;
 }
 
+// Today's answer beside a projection: a report, or one more JSON line.
+void printTodayAnswer(std::ostream& out, const TodayAnswer& answer, bool json, const calc::Separators& separators)
+{
+    if (json)
+        out << jsonLine(todayProjectionJson(answer.rows, separators)) << '\n';
+    else
+        printReport(out, todayAnswerReport(answer, false, separators));
+}
+
 constexpr unsigned kMostJobs = 1024;
 
 // Decimal digits only, from 1 to kMostJobs.
@@ -160,9 +173,6 @@ std::optional<std::string> repeatedField(const Assignments& entries)
             return std::string(calc::info(entry.first).name);
     return std::nullopt;
 }
-
-int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-               const calc::Separators& regional, const std::optional<today::Date>& fixedToday);
 
 int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
                const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
@@ -244,8 +254,13 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         todayRequested = todayRequest(rulesYear, entryText, batch, fixedToday.value_or(systemToday()));
         if (todayRequested && batch && format != "csv")
             throw CLI::ValidationError("--przepisy w trybie wsadowym działa z --format csv (kolumna przyjety)");
-        if (todayRequested && !batch)
-            todayAnswer = answerToday(entries, separators, *todayRequested, projection);
+        if (todayRequested && !batch) {
+            try {
+                todayAnswer = answerToday(entries, separators, *todayRequested, projection);
+            } catch (const today::InputError& e) {
+                throw CLI::ValidationError(unusableText(*todayRequested, e));
+            }
+        }
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return kOk;
@@ -281,7 +296,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
                 err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
                 status = status == kOk ? kCalculationError : status;
             } else {
-                printTodayAnswer(out, *todayAnswer, json, false, separators);
+                printTodayAnswer(out, *todayAnswer, json, separators);
             }
         }
         return status;
@@ -301,9 +316,9 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     } else {
         printText(out, outcome.window);
         if (details && outcome.calculated)
-            printBreakdown(out, breakdown(outcome.steps, separators));
+            printReport(out, breakdownReport(breakdown(outcome.steps, separators)));
         if (todayAnswer && !withheld)
-            printTodayAnswer(out, *todayAnswer, false, details, separators);
+            printReport(out, todayAnswerReport(*todayAnswer, details, separators));
     }
     if (outcome.error)
         reportCalculationError(*outcome.error, out, err);

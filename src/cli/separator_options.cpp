@@ -1,6 +1,6 @@
-#include "separator_options.h"
+#include "cli/separator_options.h"
 
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <cstdlib>
 #include <stdexcept>

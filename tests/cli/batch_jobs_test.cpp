@@ -1,6 +1,6 @@
-#include "cli/batch.h"
+#include "batch/batch.h"
 #include "cli/cli.h"
-#include "cli/flat_json.h"
+#include "formats/flat_json.h"
 
 #include <gtest/gtest.h>
 

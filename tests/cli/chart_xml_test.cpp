@@ -1,6 +1,6 @@
 // The projection chart read back by an XML parser (Qt's, so Linux only).
-#include "cli/chart_svg.h"
-#include "cli/projection.h"
+#include "answers/projection.h"
+#include "formats/chart_svg.h"
 
 #include <QString>
 #include <QXmlStreamReader>

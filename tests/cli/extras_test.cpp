@@ -1,10 +1,10 @@
 // The tool's answers beyond one click: breakdown, projection, chart, CSV.
-#include "cli/breakdown.h"
-#include "cli/chart_svg.h"
+#include "answers/breakdown.h"
+#include "answers/projection.h"
 #include "cli/cli.h"
-#include "cli/csv.h"
-#include "cli/polish_count.h"
-#include "cli/projection.h"
+#include "formats/chart_svg.h"
+#include "formats/csv.h"
+#include "text/polish_count.h"
 
 #include <gtest/gtest.h>
 

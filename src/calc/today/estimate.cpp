@@ -7,7 +7,6 @@ namespace {
 
 using calc::EntryField;
 
-constexpr int kMonthsPerYear = 12;
 constexpr std::int64_t kSalariesPerYear = 13;
 
 constexpr std::int64_t kLargestPeriodPart = 10'000;  // years or months of one field
@@ -80,6 +79,18 @@ Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries
     in.periods.school = period(EntryField::lata_szkola, EntryField::miesiace_szkola);
     in.periods.disability = amount(EntryField::procenty_zdrowie);
     return in;
+}
+
+Date entryDate(const std::string& text, const Date& today)
+{
+    const auto date = parseIsoDate(text);
+    if (!date) {
+        if (const auto missing = missingDayText(text))
+            throw InputError("data przyjęcia \"" + text + "\" nie istnieje: " + *missing);
+        throw InputError("data przyjęcia \"" + text + "\" nie jest datą RRRR-MM-DD (np. 1997-09-01)");
+    }
+    checkEntryDate(*date, today);
+    return *date;
 }
 
 void checkEntryDate(const Date& entry, const Date& today)
