@@ -20,6 +20,9 @@ struct BreakdownItem {
 
 std::vector<BreakdownItem> breakdown(const calc::PensionSteps& steps, const calc::Separators& separators);
 
+// The shortest text of a limit or rate, with '.' for the decimal point: "2.6", "75".
+std::string plainNumber(double value);
+
 // "Szczegóły obliczenia:" and a row per item.
 Report breakdownReport(const std::vector<BreakdownItem>& items);
 

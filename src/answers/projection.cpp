@@ -1,5 +1,6 @@
 #include "answers/projection.h"
 
+#include "answers/breakdown.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "text/terminal_text.h"
@@ -10,9 +11,6 @@
 
 namespace cli {
 namespace {
-
-constexpr float kQualifyingYears = 15.0f;
-constexpr float kCap75 = 75.0f;
 
 std::string enteredYears(const Assignments& entries)
 {
@@ -59,10 +57,10 @@ std::vector<ProjectionRow> project(const Assignments& entries, const calc::Separ
         return rows;
     }
 
-    // The first whole number of further years that makes 15, if fewer are entered.
+    // The first whole number of further years that gives a pension, if fewer are entered.
     double first = 0;
-    if (start < kQualifyingYears)
-        first = std::ceil(static_cast<double>(kQualifyingYears) - static_cast<double>(start));
+    if (start < static_cast<float>(calc::kQualifyingYears))
+        first = std::ceil(calc::kQualifyingYears - static_cast<double>(start));
     if (!std::isfinite(first) || first > 100)  // no such year in a working life: show the entered row only
         first = 0;
 
@@ -75,7 +73,7 @@ std::vector<ProjectionRow> project(const Assignments& entries, const calc::Separ
         const std::string text = (k == 0 && first == 0) ? entered : yearsText(years, separators);
         rowEntries.back().second = text;
         ProjectionRow row{text, clickFreshWindow(rowEntries, separators), false};
-        const bool capped = row.click.calculated && row.click.steps.percentSum >= kCap75;
+        const bool capped = row.click.calculated && row.click.steps.percentSum >= calc::kPercentCap;
         row.reachesCap75 = capped;
         const bool stop = capped || row.click.error || !row.click.calculated;
         rows.push_back(std::move(row));
@@ -95,7 +93,7 @@ Report projectionReport(const std::vector<ProjectionRow>& rows)
         for (const auto& text : row.click.window.results)
             cells.push_back(text);
         cells.push_back(row.click.error        ? "błąd: " + errorForTerminal(*row.click.error)
-                            : row.reachesCap75 ? "← osiągnięto limit 75%"
+                            : row.reachesCap75 ? "← osiągnięto limit " + plainNumber(calc::kPercentCap) + "%"
                                                : "");
         table.addRow(std::move(cells));
     }

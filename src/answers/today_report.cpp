@@ -6,6 +6,12 @@ using today::ExceptionStatus;
 using today::Grosze;
 using today::PeriodKind;
 
+std::string earlierServiceNote()
+{
+    return "kto przed " + std::to_string(today::newSystemGroup().firstDay.year)
+        + " r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
+}
+
 std::string money(Grosze amount, const calc::Separators& s)
 {
     return today::formatMoney(amount, s) + " zł";
@@ -169,7 +175,7 @@ Report todayReport(const today::Estimate& e, const calc::Separators& s)
     r.line("podstawa: " + std::string(e.group->basis), "    ");
     r.line("dlaczego: " + groupWhy(e), "    ");
     if (e.group->group == today::Group::NewSystem) {
-        r.line("uwaga: " + std::string(kEarlierServiceNote), "    ");
+        r.line("uwaga: " + earlierServiceNote(), "    ");
         r.line(std::string(kEarlierServiceNoteEnd), "      ");
     }
     if (const std::string x = exceptionText(e); !x.empty())

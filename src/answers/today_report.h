@@ -23,8 +23,8 @@ Report todayBreakdownReport(const today::Estimate& e, const std::vector<Breakdow
 constexpr std::string_view kOnRequest = "na wniosek";
 constexpr std::string_view kGivesUp =
     "kto wnioskuje, rezygnuje z osobnej emerytury z ZUS za te okresy (tu jej nie szacujemy)";
-constexpr std::string_view kEarlierServiceNote =
-    "kto przed 2013 r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
+// Who entered the new system's years but stays with the old rules, in two lines.
+std::string earlierServiceNote();
 constexpr std::string_view kEarlierServiceNoteEnd =
     "zostaje przy starych zasadach (art. 18a ust. 2) – wtedy podaj datę pierwszego przyjęcia";
 

@@ -60,7 +60,7 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
           {"dlaczego", groupWhy(e)},
           {"uwaga",
            e.group->group == today::Group::NewSystem
-               ? Json(std::string(kEarlierServiceNote) + " " + std::string(kEarlierServiceNoteEnd))
+               ? Json(earlierServiceNote() + " " + std::string(kEarlierServiceNoteEnd))
                : Json(nullptr)}}},
     };
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr) : Json(exceptionText(e));

@@ -1,5 +1,6 @@
 #include "formats/chart_svg.h"
 
+#include "answers/breakdown.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -118,7 +119,8 @@ std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const cal
             svg += "<line class=\"limit-75\" x1=\"" + coord(p.x) + "\" y1=\"" + coord(kTop) + "\" x2=\"" + coord(p.x)
                 + "\" y2=\"" + coord(kTop + kPlotHeight) + "\" stroke=\"#cc0000\" stroke-dasharray=\"6 4\"/>\n";
             svg += "<text x=\"" + coord(p.x - 4) + "\" y=\"" + coord(kTop + 14)
-                + "\" text-anchor=\"end\" fill=\"#cc0000\">limit 75% wysługi</text>\n";
+                + "\" text-anchor=\"end\" fill=\"#cc0000\">limit " + plainNumber(calc::kPercentCap)
+                + "% wysługi</text>\n";
         }
     }
 

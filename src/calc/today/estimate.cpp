@@ -119,16 +119,19 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
     e.today = today;
     e.group = &groupFor(entry);
     const ServiceRules& groupRules = e.group->rules;
+    const bool newSystem = e.group->group == Group::NewSystem;
+    const std::string inNewSystem = "w nowym systemie (przyjęcie od " + polishText(e.group->firstDay) + ")";
     if (p.disability > groupRules.disabilityMax) {
-        if (groupRules.disabilityMax == 0)
-            throw InputError("procenty_zdrowie: w nowym systemie (przyjęcie od 1 stycznia 2013 r.) ten szacunek nie "
-                             "ma podwyższenia za inwalidztwo; zostaw 0");
+        if (newSystem)
+            throw InputError("procenty_zdrowie: " + inNewSystem
+                             + " ten szacunek nie ma podwyższenia za inwalidztwo; zostaw 0");
         throw InputError("procenty_zdrowie: za inwalidztwo związane ze służbą emerytura rośnie najwyżej o "
                          + std::to_string(groupRules.disabilityMax / 100) + "%");
     }
-    if (groupRules.diver == 0 && (p.diver > 0 || p.crew > 0 || p.harmful > 0))
-        throw InputError("w nowym systemie (przyjęcie od 1 stycznia 2013 r.) ten szacunek nie ma podwyższeń za "
-                         "szczególne warunki służby (nurek/AT, personel latający, warunki szkodliwe); zostaw 0");
+    if (newSystem && (p.diver > 0 || p.crew > 0 || p.harmful > 0))
+        throw InputError(inNewSystem
+                         + " ten szacunek nie ma podwyższeń za szczególne warunki służby (nurek/AT, personel latający, "
+                           "warunki szkodliwe); zostaw 0");
 
     ServiceRules effective = groupRules;
     const CivilianException& exception = civilianException();
