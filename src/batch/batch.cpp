@@ -129,14 +129,6 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
     return outcome.error.has_value();
 }
 
-std::string answerJsonLine(std::string_view line, long lineNumber, const calc::Separators& separators, bool& failed)
-{
-    ClickRoom room;
-    std::string out;
-    failed = appendJsonAnswer(out, line, lineNumber, separators, room);
-    return out;
-}
-
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators, unsigned jobs)
 {
     struct Line {

@@ -13,10 +13,6 @@
 
 namespace cli {
 
-// The output line (with its '\n') for one input line; `failed` is set when
-// its "blad" is not null.
-std::string answerJsonLine(std::string_view line, long lineNumber, const calc::Separators& separators, bool& failed);
-
 // The line's entries read by the general reader, or what makes the line
 // unusable (the short road of flat_json.h gives the same entries).
 std::optional<std::string> readJsonEntries(std::string_view line, Assignments& entries);

@@ -145,14 +145,6 @@ void noteLines(const csv::Record& record, std::ostream& err)
 
 }  // namespace
 
-std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed)
-{
-    std::string row;
-    ClickRoom room;
-    failed = appendCsvRow(row, layout, record, separators, room);
-    return row;
-}
-
 bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
                   ClickRoom& room)
 {

@@ -29,10 +29,9 @@ struct CsvLayout {
     std::optional<size_t> dateColumn;     // the "przyjety" column giving each row's date of entry
 };
 
-// One input record's output row (with its line end); `failed` is set when
-// its "blad" is not empty. Cells beyond the header come last, after "blad".
-std::string answerCsvRow(const CsvLayout& layout, csv::Record record, const calc::Separators& separators, bool& failed);
-// The same row appended to `row`; returns true when its "blad" is not empty.
+// One input record's output row (with its line end) appended to `row`;
+// returns true when its "blad" is not empty. Cells beyond the header come
+// last, after "blad".
 bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
                   ClickRoom& room);
 

@@ -360,7 +360,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     try {
         try {
             status = runChecked(argc, argv, in, out, err, regional, fixedToday);
-        } catch (const InputError& e) {
+        } catch (const ReadError& e) {
             err.tie(nullptr);
             flushQuietly(out);
             err << "wiekola-cli: nie można czytać standardowego wejścia: " << systemErrorText(e.error()) << '\n';

@@ -119,13 +119,6 @@ void appendJsonString(std::string& out, const std::string& text)
 
 }  // namespace
 
-std::string resultJsonLine(const ClickOutcome& outcome)
-{
-    std::string line;
-    appendResultJsonLine(line, outcome);
-    return line;
-}
-
 void appendResultJsonLine(std::string& line, const ClickOutcome& outcome)
 {
     // The object's opening and each name with its punctuation, made once.

@@ -17,9 +17,9 @@ void printText(std::ostream& out, const calc::WindowTexts& window);
 nlohmann::ordered_json toJson(const ClickOutcome& outcome);
 // One compact line; bytes that are not UTF-8 are replaced, never fatal.
 std::string jsonLine(const nlohmann::ordered_json& value);
-// jsonLine(toJson(outcome)) and its '\n', written without copying the texts
-// into a document first (a batch line may hold a very long text).
-std::string resultJsonLine(const ClickOutcome& outcome);
+// jsonLine(toJson(outcome)) and its '\n' appended to `line`, written without
+// copying the texts into a document first (a batch line may hold a very long
+// text).
 void appendResultJsonLine(std::string& line, const ClickOutcome& outcome);
 
 }  // namespace cli

@@ -160,7 +160,7 @@ FdInBuf::int_type FdInBuf::underflow()
             continue;
         }
         if (got < 0)
-            throw InputError(errno);
+            throw ReadError(errno);
         setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
         return got == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Buffered stream buffers over a file descriptor whose every read, write and
-// flush is checked: a failure throws InputError or OutputError with errno,
+// flush is checked: a failure throws ReadError or OutputError with errno,
 // which an iostream with badbit in its exception mask passes on unchanged.
 
 #include <cstddef>

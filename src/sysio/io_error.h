@@ -7,24 +7,27 @@
 
 namespace cli {
 
-// Reading the input failed; `error` is the errno value (0 when unknown).
-class InputError : public std::runtime_error {
+// A failure of the system's input or output; `error` is the errno value (0
+// when unknown).
+class IoError : public std::runtime_error {
 public:
-    explicit InputError(int error) : std::runtime_error("input error"), error_(error) {}
+    IoError(const char* what, int error) : std::runtime_error(what), error_(error) {}
     int error() const { return error_; }
 
 private:
     int error_;
 };
 
-// Writing an output failed; EPIPE means the reader has gone away.
-class OutputError : public std::runtime_error {
+// Reading the input failed.
+class ReadError : public IoError {
 public:
-    explicit OutputError(int error) : std::runtime_error("output error"), error_(error) {}
-    int error() const { return error_; }
+    explicit ReadError(int error) : IoError("input error", error) {}
+};
 
-private:
-    int error_;
+// Writing an output failed; EPIPE means the reader has gone away.
+class OutputError : public IoError {
+public:
+    explicit OutputError(int error) : IoError("output error", error) {}
 };
 
 // A short Polish description of an errno value, with the value itself.

@@ -31,7 +31,6 @@ public:
         return dynamic_cast<Control*>(FindComponent(name));
     }
     // Every control, parents before their children.
-    const std::vector<std::unique_ptr<TControl>>& Components() const { return controls_; }
 
     std::string Caption() const { return peer_->caption(); }
     int ClientWidth() const { return peer_->clientWidth(); }

@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "formats/chart_svg.h"
 #include "formats/csv.h"
+#include "formats/output.h"
 #include "text/polish_count.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,26 @@ std::vector<std::string> projectedYears(const std::vector<cli::ProjectionRow>& r
     for (const auto& row : rows)
         years.push_back(row.years);
     return years;
+}
+
+// The batch writes the result object by hand (a line may hold a very long
+// text); --json builds it as a document: both give the same bytes.
+TEST(ResultJson, BothWritersGiveTheSameLine)
+{
+    const std::vector<cli::Assignments> cases{
+        {{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}},
+        {{EntryField::lata_policja, "10"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::miesiace_at, "x\"\\\n\x01\x7f"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "\xff\xc3(\xe2\x82"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "1e40"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "zażółć\u00a0\u2028"}},
+    };
+    for (const auto& entries : cases) {
+        const cli::ClickOutcome outcome = cli::clickFreshWindow(entries, kPolish);
+        std::string byHand;
+        cli::appendResultJsonLine(byHand, outcome);
+        EXPECT_EQ(byHand, cli::jsonLine(cli::toJson(outcome)) + "\n") << entries.back().second;
+    }
 }
 
 TEST(Projection, EndsAtTheCapOfSeventyFive)
