@@ -1,6 +1,7 @@
 #include "cli/separator_options.h"
 
 #include "text/terminal_text.h"
+#include "text/utf8.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -63,12 +64,12 @@ calc::Separators chooseSeparators(const std::optional<std::string>& decimal,
 {
     const Choice d{decimal.value_or(regional.decimal()), "dziesiętny", "--decimal", decimal.has_value()};
     const Choice t{thousands.value_or(regional.thousands()), "tysięcy", "--thousands", thousands.has_value()};
-    const auto dc = calc::decodeSingleUtf8(d.text);
+    const auto dc = text::decodeSingleUtf8(d.text);
     if (!dc)
         throw std::invalid_argument(described(d) + " musi być jednym znakiem; " + howToChange(d));
     std::optional<char32_t> tc;
     if (!t.text.empty()) {
-        tc = calc::decodeSingleUtf8(t.text);
+        tc = text::decodeSingleUtf8(t.text);
         if (!tc)
             throw std::invalid_argument(described(t) + " musi być jednym znakiem albo pusty; " + howToChange(t));
     }

@@ -1,5 +1,7 @@
 #include "formats/output.h"
 
+#include "text/utf8.h"
+
 #include <array>
 #include <ostream>
 #include <string_view>
@@ -33,18 +35,6 @@ std::string jsonLine(const nlohmann::ordered_json& value)
 
 namespace {
 
-bool isUtf8(std::string_view text)
-{
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (lead >= 0x80 && !calc::decodeSingleUtf8(text.substr(i, length)))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // A JSON string as jsonLine writes it.
 void appendJsonString(std::string& out, const std::string& text)
 {
@@ -57,13 +47,8 @@ void appendJsonString(std::string& out, const std::string& text)
             ++i;
             continue;
         }
-        const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (lead >= 0xC2 && lead < 0xE0 && i + 1 < text.size()) {
-            // Two bytes (a no-break space, a Polish letter): any lead C2-DF and one continuation byte.
-            plain = (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
-        } else {
-            plain = calc::decodeSingleUtf8(std::string_view(text).substr(i, length)).has_value();
-        }
+        const size_t length = text::utf8Length(text, i);
+        plain = length > 0;
         i += length;
     }
     if (plain) {
@@ -75,7 +60,7 @@ void appendJsonString(std::string& out, const std::string& text)
         place[text.size() + 1] = '"';
         return;
     }
-    if (!isUtf8(text)) {
+    if (!text::isUtf8(text)) {
         out += jsonLine(nlohmann::ordered_json(text));
         return;
     }

@@ -1,5 +1,7 @@
 #include "formats/text_table.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -7,8 +9,7 @@ namespace cli {
 
 size_t displayWidth(const std::string& text)
 {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return text::leadBytes(text);
 }
 
 void printTable(std::ostream& out, const Table& table, const std::string& indent)

@@ -1,5 +1,7 @@
 #include "sysio/windows_io.h"
 
+#include "text/utf8.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
@@ -21,23 +23,6 @@ std::string toUtf8(const wchar_t* text)
     WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
     out.pop_back();  // the terminating null
     return out;
-}
-
-// The length of the longest prefix of `text` that ends on a whole UTF-8
-// sequence, so that a console never gets half a letter.
-std::size_t wholeSequences(const std::string& text)
-{
-    std::size_t end = text.size();
-    std::size_t back = 0;
-    while (back < 4 && back < end && (static_cast<unsigned char>(text[end - 1 - back]) & 0xC0u) == 0x80u)
-        ++back;
-    if (back < end) {
-        const auto lead = static_cast<unsigned char>(text[end - 1 - back]);
-        const std::size_t length = lead >= 0xF0u ? 4 : lead >= 0xE0u ? 3 : lead >= 0xC0u ? 2 : 1;
-        if (length > back + 1)
-            end -= back + 1;
-    }
-    return end;
 }
 
 void writeAll(HANDLE handle, const char* data, std::size_t size)
@@ -132,7 +117,7 @@ void StandardStreamBuf::write(bool all)
         pending_.clear();
         return;
     }
-    const std::size_t end = all ? pending_.size() : wholeSequences(pending_);
+    const std::size_t end = all ? pending_.size() : text::wholeSequences(pending_);
     const int units = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(end), nullptr, 0);
     if (units > 0) {
         std::wstring wide(static_cast<std::size_t>(units), L'\0');

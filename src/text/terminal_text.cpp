@@ -1,6 +1,7 @@
 #include "text/terminal_text.h"
 
 #include "text/polish_count.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -9,35 +10,6 @@
 namespace cli {
 namespace {
 
-// The length of the well-formed UTF-8 character at `text[i]`, or 0.
-size_t utf8Length(std::string_view text, size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    unsigned minSecond = 0x80, maxSecond = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        minSecond = lead == 0xE0 ? 0xA0 : 0x80;
-        maxSecond = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        minSecond = lead == 0xF0 ? 0x90 : 0x80;
-        maxSecond = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if (c < (k == 1 ? minSecond : 0x80) || c > (k == 1 ? maxSecond : 0xBF))
-            return 0;
-    }
-    return length;
-}
-
 void appendHex(std::string& out, unsigned char c)
 {
     static constexpr std::array<char, 16> kDigits{'0', '1', '2', '3', '4', '5', '6', '7',
@@ -45,16 +17,6 @@ void appendHex(std::string& out, unsigned char c)
     out += "\\x";
     out += kDigits[c >> 4];
     out += kDigits[c & 0xF];
-}
-
-// The code point of a well-formed UTF-8 character of `length` bytes.
-char32_t decode(std::string_view text, size_t i, size_t length)
-{
-    static constexpr std::array<unsigned, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t code = static_cast<unsigned char>(text[i]) & kLeadBits[length];
-    for (size_t k = 1; k < length; ++k)
-        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    return code;
 }
 
 // Characters that show nothing or turn the text around: a byte-order mark,
@@ -98,7 +60,7 @@ size_t characterCount(std::string_view text)
 {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++count) {
-        const size_t length = utf8Length(text, i);
+        const size_t length = text::utf8Length(text, i);
         i += length == 0 ? 1 : length;
     }
     return count;
@@ -120,7 +82,7 @@ std::string forTerminal(std::string_view text, size_t maxBytes)
             ++i;
             continue;
         }
-        const size_t length = utf8Length(text, i);
+        const size_t length = text::utf8Length(text, i);
         // C1 controls (U+0080..U+009F) act as escapes on some terminals.
         if (length == 0 || (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
             for (size_t k = 0; k < (length == 0 ? 1 : length); ++k)
@@ -128,8 +90,8 @@ std::string forTerminal(std::string_view text, size_t maxBytes)
             i += length == 0 ? 1 : length;
             continue;
         }
-        if (invisible(decode(text, i, length)))
-            appendCodePoint(out, decode(text, i, length));
+        if (invisible(text::decodeUtf8(text, i, length)))
+            appendCodePoint(out, text::decodeUtf8(text, i, length));
         else
             out.append(text.substr(i, length));
         i += length;

@@ -1,6 +1,6 @@
 #include "text/utf16.h"
 
-#include "calc/separators.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +36,7 @@ Utf16Reader::int_type Utf16Reader::underflow()
                                + std::to_string(offset_ - (second < 0 ? 2 : 4) + 1));
         c = 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (static_cast<char32_t>(second) - 0xDC00);
     }
-    const std::string utf8 = calc::encodeUtf8(c);
+    const std::string utf8 = text::encodeUtf8(c);
     std::copy(utf8.begin(), utf8.end(), buffer_.begin());
     setg(buffer_.data(), buffer_.data(), buffer_.data() + utf8.size());
     return traits_type::to_int_type(*gptr());
