@@ -1,6 +1,7 @@
 #include "sysio/windows_io.h"
 
 #include "text/utf8.h"
+#include "text/wide.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -13,17 +14,6 @@ namespace cli::windows {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{64} * 1024;
-
-std::string toUtf8(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    out.pop_back();  // the terminating null
-    return out;
-}
 
 void writeAll(HANDLE handle, const char* data, std::size_t size)
 {
@@ -47,7 +37,7 @@ std::vector<std::string> utf8Arguments()
     if (!wide)
         return arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(toUtf8(wide[i]));
+        arguments.push_back(text::toUtf8(wide[i]));
     LocalFree(wide);
     return arguments;
 }
@@ -118,10 +108,7 @@ void StandardStreamBuf::write(bool all)
         return;
     }
     const std::size_t end = all ? pending_.size() : text::wholeSequences(pending_);
-    const int units = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(end), nullptr, 0);
-    if (units > 0) {
-        std::wstring wide(static_cast<std::size_t>(units), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(end), wide.data(), units);
+    if (const std::wstring wide = text::toWide(std::string_view(pending_).substr(0, end)); !wide.empty()) {
         DWORD written = 0;
         WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     }
