@@ -89,10 +89,10 @@ Report projectionReport(const std::vector<ProjectionRow>& rows)
                  Align::Left});
     table.addRow({"Lata służby", "Podstawa", "Wysługa %", "Brutto", "Kasa chorych", "Podatek", "Na rękę", ""});
     for (const auto& row : rows) {
-        std::vector<std::string> cells{forTerminal(row.years)};
+        std::vector<std::string> cells{text::forTerminal(row.years)};
         for (const auto& text : row.click.window.results)
             cells.push_back(text);
-        cells.push_back(row.click.error        ? "błąd: " + errorForTerminal(*row.click.error)
+        cells.push_back(row.click.error        ? "błąd: " + text::errorForTerminal(*row.click.error)
                             : row.reachesCap75 ? "← osiągnięto limit " + plainNumber(calc::kPercentCap) + "%"
                                                : "");
         table.addRow(std::move(cells));

@@ -54,7 +54,7 @@ std::string serviceText(int months)
     const int rest = months % today::kMonthsPerYear;
     std::string text;
     if (years > 0 || rest == 0)
-        text = countText(years, kYears);
+        text = text::countText(years, text::kYears);
     if (rest > 0)
         text += (text.empty() ? "" : " ") + std::to_string(rest) + " mies.";
     return text;

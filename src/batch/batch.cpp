@@ -47,7 +47,7 @@ public:
     {
         field_ = calc::entryFieldByName(name);
         if (!field_)
-            return stop("nieznane pole \"" + forTerminal(name, 40) + "\"");
+            return stop("nieznane pole \"" + text::forTerminal(name, 40) + "\"");
         if (!seen_.insert(*field_).second)
             return stop("pole \"" + name + "\" podano więcej niż raz");
         return true;

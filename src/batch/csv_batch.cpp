@@ -45,7 +45,7 @@ std::string columnList(const std::vector<std::string>& names)
 {
     std::string list;
     for (const auto& name : names)
-        list += (list.empty() ? "\"" : ", \"") + forTerminal(name, 40) + "\"";
+        list += (list.empty() ? "\"" : ", \"") + text::forTerminal(name, 40) + "\"";
     return list.empty() ? "(brak)" : list;
 }
 
@@ -70,14 +70,14 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
         normal.push_back(normalName(name));
         if (layout.today && normal.back() == kEntryDateColumn) {
             if (layout.dateColumn)
-                return "kolumny \"" + forTerminal(names[*layout.dateColumn], 40) + "\" i \"" + forTerminal(name, 40)
-                    + "\" to to samo pole " + std::string(kEntryDateColumn);
+                return "kolumny \"" + text::forTerminal(names[*layout.dateColumn], 40) + "\" i \""
+                    + text::forTerminal(name, 40) + "\" to to samo pole " + std::string(kEntryDateColumn);
             layout.dateColumn = layout.columns.size();
         }
         const auto field = calc::entryFieldByName(normal.back());
         for (size_t i = 0; field && i + 1 < normal.size(); ++i)
             if (layout.columns[i] == field)
-                return "kolumny \"" + forTerminal(names[i], 40) + "\" i \"" + forTerminal(name, 40)
+                return "kolumny \"" + text::forTerminal(names[i], 40) + "\" i \"" + text::forTerminal(name, 40)
                     + "\" to to samo pole " + normal.back();
         layout.columns.push_back(field);
     }
@@ -107,14 +107,15 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
     }
     for (size_t i = 0; i < names.size(); ++i)
         if (!layout.columns[i] && i != layout.dateColumn)
-            err << "wiekola-cli: kolumna \"" << forTerminal(names[i]) << "\" nie jest polem okna; przepisuję ją bez "
+            err << "wiekola-cli: kolumna \"" << text::forTerminal(names[i])
+                << "\" nie jest polem okna; przepisuję ją bez "
                 << "zmian\n";
     return std::nullopt;
 }
 
 // The reader of the input, from UTF-8 with or without a byte-order mark or
 // UTF-16 with one; `converted` is kept alive beside it.
-csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& converted, bool& hadBom)
+csv::Reader openInput(std::streambuf& input, std::unique_ptr<text::Utf16Reader>& converted, bool& hadBom)
 {
     std::string start;
     for (size_t i = 0; i < 3; ++i) {
@@ -126,7 +127,7 @@ csv::Reader openInput(std::streambuf& input, std::unique_ptr<Utf16Reader>& conve
         start += static_cast<char>(c);
         if (start == "\xFF\xFE" || start == "\xFE\xFF") {
             hadBom = true;
-            converted = std::make_unique<Utf16Reader>(input, start == "\xFE\xFF");
+            converted = std::make_unique<text::Utf16Reader>(input, start == "\xFE\xFF");
             return csv::Reader(*converted, "", ';');
         }
     }
@@ -151,7 +152,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
     std::optional<std::string> problem = record.problem;
     const size_t columns = layout.columns.size();
     if (!problem && record.fields.size() != columns)
-        problem = countText(static_cast<long long>(record.fields.size()), kFields) + " zamiast "
+        problem = text::countText(static_cast<long long>(record.fields.size()), text::kFields) + " zamiast "
             + std::to_string(columns);
 
     // The input cells are written first and then handed to the click, so a
@@ -208,7 +209,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
                            unsigned jobs, const TodayRequest* today)
 {
-    std::unique_ptr<Utf16Reader> converted;
+    std::unique_ptr<text::Utf16Reader> converted;
     bool hadBom = false;
     try {
         csv::Reader reader = openInput(*in.rdbuf(), converted, hadBom);
@@ -278,7 +279,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         answerInOrder<csv::Record>(jobs, read, answer, write);
         blank.report(err);
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
-    } catch (const InvalidUtf16& e) {
+    } catch (const text::InvalidUtf16& e) {
         err << "wiekola-cli: CSV: " << e.what() << '\n';
     }
     return CsvBatchStatus::Unreadable;

@@ -74,11 +74,11 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
 {
     const auto equals = argument.find('=');
     if (equals == std::string::npos)
-        throw CLI::ValidationError("\"" + forTerminal(argument) + "\": brak znaku '=' (oczekiwano NAZWA=TEKST)");
+        throw CLI::ValidationError("\"" + text::forTerminal(argument) + "\": brak znaku '=' (oczekiwano NAZWA=TEKST)");
     const std::string name = argument.substr(0, equals);
     const auto field = calc::entryFieldByName(name);
     if (!field)
-        throw CLI::ValidationError("nieznane pole \"" + forTerminal(name) + "\" (lista pól: --help)");
+        throw CLI::ValidationError("nieznane pole \"" + text::forTerminal(name) + "\" (lista pól: --help)");
     return {*field, argument.substr(equals + 1)};
 }
 
@@ -86,7 +86,7 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
 // results cannot be written, the message still comes, before the failure's own.
 void reportCalculationError(const std::string& message, std::ostream& out, std::ostream& err)
 {
-    const std::string line = "wiekola-cli: " + errorForTerminal(message) + "\n";
+    const std::string line = "wiekola-cli: " + text::errorForTerminal(message) + "\n";
     try {
         out.flush();
     } catch (...) {
@@ -110,7 +110,7 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
             // No chart of a calculation that failed; an older chart stays as it was.
             reportCalculationError(*row.click.error, out, err);
             if (chartFile)
-                err << "wiekola-cli: wykresu \"" << forTerminal(*chartFile) << "\" nie zapisano\n";
+                err << "wiekola-cli: wykresu \"" << text::forTerminal(*chartFile) << "\" nie zapisano\n";
             return kCalculationError;
         }
     }
@@ -120,7 +120,7 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
         try {
             writeFileWhole(*chartFile, projectionChartSvg(rows, separators));
         } catch (const FileWriteError& e) {
-            err << "wiekola-cli: nie można zapisać wykresu do \"" << forTerminal(*chartFile) << "\": " << e.what()
+            err << "wiekola-cli: nie można zapisać wykresu do \"" << text::forTerminal(*chartFile) << "\": " << e.what()
                 << '\n';
             return kOutputError;
         }
@@ -160,8 +160,8 @@ unsigned jobsOf(const std::string& text)
     constexpr size_t kLongest = 9;  // leading zeros allowed, within unsigned long
     if (text.empty() || text.size() > kLongest || text.find_first_not_of("0123456789") != std::string::npos
         || std::stoul(text) < 1 || std::stoul(text) > kMostJobs)
-        throw CLI::ValidationError("--jobs \"" + forTerminal(text) + "\": liczba wątków to liczba całkowita od 1 do "
-                                   + std::to_string(kMostJobs));
+        throw CLI::ValidationError("--jobs \"" + text::forTerminal(text)
+                                   + "\": liczba wątków to liczba całkowita od 1 do " + std::to_string(kMostJobs));
     return static_cast<unsigned>(std::stoul(text));
 }
 
@@ -225,7 +225,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     try {
         app.parse(argc, argv);
         if (format != "json" && format != "csv")
-            throw CLI::ValidationError("--format \"" + forTerminal(format) + "\": dozwolone json albo csv");
+            throw CLI::ValidationError("--format \"" + text::forTerminal(format) + "\": dozwolone json albo csv");
         if (jobsText)
             jobs = jobsOf(*jobsText);
         for (const auto& a : assignments)
@@ -268,7 +268,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         out << version.what() << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
-        err << "wiekola-cli: " << forTerminal(polishParseError(e), 4 * kShownBytes)
+        err << "wiekola-cli: " << text::forTerminal(polishParseError(e), 4 * text::kShownBytes)
             << "\n(pomoc: wiekola-cli --help)\n";
         return kUsageError;
     }
@@ -293,7 +293,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         if (todayAnswer) {
             // No estimate beside a failed reference, nor for a text it refuses.
             if (const auto withheld = todayWithheld(*todayAnswer, status == kCalculationError)) {
-                err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
+                err << "wiekola-cli: " << text::forTerminal(*withheld) << '\n';
                 status = status == kOk ? kCalculationError : status;
             } else {
                 printTodayAnswer(out, *todayAnswer, json, separators);
@@ -323,7 +323,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     if (outcome.error)
         reportCalculationError(*outcome.error, out, err);
     if (withheld)
-        err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
+        err << "wiekola-cli: " << text::forTerminal(*withheld) << '\n';
     return outcome.error || withheld ? kCalculationError : kOk;
 }
 

@@ -22,14 +22,14 @@ std::string regionalSource()
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0')
-            return std::string("z ustawień regionalnych, ") + variable + "=" + forTerminal(value, 40);
+            return std::string("z ustawień regionalnych, ") + variable + "=" + text::forTerminal(value, 40);
     }
     return "z ustawień regionalnych";
 }
 
 std::string described(const Choice& c)
 {
-    return "separator " + c.name + " \"" + forTerminal(c.text, 20) + "\" ("
+    return "separator " + c.name + " \"" + text::forTerminal(c.text, 20) + "\" ("
         + (c.fromOption ? "z opcji " + c.option : regionalSource()) + ")";
 }
 

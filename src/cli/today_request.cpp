@@ -30,7 +30,7 @@ int yearOf(const std::string& text)
 {
     constexpr size_t kLongestYear = 6;
     if (text.empty() || text.size() > kLongestYear || text.find_first_not_of("0123456789") != std::string::npos)
-        throw CLI::ValidationError("--przepisy \"" + forTerminal(text)
+        throw CLI::ValidationError("--przepisy \"" + text::forTerminal(text)
                                    + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + knownYears() + ")");
     return std::stoi(text);
 }

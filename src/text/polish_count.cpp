@@ -1,6 +1,6 @@
 #include "text/polish_count.h"
 
-namespace cli {
+namespace text {
 
 std::string_view pluralForm(long long count, const PolishNoun& noun)
 {
@@ -17,4 +17,4 @@ std::string countText(long long count, const PolishNoun& noun)
     return std::to_string(count) + " " + std::string(pluralForm(count, noun));
 }
 
-}  // namespace cli
+}  // namespace text

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace text {
 
 struct PolishNoun {
     std::string_view one;   // 1
@@ -22,4 +22,4 @@ std::string_view pluralForm(long long count, const PolishNoun& noun);
 // "3 lata"
 std::string countText(long long count, const PolishNoun& noun);
 
-}  // namespace cli
+}  // namespace text

@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-namespace cli {
+namespace text {
 namespace {
 
 void appendHex(std::string& out, unsigned char c)
@@ -60,7 +60,7 @@ size_t characterCount(std::string_view text)
 {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++count) {
-        const size_t length = text::utf8Length(text, i);
+        const size_t length = utf8Length(text, i);
         i += length == 0 ? 1 : length;
     }
     return count;
@@ -82,7 +82,7 @@ std::string forTerminal(std::string_view text, size_t maxBytes)
             ++i;
             continue;
         }
-        const size_t length = text::utf8Length(text, i);
+        const size_t length = utf8Length(text, i);
         // C1 controls (U+0080..U+009F) act as escapes on some terminals.
         if (length == 0 || (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
             for (size_t k = 0; k < (length == 0 ? 1 : length); ++k)
@@ -90,8 +90,8 @@ std::string forTerminal(std::string_view text, size_t maxBytes)
             i += length == 0 ? 1 : length;
             continue;
         }
-        if (invisible(text::decodeUtf8(text, i, length)))
-            appendCodePoint(out, text::decodeUtf8(text, i, length));
+        if (invisible(decodeUtf8(text, i, length)))
+            appendCodePoint(out, decodeUtf8(text, i, length));
         else
             out.append(text.substr(i, length));
         i += length;
@@ -112,4 +112,4 @@ std::string errorForTerminal(std::string_view message, size_t maxBytes)
         + forTerminal(message.substr(close), maxBytes);
 }
 
-}  // namespace cli
+}  // namespace text

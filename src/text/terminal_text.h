@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace text {
 
 inline constexpr size_t kShownBytes = 200;
 
@@ -19,4 +19,4 @@ std::string forTerminal(std::string_view text, size_t maxBytes = kShownBytes);
 // of the message is kept.
 std::string errorForTerminal(std::string_view message, size_t maxBytes = kShownBytes);
 
-}  // namespace cli
+}  // namespace text

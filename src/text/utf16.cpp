@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-namespace cli {
+namespace text {
 
 int Utf16Reader::unit()
 {
@@ -42,4 +42,4 @@ Utf16Reader::int_type Utf16Reader::underflow()
     return traits_type::to_int_type(*gptr());
 }
 
-}  // namespace cli
+}  // namespace text

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <streambuf>
 
-namespace cli {
+namespace text {
 
 class Utf16Reader : public std::streambuf {
 public:
@@ -30,4 +30,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace cli
+}  // namespace text

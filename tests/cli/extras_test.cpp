@@ -258,6 +258,6 @@ TEST(PolishCount, EachNumberTakesItsForm)
         {101, "101 pól"}, {112, "112 pól"}, {124, "124 pola"}, {1000, "1000 pól"},
     };
     for (const auto& [count, text] : cases)
-        EXPECT_EQ(cli::countText(count, cli::kFields), text);
-    EXPECT_EQ(cli::countText(23, cli::kYears), "23 lata");
+        EXPECT_EQ(text::countText(count, text::kFields), text);
+    EXPECT_EQ(text::countText(23, text::kYears), "23 lata");
 }
