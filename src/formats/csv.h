@@ -26,7 +26,7 @@ class Reader {
 public:
     // Reads `input` as it comes; `pending` is read before it.
     Reader(std::streambuf& input, std::string pending, char separator);
-    // Reads a text held in memory.
+    // Reads a text held in memory (the CSV tests read their cases so).
     Reader(std::string_view text, char separator);
 
     void setSeparator(char separator) { separator_ = separator; }

@@ -44,6 +44,7 @@ public:
 
     // The design client area after the screen-resolution scale.
     Bounds DesignClient() const { return {0, 0, scale_.apply(clientWidth_), scale_.apply(clientHeight_)}; }
+    // For the behaviour test of a window on a screen of another resolution.
     ScaleFactor scaleFactor() const { return scale_; }
 
     FormPeer& peer() const { return *peer_; }
