@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-namespace cli {
+namespace answers {
 
 std::string plainNumber(double value)
 {
@@ -81,4 +81,4 @@ Report breakdownReport(const std::vector<BreakdownItem>& items)
     return report;
 }
 
-}  // namespace cli
+}  // namespace answers

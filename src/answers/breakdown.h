@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 struct BreakdownItem {
     std::string_view key;
@@ -26,4 +26,4 @@ std::string plainNumber(double value);
 // "Szczegóły obliczenia:" and a row per item.
 Report breakdownReport(const std::vector<BreakdownItem>& items);
 
-}  // namespace cli
+}  // namespace answers

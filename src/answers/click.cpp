@@ -2,7 +2,7 @@
 
 #include "calc/errors.h"
 
-namespace cli {
+namespace answers {
 
 namespace {
 
@@ -48,4 +48,4 @@ void clickFreshWindow(Assignments&& entries, const calc::Separators& separators,
     }
 }
 
-}  // namespace cli
+}  // namespace answers

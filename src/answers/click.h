@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 struct ClickOutcome {
     calc::WindowTexts window;
@@ -30,4 +30,4 @@ struct ClickRoom {
     ClickOutcome outcome;
 };
 
-}  // namespace cli
+}  // namespace answers

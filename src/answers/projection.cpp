@@ -9,7 +9,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace cli {
+namespace answers {
 namespace {
 
 std::string enteredYears(const Assignments& entries)
@@ -102,4 +102,4 @@ Report projectionReport(const std::vector<ProjectionRow>& rows)
     return report;
 }
 
-}  // namespace cli
+}  // namespace answers

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 struct ProjectionRow {
     std::string years;  // the text in lata_policja for this row
@@ -30,4 +30,4 @@ std::string yearsText(float years, const calc::Separators& separators);
 // A row per year; texts from the input and errors as a terminal shows them.
 Report projectionReport(const std::vector<ProjectionRow>& rows);
 
-}  // namespace cli
+}  // namespace answers

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 enum class Align { Left, Right };
 
@@ -40,4 +40,4 @@ private:
     std::vector<Block> blocks_;
 };
 
-}  // namespace cli
+}  // namespace answers

@@ -2,7 +2,7 @@
 
 #include "answers/today_report.h"
 
-namespace cli {
+namespace answers {
 
 TodayAnswer answerToday(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
                         bool projection)
@@ -48,4 +48,4 @@ Report todayAnswerReport(const TodayAnswer& answer, bool details, const calc::Se
     return report;
 }
 
-}  // namespace cli
+}  // namespace answers

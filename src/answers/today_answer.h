@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 struct TodayAnswer {
     const today::YearRules* rules = nullptr;
@@ -33,4 +33,4 @@ std::optional<std::string> todayWithheld(const TodayAnswer& answer, bool referen
 // with `details`, the estimate's breakdown.
 Report todayAnswerReport(const TodayAnswer& answer, bool details, const calc::Separators& separators);
 
-}  // namespace cli
+}  // namespace answers

@@ -2,7 +2,7 @@
 
 #include "answers/today_texts.h"
 
-namespace cli {
+namespace answers {
 
 using today::Grosze;
 using today::PeriodKind;
@@ -82,4 +82,4 @@ Report todayBreakdownReport(const today::Estimate& e, const std::vector<Breakdow
     return report;
 }
 
-}  // namespace cli
+}  // namespace answers

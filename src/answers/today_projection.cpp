@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace cli {
+namespace answers {
 namespace {
 
 bool atCap(const today::Variant& v)
@@ -97,4 +97,4 @@ Report todayProjectionReport(const std::vector<TodayProjectionRow>& rows, const 
     return r;
 }
 
-}  // namespace cli
+}  // namespace answers

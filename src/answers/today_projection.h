@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 struct TodayProjectionRow {
     int policeMonths = 0;
@@ -24,4 +24,4 @@ std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const c
 
 Report todayProjectionReport(const std::vector<TodayProjectionRow>& rows, const calc::Separators& separators);
 
-}  // namespace cli
+}  // namespace answers

@@ -1,6 +1,6 @@
 #include "answers/today_report.h"
 
-namespace cli {
+namespace answers {
 
 using today::ExceptionStatus;
 using today::Grosze;
@@ -279,4 +279,4 @@ Report todayReport(const today::Estimate& e, const calc::Separators& s)
     return r;
 }
 
-}  // namespace cli
+}  // namespace answers

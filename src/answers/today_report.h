@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace answers {
 
 Report todayReport(const today::Estimate& e, const calc::Separators& separators);
 
@@ -57,4 +57,4 @@ std::string yearHeading(const today::Estimate& e);
 enum class Better { OldSystem, NewSystem, Equal };
 Better better(const today::Estimate& e);
 
-}  // namespace cli
+}  // namespace answers

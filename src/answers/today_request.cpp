@@ -1,6 +1,6 @@
 #include "answers/today_request.h"
 
-namespace cli {
+namespace answers {
 
 today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
                             const today::Date& entry)
@@ -11,4 +11,4 @@ today::Estimate estimateFor(const Assignments& entries, const calc::Separators& 
     return today::estimateToday(today::readInputs(texts.entries, separators), entry, request.today, *request.rules);
 }
 
-}  // namespace cli
+}  // namespace answers

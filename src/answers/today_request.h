@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace cli {
+namespace answers {
 
 struct TodayRequest {
     const today::YearRules* rules = nullptr;
@@ -20,4 +20,4 @@ struct TodayRequest {
 today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
                             const today::Date& entry);
 
-}  // namespace cli
+}  // namespace answers

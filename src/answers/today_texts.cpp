@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace cli {
+namespace answers {
 namespace {
 
 using today::PeriodKind;
@@ -80,4 +80,4 @@ std::string estimateTitle(const today::YearRules& rules)
     return "Szacunek według przepisów obowiązujących w " + std::to_string(rules.year) + " r.";
 }
 
-}  // namespace cli
+}  // namespace answers

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace answers {
 
 struct PeriodText {
     today::PeriodKind kind;
@@ -33,4 +33,4 @@ std::string rateText(today::BasisPoints rate, const calc::Separators& separators
 // "75,00%"
 std::string percentText(today::BasisPoints rate, const calc::Separators& separators);
 
-}  // namespace cli
+}  // namespace answers

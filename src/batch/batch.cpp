@@ -25,7 +25,7 @@ using Json = nlohmann::json;
 // the first thing that makes the line unusable.
 class EntriesReader : public nlohmann::json_sax<Json> {
 public:
-    explicit EntriesReader(Assignments& entries) : entries_(entries) {}
+    explicit EntriesReader(answers::Assignments& entries) : entries_(entries) {}
     const std::optional<std::string>& problem() const { return problem_; }
 
     bool null() override { return notText("null"); }
@@ -89,7 +89,7 @@ private:
         return stop("pole \"" + std::string(calc::info(*field_).name) + "\" nie jest tekstem (jest " + what + ")");
     }
 
-    Assignments& entries_;
+    answers::Assignments& entries_;
     std::optional<std::string> problem_;
     std::optional<calc::EntryField> field_;
     std::set<calc::EntryField> seen_;
@@ -98,7 +98,7 @@ private:
 
 }  // namespace
 
-std::optional<std::string> readJsonEntries(std::string_view line, Assignments& entries)
+std::optional<std::string> readJsonEntries(std::string_view line, answers::Assignments& entries)
 {
     entries.clear();
     EntriesReader reader(entries);
@@ -108,10 +108,10 @@ std::optional<std::string> readJsonEntries(std::string_view line, Assignments& e
 }
 
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
-                      ClickRoom& room)
+                      answers::ClickRoom& room)
 {
-    Assignments& entries = room.entries;
-    ClickOutcome& outcome = room.outcome;
+    answers::Assignments& entries = room.entries;
+    answers::ClickOutcome& outcome = room.outcome;
     entries.clear();
     std::optional<std::string> problem;
     bool parsed = readFlatEntries(line, entries);
@@ -120,9 +120,9 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
         parsed = !problem;
     }
     if (parsed) {
-        clickFreshWindow(std::move(entries), separators, outcome);
+        answers::clickFreshWindow(std::move(entries), separators, outcome);
     } else {
-        outcome = ClickOutcome();
+        outcome = answers::ClickOutcome();
         outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
     }
     appendResultJsonLine(out, outcome);
@@ -163,7 +163,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         return true;
     };
     const auto answer = [&](Chunk<Line>& chunk) {
-        ClickRoom room;
+        answers::ClickRoom room;
         const std::string_view input = chunk.input;
         for (const Line& record : chunk.records)
             chunk.failed = appendJsonAnswer(chunk.output, input.substr(record.offset, record.size), record.number,

@@ -15,12 +15,12 @@ namespace cli {
 
 // The line's entries read by the general reader, or what makes the line
 // unusable (the short road of flat_json.h gives the same entries).
-std::optional<std::string> readJsonEntries(std::string_view line, Assignments& entries);
+std::optional<std::string> readJsonEntries(std::string_view line, answers::Assignments& entries);
 
 // Appends the output line (with its '\n') for one input line to `out` and
 // returns true when its "blad" is not null.
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
-                      ClickRoom& room);
+                      answers::ClickRoom& room);
 
 // Returns true when every line was read and calculated without an error.
 // Lines are answered on `jobs` threads and written in input order.

@@ -147,7 +147,7 @@ void noteLines(const csv::Record& record, std::ostream& err)
 }  // namespace
 
 bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
-                  ClickRoom& room)
+                  answers::ClickRoom& room)
 {
     std::optional<std::string> problem = record.problem;
     const size_t columns = layout.columns.size();
@@ -157,7 +157,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
 
     // The input cells are written first and then handed to the click, so a
     // long cell is held twice at most.
-    Assignments& entries = room.entries;
+    answers::Assignments& entries = room.entries;
     entries.clear();
     for (size_t i = 0; i < columns; ++i) {
         if (i > 0)
@@ -168,22 +168,22 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
                 entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
         }
     }
-    ClickOutcome& outcome = room.outcome;
+    answers::ClickOutcome& outcome = room.outcome;
     // Today's estimate, when asked for, reads the entries after the click.
     std::vector<std::string> estimate;
     bool estimateFailed = false;
     if (problem) {
-        outcome = ClickOutcome();
+        outcome = answers::ClickOutcome();
         outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
         if (layout.today)
             estimate.resize(todayCsvHeader(*layout.today).size());
     } else if (layout.today) {
-        outcome = clickFreshWindow(entries, separators);
+        outcome = answers::clickFreshWindow(entries, separators);
         const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
         estimateFailed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators,
                                                outcome.error.has_value());
     } else {
-        clickFreshWindow(std::move(entries), separators, outcome);
+        answers::clickFreshWindow(std::move(entries), separators, outcome);
     }
     const bool failed = outcome.error.has_value() || estimateFailed;
 
@@ -207,7 +207,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
 }
 
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
-                           unsigned jobs, const TodayRequest* today)
+                           unsigned jobs, const answers::TodayRequest* today)
 {
     std::unique_ptr<text::Utf16Reader> converted;
     bool hadBom = false;
@@ -267,7 +267,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             return true;
         };
         const auto answer = [&](Chunk<csv::Record>& chunk) {
-            ClickRoom room;
+            answers::ClickRoom room;
             for (auto& record : chunk.records)
                 chunk.failed = appendCsvRow(chunk.output, layout, record, separators, room) || chunk.failed;
         };

@@ -25,15 +25,15 @@ struct CsvLayout {
     std::vector<std::string> resultNames;  // the six results and "blad", renamed if an input column has the name
     char separator = ';';
     std::string newline = "\n";
-    const TodayRequest* today = nullptr;  // today's estimate as extra columns after "blad"
-    std::optional<size_t> dateColumn;     // the "przyjety" column giving each row's date of entry
+    const answers::TodayRequest* today = nullptr;  // today's estimate as extra columns after "blad"
+    std::optional<size_t> dateColumn;              // the "przyjety" column giving each row's date of entry
 };
 
 // One input record's output row (with its line end) appended to `row`;
 // returns true when its "blad" is not empty. Cells beyond the header come
 // last, after "blad".
 bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
-                  ClickRoom& room);
+                  answers::ClickRoom& room);
 
 // Header column names are matched to fields with blanks around them trimmed
 // and letters in any case. Unknown columns are carried through unchanged,
@@ -42,6 +42,6 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
 // Rows are answered on `jobs` threads and written in input order. With
 // `today`, also today's estimate for each row (a "przyjety" column gives its date).
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
-                           unsigned jobs = 1, const TodayRequest* today = nullptr);
+                           unsigned jobs = 1, const answers::TodayRequest* today = nullptr);
 
 }  // namespace cli

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 15> kColumns{
 
 }  // namespace
 
-std::vector<std::string> todayCsvHeader(const TodayRequest& request)
+std::vector<std::string> todayCsvHeader(const answers::TodayRequest& request)
 {
     std::vector<std::string> header;
     header.reserve(kColumns.size());
@@ -23,8 +23,9 @@ std::vector<std::string> todayCsvHeader(const TodayRequest& request)
     return header;
 }
 
-bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& entries, const std::string* entryText,
-                          const TodayRequest& request, const calc::Separators& separators, bool referenceFailed)
+bool appendTodayCsvFields(std::vector<std::string>& fields, const answers::Assignments& entries,
+                          const std::string* entryText, const answers::TodayRequest& request,
+                          const calc::Separators& separators, bool referenceFailed)
 {
     try {
         today::Date entry;
@@ -34,10 +35,10 @@ bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& e
             entry = *request.entry;
         else
             throw today::InputError("brak daty przyjęcia (kolumna przyjety lub --przyjety)");
-        const today::Estimate e = estimateFor(entries, separators, request, entry);
+        const today::Estimate e = answers::estimateFor(entries, separators, request, entry);
         // No estimate beside the reference's error in the same row.
         if (referenceFailed)
-            throw today::InputError(std::string(kReferenceFailed) + " (kolumna blad)");
+            throw today::InputError(std::string(answers::kReferenceFailed) + " (kolumna blad)");
         const bool entitled = e.main.percent.entitled;
         const auto amount = [&](today::Grosze g) { return entitled ? today::formatMoney(g, separators) : ""; };
         const today::YearTotals& y = e.main.year;

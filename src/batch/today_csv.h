@@ -12,11 +12,12 @@ namespace cli {
 
 inline constexpr std::string_view kEntryDateColumn = "przyjety";
 
-std::vector<std::string> todayCsvHeader(const TodayRequest& request);
+std::vector<std::string> todayCsvHeader(const answers::TodayRequest& request);
 // Appends one value per header column; returns false when the row's estimate
 // failed (the reason is in its last column). After the reference failed in
 // the row, no figures: a text it refused gives the same message.
-bool appendTodayCsvFields(std::vector<std::string>& fields, const Assignments& entries, const std::string* entryText,
-                          const TodayRequest& request, const calc::Separators& separators, bool referenceFailed);
+bool appendTodayCsvFields(std::vector<std::string>& fields, const answers::Assignments& entries,
+                          const std::string* entryText, const answers::TodayRequest& request,
+                          const calc::Separators& separators, bool referenceFailed);
 
 }  // namespace cli

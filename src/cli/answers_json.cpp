@@ -10,14 +10,14 @@ using today::ExceptionStatus;
 using today::Grosze;
 using today::PeriodKind;
 
-const char* betterKey(Better better)
+const char* betterKey(answers::Better better)
 {
     switch (better) {
-    case Better::OldSystem:
+    case answers::Better::OldSystem:
         return "stary";
-    case Better::NewSystem:
+    case answers::Better::NewSystem:
         return "nowy";
-    case Better::Equal:
+    case answers::Better::Equal:
         return "rowne";
     }
     return "";
@@ -25,7 +25,7 @@ const char* betterKey(Better better)
 
 }  // namespace
 
-nlohmann::ordered_json breakdownJson(const std::vector<BreakdownItem>& items)
+nlohmann::ordered_json breakdownJson(const std::vector<answers::BreakdownItem>& items)
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& item : items)
@@ -33,7 +33,7 @@ nlohmann::ordered_json breakdownJson(const std::vector<BreakdownItem>& items)
     return object;
 }
 
-std::string projectionJsonLine(const std::vector<ProjectionRow>& rows)
+std::string projectionJsonLine(const std::vector<answers::ProjectionRow>& rows)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
@@ -50,39 +50,41 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     using Json = nlohmann::ordered_json;
     const auto amount = [&](Grosze g) { return today::formatMoney(g, s); };
     Json object = {
-        {"obliczenie_wzorcowe", kReferenceNote},
+        {"obliczenie_wzorcowe", answers::kReferenceNote},
         {"rok_przepisow", e.rules->year},
-        {"szacunek", estimateTitle(*e.rules)},
+        {"szacunek", answers::estimateTitle(*e.rules)},
         {"przyjety", today::isoText(e.entry)},
         {"grupa",
          {{"nazwa", e.group->name},
           {"podstawa_prawna", e.group->basis},
-          {"dlaczego", groupWhy(e)},
+          {"dlaczego", answers::groupWhy(e)},
           {"uwaga",
            e.group->group == today::Group::NewSystem
-               ? Json(earlierServiceNote() + " " + std::string(kEarlierServiceNoteEnd))
+               ? Json(answers::earlierServiceNote() + " " + std::string(answers::kEarlierServiceNoteEnd))
                : Json(nullptr)}}},
     };
-    object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr) : Json(exceptionText(e));
+    object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr)
+                                                                            : Json(answers::exceptionText(e));
     object["staz"] = {{"pelny_od", today::isoText(e.serviceCompleted)},
                       {"w_przyszlosci", e.serviceAhead},
-                      {"uwaga", e.serviceAhead ? Json(serviceAheadText(e)) : Json(nullptr)}};
+                      {"uwaga", e.serviceAhead ? Json(answers::serviceAheadText(e)) : Json(nullptr)}};
     object["prawo_do_emerytury"] = e.main.percent.entitled;
     object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(today::isoText(e.rightArises));
     if (!e.main.percent.entitled) {
-        object["brak_prawa"] = missingText(e) + "; " + arisesText(e);
+        object["brak_prawa"] = answers::missingText(e) + "; " + answers::arisesText(e);
         return object;
     }
     Json periods = Json::array();
     for (const auto& share : e.main.percent.periods) {
         if (share.months == 0 && share.kind != PeriodKind::Police)
             continue;
-        periods.push_back({{"okres", periodText(share.kind).key},
-                           {"miesiace", share.months},
-                           {"liczy_sie", share.counted},
-                           {"zasada", share.counted ? Json(ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
-                           {"procent", share.counted ? Json(today::formatPercent(share.share, s)) : Json(nullptr)},
-                           {"zamiast_tego", share.counted ? Json(nullptr) : Json(elsewhere(e, share.kind))}});
+        periods.push_back(
+            {{"okres", answers::periodText(share.kind).key},
+             {"miesiace", share.months},
+             {"liczy_sie", share.counted},
+             {"zasada", share.counted ? Json(answers::ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
+             {"procent", share.counted ? Json(today::formatPercent(share.share, s)) : Json(nullptr)},
+             {"zamiast_tego", share.counted ? Json(nullptr) : Json(answers::elsewhere(e, share.kind))}});
     }
     object["okresy"] = std::move(periods);
     const auto variantJson = [&](const today::Variant& v) {
@@ -103,9 +105,9 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
             {"zaliczki_roczne", amount(y.advancesTotal)},
             {"podatek_roczny", amount(y.annualTaxDue)},
             {"rozliczenie_roczne",
-             {{"rodzaj", settlementKind(y.settlement)},
+             {{"rodzaj", answers::settlementKind(y.settlement)},
               {"kwota", amount(y.settlement < 0 ? -y.settlement : y.settlement)},
-              {"opis", settlementText(y, *e.rules, s)}}},
+              {"opis", answers::settlementText(y, *e.rules, s)}}},
             {"netto_roczne", amount(y.netTotal)},
         };
         for (int month = 0; month < today::kMonthsPerYear; ++month)
@@ -120,13 +122,14 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     object["podstawa"] = amount(e.base);
     object.update(variantJson(e.main));
     if (e.withoutException)
-        object["art_15aa"] = {
-            {"na_wniosek", true}, {"opis", std::string(kGivesUp)}, {"bez_wniosku", variantJson(*e.withoutException)}};
+        object["art_15aa"] = {{"na_wniosek", true},
+                              {"opis", std::string(answers::kGivesUp)},
+                              {"bez_wniosku", variantJson(*e.withoutException)}};
     else
         object["art_15aa"] = nullptr;
     if (e.newSystem) {
         object["nowy_system"] = variantJson(*e.newSystem);
-        object["korzystniejszy"] = betterKey(better(e));
+        object["korzystniejszy"] = betterKey(answers::better(e));
         object["nowy_system_od"] = today::isoText(e.newSystemReached);
         object["wybor_systemu"] = e.systemChoice;
     } else {
@@ -135,7 +138,8 @@ nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separator
     return object;
 }
 
-nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>& rows, const calc::Separators& s)
+nlohmann::ordered_json todayProjectionJson(const std::vector<answers::TodayProjectionRow>& rows,
+                                           const calc::Separators& s)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
@@ -146,24 +150,25 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>
     }
     const today::Estimate& first = rows.front().estimate;
     return {{"przepisy",
-             {{"obliczenie_wzorcowe", kReferenceNote},
+             {{"obliczenie_wzorcowe", answers::kReferenceNote},
               {"rok_przepisow", first.rules->year},
-              {"szacunek", estimateTitle(*first.rules)},
+              {"szacunek", answers::estimateTitle(*first.rules)},
               {"prawo_od",
                rows.front().rightArises ? nlohmann::ordered_json(today::isoText(*rows.front().rightArises))
                                         : nlohmann::ordered_json(nullptr)},
               {"projekcja", std::move(array)}}}};
 }
 
-nlohmann::ordered_json todayAnswerJson(const TodayAnswer& answer, bool details, const calc::Separators& separators,
-                                       const std::optional<std::string>& withheld)
+nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool details,
+                                       const calc::Separators& separators, const std::optional<std::string>& withheld)
 {
     if (withheld)
-        return {
-            {"obliczenie_wzorcowe", kReferenceNote}, {"szacunek", estimateTitle(*answer.rules)}, {"blad", *withheld}};
+        return {{"obliczenie_wzorcowe", answers::kReferenceNote},
+                {"szacunek", answers::estimateTitle(*answer.rules)},
+                {"blad", *withheld}};
     nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
     if (details)
-        object["szczegoly"] = breakdownJson(todayBreakdown(*answer.estimate, separators));
+        object["szczegoly"] = breakdownJson(answers::todayBreakdown(*answer.estimate, separators));
     return object;
 }
 

@@ -14,14 +14,14 @@
 namespace cli {
 
 // {"key": {"opis": description, "wartosc": value}, ...} in the order computed.
-nlohmann::ordered_json breakdownJson(const std::vector<BreakdownItem>& items);
-std::string projectionJsonLine(const std::vector<ProjectionRow>& rows);
+nlohmann::ordered_json breakdownJson(const std::vector<answers::BreakdownItem>& items);
+std::string projectionJsonLine(const std::vector<answers::ProjectionRow>& rows);
 
 nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separators& separators);
-nlohmann::ordered_json todayProjectionJson(const std::vector<TodayProjectionRow>& rows,
+nlohmann::ordered_json todayProjectionJson(const std::vector<answers::TodayProjectionRow>& rows,
                                            const calc::Separators& separators);
 // The "przepisy" object added to a click's JSON; with `withheld`, only why.
-nlohmann::ordered_json todayAnswerJson(const TodayAnswer& answer, bool details, const calc::Separators& separators,
-                                       const std::optional<std::string>& withheld);
+nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool details,
+                                       const calc::Separators& separators, const std::optional<std::string>& withheld);
 
 }  // namespace cli

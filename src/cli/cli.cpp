@@ -97,14 +97,14 @@ void reportCalculationError(const std::string& message, std::ostream& out, std::
     err << line;
 }
 
-int runProjection(const Assignments& entries, const calc::Separators& separators, bool json,
+int runProjection(const answers::Assignments& entries, const calc::Separators& separators, bool json,
                   const std::optional<std::string>& chartFile, std::ostream& out, std::ostream& err)
 {
-    const std::vector<ProjectionRow> rows = project(entries, separators);
+    const std::vector<answers::ProjectionRow> rows = answers::project(entries, separators);
     if (json)
         out << projectionJsonLine(rows) << '\n';
     else
-        printReport(out, projectionReport(rows));
+        printReport(out, answers::projectionReport(rows));
     for (const auto& row : rows) {
         if (row.click.error) {
             // No chart of a calculation that failed; an older chart stays as it was.
@@ -144,12 +144,13 @@ std::string polishParseError(const CLI::ParseError& e)
 }
 
 // Today's answer beside a projection: a report, or one more JSON line.
-void printTodayAnswer(std::ostream& out, const TodayAnswer& answer, bool json, const calc::Separators& separators)
+void printTodayAnswer(std::ostream& out, const answers::TodayAnswer& answer, bool json,
+                      const calc::Separators& separators)
 {
     if (json)
         out << jsonLine(todayProjectionJson(answer.rows, separators)) << '\n';
     else
-        printReport(out, todayAnswerReport(answer, false, separators));
+        printReport(out, answers::todayAnswerReport(answer, false, separators));
 }
 
 constexpr unsigned kMostJobs = 1024;
@@ -165,7 +166,7 @@ unsigned jobsOf(const std::string& text)
     return static_cast<unsigned>(std::stoul(text));
 }
 
-std::optional<std::string> repeatedField(const Assignments& entries)
+std::optional<std::string> repeatedField(const answers::Assignments& entries)
 {
     std::set<calc::EntryField> seen;
     for (const auto& entry : entries)
@@ -222,11 +223,11 @@ void addOptions(CLI::App& app, Options& o)
 
 // What the options ask for, checked before anything is printed.
 struct Plan {
-    Assignments entries;
+    answers::Assignments entries;
     calc::Separators separators;
     std::optional<unsigned> jobs;
-    std::optional<TodayRequest> todayRequested;
-    std::optional<TodayAnswer> todayAnswer;
+    std::optional<answers::TodayRequest> todayRequested;
+    std::optional<answers::TodayAnswer> todayAnswer;
 };
 
 // Throws CLI::ValidationError for options that do not go together.
@@ -265,9 +266,9 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional, const std::
         throw CLI::ValidationError("--przepisy w trybie wsadowym działa z --format csv (kolumna przyjety)");
     if (plan.todayRequested && !o.batch) {
         try {
-            plan.todayAnswer = answerToday(plan.entries, plan.separators, *plan.todayRequested, o.projection);
+            plan.todayAnswer = answers::answerToday(plan.entries, plan.separators, *plan.todayRequested, o.projection);
         } catch (const today::InputError& e) {
-            throw CLI::ValidationError(unusableText(*plan.todayRequested, e));
+            throw CLI::ValidationError(answers::unusableText(*plan.todayRequested, e));
         }
     }
     return plan;
@@ -294,7 +295,7 @@ int runProjectionWithToday(const Options& o, const Plan& plan, std::ostream& out
     int status = runProjection(plan.entries, plan.separators, o.json, o.chartFile, out, err);
     if (plan.todayAnswer) {
         // No estimate beside a failed reference, nor for a text it refuses.
-        if (const auto withheld = todayWithheld(*plan.todayAnswer, status == kCalculationError)) {
+        if (const auto withheld = answers::todayWithheld(*plan.todayAnswer, status == kCalculationError)) {
             err << "wiekola-cli: " << text::forTerminal(*withheld) << '\n';
             status = status == kOk ? kCalculationError : status;
         } else {
@@ -307,14 +308,14 @@ int runProjectionWithToday(const Options& o, const Plan& plan, std::ostream& out
 int runClick(const Options& o, const Plan& plan, std::ostream& out, std::ostream& err)
 {
     const calc::Separators& separators = plan.separators;
-    const ClickOutcome outcome = clickFreshWindow(plan.entries, separators);
+    const answers::ClickOutcome outcome = answers::clickFreshWindow(plan.entries, separators);
     const std::optional<std::string> withheld = plan.todayAnswer
-        ? todayWithheld(*plan.todayAnswer, outcome.error.has_value())
+        ? answers::todayWithheld(*plan.todayAnswer, outcome.error.has_value())
         : std::nullopt;
     if (o.json) {
         nlohmann::ordered_json object = toJson(outcome);
         if (o.details)
-            object["szczegoly"] = outcome.calculated ? breakdownJson(breakdown(outcome.steps, separators))
+            object["szczegoly"] = outcome.calculated ? breakdownJson(answers::breakdown(outcome.steps, separators))
                                                      : nlohmann::ordered_json(nullptr);
         if (plan.todayAnswer)
             object["przepisy"] = todayAnswerJson(*plan.todayAnswer, o.details, separators, withheld);
@@ -322,9 +323,9 @@ int runClick(const Options& o, const Plan& plan, std::ostream& out, std::ostream
     } else {
         printText(out, outcome.window);
         if (o.details && outcome.calculated)
-            printReport(out, breakdownReport(breakdown(outcome.steps, separators)));
+            printReport(out, answers::breakdownReport(answers::breakdown(outcome.steps, separators)));
         if (plan.todayAnswer && !withheld)
-            printReport(out, todayAnswerReport(*plan.todayAnswer, o.details, separators));
+            printReport(out, answers::todayAnswerReport(*plan.todayAnswer, o.details, separators));
     }
     if (outcome.error)
         reportCalculationError(*outcome.error, out, err);

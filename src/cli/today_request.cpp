@@ -37,16 +37,16 @@ int yearOf(const std::string& text)
 
 }  // namespace
 
-std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearText,
-                                         const std::optional<std::string>& entryText, bool dateMayComeFromInput,
-                                         const today::Date& todayDate)
+std::optional<answers::TodayRequest> todayRequest(const std::optional<std::string>& yearText,
+                                                  const std::optional<std::string>& entryText,
+                                                  bool dateMayComeFromInput, const today::Date& todayDate)
 {
     if (!yearText) {
         if (entryText)
             throw CLI::ValidationError("--przyjety wymaga --przepisy ROK");
         return std::nullopt;
     }
-    TodayRequest request;
+    answers::TodayRequest request;
     request.today = todayDate;
     const int year = yearOf(*yearText);
     request.rules = today::rulesForYear(year);

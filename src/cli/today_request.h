@@ -14,8 +14,8 @@ today::Date systemToday();
 // Throws CLI::ValidationError with a Polish message for a year that is not
 // decimal digits or not known, a missing, malformed or impossible date, or
 // --przyjety without --przepisy.
-std::optional<TodayRequest> todayRequest(const std::optional<std::string>& year,
-                                         const std::optional<std::string>& entryText, bool dateMayComeFromInput,
-                                         const today::Date& todayDate);
+std::optional<answers::TodayRequest> todayRequest(const std::optional<std::string>& year,
+                                                  const std::optional<std::string>& entryText,
+                                                  bool dateMayComeFromInput, const today::Date& todayDate);
 
 }  // namespace cli

@@ -68,7 +68,7 @@ struct Point {
 
 }  // namespace
 
-std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const calc::Separators& separators)
+std::string projectionChartSvg(const std::vector<answers::ProjectionRow>& rows, const calc::Separators& separators)
 {
     const auto number = [&](float v) { return calc::FloatToStrF(v, calc::TFloatFormat::ffNumber, 7, 2, separators); };
     std::vector<Point> points;
@@ -119,7 +119,7 @@ std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const cal
             svg += "<line class=\"limit-75\" x1=\"" + coord(p.x) + "\" y1=\"" + coord(kTop) + "\" x2=\"" + coord(p.x)
                 + "\" y2=\"" + coord(kTop + kPlotHeight) + "\" stroke=\"#cc0000\" stroke-dasharray=\"6 4\"/>\n";
             svg += "<text x=\"" + coord(p.x - 4) + "\" y=\"" + coord(kTop + 14)
-                + "\" text-anchor=\"end\" fill=\"#cc0000\">limit " + plainNumber(calc::kPercentCap)
+                + "\" text-anchor=\"end\" fill=\"#cc0000\">limit " + answers::plainNumber(calc::kPercentCap)
                 + "% wysługi</text>\n";
         }
     }

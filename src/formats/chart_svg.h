@@ -8,6 +8,6 @@
 
 namespace cli {
 
-std::string projectionChartSvg(const std::vector<ProjectionRow>& rows, const calc::Separators& separators);
+std::string projectionChartSvg(const std::vector<answers::ProjectionRow>& rows, const calc::Separators& separators);
 
 }  // namespace cli

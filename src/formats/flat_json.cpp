@@ -57,7 +57,7 @@ private:
 
 }  // namespace
 
-bool readFlatEntries(std::string_view line, Assignments& entries)
+bool readFlatEntries(std::string_view line, answers::Assignments& entries)
 {
     const size_t before = entries.size();
     const auto giveUp = [&] {

@@ -12,6 +12,6 @@ namespace cli {
 
 // Appends the line's entries and returns true when the line is such an
 // object; else returns false, with `entries` as it was.
-bool readFlatEntries(std::string_view line, Assignments& entries);
+bool readFlatEntries(std::string_view line, answers::Assignments& entries);
 
 }  // namespace cli

@@ -19,7 +19,7 @@ void printText(std::ostream& out, const calc::WindowTexts& window)
     }
 }
 
-nlohmann::ordered_json toJson(const ClickOutcome& outcome)
+nlohmann::ordered_json toJson(const answers::ClickOutcome& outcome)
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& box : calc::kResultBoxes)
@@ -104,7 +104,7 @@ void appendJsonString(std::string& out, const std::string& text)
 
 }  // namespace
 
-void appendResultJsonLine(std::string& line, const ClickOutcome& outcome)
+void appendResultJsonLine(std::string& line, const answers::ClickOutcome& outcome)
 {
     // The object's opening and each name with its punctuation, made once.
     static const std::array<std::string, calc::kResultBoxCount> keys = [] {

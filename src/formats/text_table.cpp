@@ -12,7 +12,7 @@ size_t displayWidth(const std::string& text)
     return text::leadBytes(text);
 }
 
-void printTable(std::ostream& out, const Table& table, const std::string& indent)
+void printTable(std::ostream& out, const answers::Table& table, const std::string& indent)
 {
     std::vector<size_t> widths(table.align.size(), 0);
     for (const auto& row : table.rows)
@@ -24,14 +24,14 @@ void printTable(std::ostream& out, const Table& table, const std::string& indent
             const std::string padding(widths[i] - displayWidth(row[i]), ' ');
             if (i > 0)
                 line += "  ";
-            line += table.align[i] == Align::Right ? padding + row[i] : row[i] + padding;
+            line += table.align[i] == answers::Align::Right ? padding + row[i] : row[i] + padding;
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
 }
 
-void printReport(std::ostream& out, const Report& report)
+void printReport(std::ostream& out, const answers::Report& report)
 {
     for (const auto& block : report.blocks()) {
         if (block.table)

@@ -11,9 +11,9 @@ namespace cli {
 
 // Each row on its own line after `indent`, columns two blanks apart,
 // trailing blanks trimmed.
-void printTable(std::ostream& out, const Table& table, const std::string& indent = "");
+void printTable(std::ostream& out, const answers::Table& table, const std::string& indent = "");
 // Each block on its own line.
-void printReport(std::ostream& out, const Report& report);
+void printReport(std::ostream& out, const answers::Report& report);
 
 // The number of characters of a UTF-8 text.
 size_t displayWidth(const std::string& text);
