@@ -4,7 +4,7 @@
 // output row, holding its cells when it is well-formed and naming its line
 // when it is not, and a record over several lines is noted with its lines.
 
-#include "cli/csv_batch.h"
+#include "batch/csv_batch.h"
 #include "fuzz_common.h"
 
 #include <cstdint>

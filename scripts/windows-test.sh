@@ -19,7 +19,7 @@ step() {
 step "Windows build" scripts/windows-build.sh
 step "Linux tool and click table" scripts/build.sh
 step "clang-tidy on the Windows-only sources" \
-  scripts/check-tidy.sh -p build-windows $(git ls-files 'src/*win32*' 'src/cli/windows_io.cpp')
+  scripts/check-tidy.sh -p build-windows $(git ls-files 'src/*win32*' 'src/sysio/windows_io.cpp')
 # The programs start on Windows 7: they import nothing a later Windows
 # brought (the per-monitor resolution functions are looked up when present).
 windows7_imports() {

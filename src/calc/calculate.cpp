@@ -45,7 +45,7 @@ ClickResult run(const Command& c, PensionRules& rules)
     using B = ResultBox;
 
     const float yP = c.read(F::lata_policja);
-    if (!(yP >= 15.0f)) {
+    if (!(yP >= static_cast<float>(kQualifyingYears))) {
         c.writeText(B::podstawa, kUnderServiceBase);
         c.writeText(B::wysluga, kUnderServicePercent);
         return ClickResult::UnderService;

@@ -10,12 +10,4 @@ std::optional<EntryField> entryFieldByName(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<ResultBox> resultBoxByName(std::string_view name)
-{
-    for (const auto& b : kResultBoxes)
-        if (b.name == name)
-            return b.box;
-    return std::nullopt;
-}
-
 }  // namespace calc

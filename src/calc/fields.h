@@ -84,6 +84,5 @@ constexpr const ResultBoxInfo& info(ResultBox b)
 }
 
 std::optional<EntryField> entryFieldByName(std::string_view name);
-std::optional<ResultBox> resultBoxByName(std::string_view name);
 
 }  // namespace calc

@@ -34,7 +34,8 @@ using NumberBuffer = std::array<char, 128>;
 std::string_view FloatToStrF(float value, TFloatFormat format, int precision, int digits, const Separators& separators,
                              NumberBuffer& buffer);
 // The general road, without the shorter one for the program's own format;
-// `value` is finite and the precision and digits are in range.
+// `value` is finite and the precision and digits are in range. Declared for
+// the ShortRoads tests, which hold the short road to it.
 std::string_view FloatToStrFGeneral(float value, int precision, int digits, const Separators& separators,
                                     NumberBuffer& buffer);
 

@@ -37,26 +37,26 @@ float PensionRules::base(float g, float r)
 void PensionRules::police(float yP, float mP)
 {
     const Extended& t = oneTwelfth();
-    steps_.policeMonths = (((Extended(12) * X(yP)) + X(mP)) - Extended(180)).toFloat();
-    steps_.policePercent = (((t * X(steps_.policeMonths)) * D(2.6)) + Extended(40)).toFloat();
+    steps_.policeMonths = (((Extended(12) * X(yP)) + X(mP)) - Extended(12 * kQualifyingYears)).toFloat();
+    steps_.policePercent = (((t * X(steps_.policeMonths)) * D(kPerFurtherYear)) + Extended(kBasePercent)).toFloat();
 }
 
 void PensionRules::diver(float yA, float mA)
 {
     steps_.diverMonths = months(yA, mA);
-    steps_.diverPercent = ((oneTwelfth() * X(steps_.diverMonths)) * Extended(2)).toFloat();
+    steps_.diverPercent = ((oneTwelfth() * X(steps_.diverMonths)) * Extended(kDiverPerYear)).toFloat();
 }
 
 void PensionRules::crew(float yL, float mL)
 {
     steps_.crewMonths = months(yL, mL);
-    steps_.crewPercent = ((oneTwelfth() * X(steps_.crewMonths)) * Extended(1)).toFloat();
+    steps_.crewPercent = ((oneTwelfth() * X(steps_.crewMonths)) * Extended(kCrewPerYear)).toFloat();
 }
 
 void PensionRules::harmful(float yS, float mS)
 {
     steps_.harmfulMonths = months(yS, mS);
-    steps_.harmfulPercent = ((oneTwelfth() * X(steps_.harmfulMonths)) * D(0.5)).toFloat();
+    steps_.harmfulPercent = ((oneTwelfth() * X(steps_.harmfulMonths)) * D(kHarmfulPerYear)).toFloat();
     steps_.servicePercent = (((X(steps_.policePercent) + X(steps_.diverPercent)) + X(steps_.crewPercent))
                              + X(steps_.harmfulPercent))
                                 .toFloat();
@@ -66,34 +66,38 @@ void PensionRules::civilian(float yC, float mC)
 {
     const Extended& t = oneTwelfth();
     steps_.civilianMonths = months(yC, mC);
-    steps_.civilianHigherRate = steps_.civilianMonths > 36.0f;
+    steps_.civilianHigherRate = steps_.civilianMonths > static_cast<float>(kCivilianHigherMonths);
     if (steps_.civilianHigherRate)
-        steps_.civilianPercent = ((((X(steps_.civilianMonths) - Extended(36)) * t) * D(1.3)) + D(7.8)).toFloat();
+        steps_.civilianPercent =
+            ((((X(steps_.civilianMonths) - Extended(kCivilianHigherMonths)) * t) * D(kCivilianLowerPerYear))
+             + D(kCivilianHigherTotal))
+                .toFloat();
     else
-        steps_.civilianPercent = ((t * X(steps_.civilianMonths)) * D(2.6)).toFloat();
+        steps_.civilianPercent = ((t * X(steps_.civilianMonths)) * D(kCivilianHigherPerYear)).toFloat();
 }
 
 void PensionRules::school(float yK, float mK)
 {
     steps_.schoolMonths = months(yK, mK);
-    steps_.schoolPercent = ((oneTwelfth() * X(steps_.schoolMonths)) * D(0.7)).toFloat();
+    steps_.schoolPercent = ((oneTwelfth() * X(steps_.schoolMonths)) * D(kSchoolPerYear)).toFloat();
     steps_.percentSum = ((X(steps_.servicePercent) + X(steps_.civilianPercent)) + X(steps_.schoolPercent)).toFloat();
-    steps_.percentCapped75 = steps_.percentSum > 75.0f ? 75.0f : steps_.percentSum;
+    steps_.percentCapped75 = steps_.percentSum > kPercentCap ? kPercentCap : steps_.percentSum;
 }
 
 void PensionRules::health(float h)
 {
     steps_.percentWithHealth = (X(steps_.percentCapped75) + X(h)).toFloat();
-    steps_.percent = steps_.percentWithHealth > 80.0f ? 80.0f : steps_.percentWithHealth;
+    steps_.percent = steps_.percentWithHealth > kPercentCapWithHealth ? kPercentCapWithHealth
+                                                                      : steps_.percentWithHealth;
 }
 
 void PensionRules::amounts()
 {
     PensionSteps& s = steps_;
     s.gross = ((X(s.base) * X(s.percent)) * D(0.01)).toFloat();
-    s.health = (X(s.gross) * D(0.09)).toFloat();
-    s.subtracted = (X(s.gross) * D(0.0775)).toFloat();
-    s.taxUnrounded = (((X(s.gross) * D(0.19)) - D(47.71)) - X(s.subtracted)).toFloat();
+    s.health = (X(s.gross) * D(kHealthRate)).toFloat();
+    s.subtracted = (X(s.gross) * D(kSubtractedRate)).toFloat();
+    s.taxUnrounded = (((X(s.gross) * D(kTaxRate)) - D(kTaxReduction)) - X(s.subtracted)).toFloat();
     s.taxRounded = RoundTo(s.taxUnrounded, 0).toFloat();
     // Income tax is never negative: a figure below zero owes nothing (and
     // must not raise the net pension).

@@ -8,6 +8,26 @@
 
 namespace calc {
 
+// The limits and rates of the rules: the arithmetic and every text that
+// describes it take them from here.
+inline constexpr int kQualifyingYears = 15;  // police service that gives a pension
+inline constexpr float kPercentCap = 75.0f;  // the percentages for service
+inline constexpr float kPercentCapWithHealth = 80.0f;
+inline constexpr int kBasePercent = 40;  // for the first 15 years
+inline constexpr double kPerFurtherYear = 2.6;
+inline constexpr int kDiverPerYear = 2;
+inline constexpr int kCrewPerYear = 1;
+inline constexpr double kHarmfulPerYear = 0.5;
+inline constexpr int kCivilianHigherMonths = 36;  // up to these, the higher rate
+inline constexpr double kCivilianHigherPerYear = 2.6;
+inline constexpr double kCivilianHigherTotal = 7.8;  // for all of kCivilianHigherMonths
+inline constexpr double kCivilianLowerPerYear = 1.3;
+inline constexpr double kSchoolPerYear = 0.7;
+inline constexpr double kHealthRate = 0.09;
+inline constexpr double kSubtractedRate = 0.0775;  // of the gross, off the tax
+inline constexpr double kTaxRate = 0.19;
+inline constexpr double kTaxReduction = 47.71;
+
 // Every stored intermediate of one calculation, in the order computed.
 struct PensionSteps {
     float base = 0;

@@ -36,10 +36,4 @@ private:
     std::string thousands_;
 };
 
-// The UTF-8 form of one code point.
-std::string encodeUtf8(char32_t codePoint);
-// The one code point of a UTF-8 text, or nothing when it is not exactly one
-// well-formed character.
-std::optional<char32_t> decodeSingleUtf8(std::string_view text);
-
 }  // namespace calc

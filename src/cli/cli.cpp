@@ -1,18 +1,22 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "atomic_file.h"
-#include "batch.h"
-#include "breakdown.h"
-#include "chart_svg.h"
-#include "click.h"
-#include "csv_batch.h"
-#include "io_error.h"
-#include "ordered_batch.h"
-#include "output.h"
-#include "projection.h"
-#include "separator_options.h"
-#include "terminal_text.h"
-#include "today_answer.h"
+#include "cli/answers_json.h"
+#include "formats/text_table.h"
+
+#include "answers/breakdown.h"
+#include "answers/click.h"
+#include "answers/projection.h"
+#include "answers/today_answer.h"
+#include "batch/batch.h"
+#include "batch/csv_batch.h"
+#include "batch/ordered_batch.h"
+#include "cli/separator_options.h"
+#include "cli/today_request.h"
+#include "formats/chart_svg.h"
+#include "formats/output.h"
+#include "sysio/atomic_file.h"
+#include "sysio/io_error.h"
+#include "text/terminal_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -70,11 +74,11 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
 {
     const auto equals = argument.find('=');
     if (equals == std::string::npos)
-        throw CLI::ValidationError("\"" + forTerminal(argument) + "\": brak znaku '=' (oczekiwano NAZWA=TEKST)");
+        throw CLI::ValidationError("\"" + text::forTerminal(argument) + "\": brak znaku '=' (oczekiwano NAZWA=TEKST)");
     const std::string name = argument.substr(0, equals);
     const auto field = calc::entryFieldByName(name);
     if (!field)
-        throw CLI::ValidationError("nieznane pole \"" + forTerminal(name) + "\" (lista pól: --help)");
+        throw CLI::ValidationError("nieznane pole \"" + text::forTerminal(name) + "\" (lista pól: --help)");
     return {*field, argument.substr(equals + 1)};
 }
 
@@ -82,7 +86,7 @@ std::pair<calc::EntryField, std::string> parseAssignment(const std::string& argu
 // results cannot be written, the message still comes, before the failure's own.
 void reportCalculationError(const std::string& message, std::ostream& out, std::ostream& err)
 {
-    const std::string line = "wiekola-cli: " + errorForTerminal(message) + "\n";
+    const std::string line = "wiekola-cli: " + text::errorForTerminal(message) + "\n";
     try {
         out.flush();
     } catch (...) {
@@ -93,20 +97,20 @@ void reportCalculationError(const std::string& message, std::ostream& out, std::
     err << line;
 }
 
-int runProjection(const Assignments& entries, const calc::Separators& separators, bool json,
+int runProjection(const answers::Assignments& entries, const calc::Separators& separators, bool json,
                   const std::optional<std::string>& chartFile, std::ostream& out, std::ostream& err)
 {
-    const std::vector<ProjectionRow> rows = project(entries, separators);
+    const std::vector<answers::ProjectionRow> rows = answers::project(entries, separators);
     if (json)
         out << projectionJsonLine(rows) << '\n';
     else
-        printProjection(out, rows);
+        printReport(out, answers::projectionReport(rows));
     for (const auto& row : rows) {
         if (row.click.error) {
             // No chart of a calculation that failed; an older chart stays as it was.
             reportCalculationError(*row.click.error, out, err);
             if (chartFile)
-                err << "wiekola-cli: wykresu \"" << forTerminal(*chartFile) << "\" nie zapisano\n";
+                err << "wiekola-cli: wykresu \"" << text::forTerminal(*chartFile) << "\" nie zapisano\n";
             return kCalculationError;
         }
     }
@@ -116,7 +120,7 @@ int runProjection(const Assignments& entries, const calc::Separators& separators
         try {
             writeFileWhole(*chartFile, projectionChartSvg(rows, separators));
         } catch (const FileWriteError& e) {
-            err << "wiekola-cli: nie można zapisać wykresu do \"" << forTerminal(*chartFile) << "\": " << e.what()
+            err << "wiekola-cli: nie można zapisać wykresu do \"" << text::forTerminal(*chartFile) << "\": " << e.what()
                 << '\n';
             return kOutputError;
         }
@@ -139,6 +143,16 @@ std::string polishParseError(const CLI::ParseError& e)
     return what;
 }
 
+// Today's answer beside a projection: a report, or one more JSON line.
+void printTodayAnswer(std::ostream& out, const answers::TodayAnswer& answer, bool json,
+                      const calc::Separators& separators)
+{
+    if (json)
+        out << jsonLine(todayProjectionJson(answer.rows, separators)) << '\n';
+    else
+        printReport(out, answers::todayAnswerReport(answer, false, separators));
+}
+
 constexpr unsigned kMostJobs = 1024;
 
 // Decimal digits only, from 1 to kMostJobs.
@@ -147,12 +161,12 @@ unsigned jobsOf(const std::string& text)
     constexpr size_t kLongest = 9;  // leading zeros allowed, within unsigned long
     if (text.empty() || text.size() > kLongest || text.find_first_not_of("0123456789") != std::string::npos
         || std::stoul(text) < 1 || std::stoul(text) > kMostJobs)
-        throw CLI::ValidationError("--jobs \"" + forTerminal(text) + "\": liczba wątków to liczba całkowita od 1 do "
-                                   + std::to_string(kMostJobs));
+        throw CLI::ValidationError("--jobs \"" + text::forTerminal(text)
+                                   + "\": liczba wątków to liczba całkowita od 1 do " + std::to_string(kMostJobs));
     return static_cast<unsigned>(std::stoul(text));
 }
 
-std::optional<std::string> repeatedField(const Assignments& entries)
+std::optional<std::string> repeatedField(const answers::Assignments& entries)
 {
     std::set<calc::EntryField> seen;
     for (const auto& entry : entries)
@@ -161,15 +175,8 @@ std::optional<std::string> repeatedField(const Assignments& entries)
     return std::nullopt;
 }
 
-int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-               const calc::Separators& regional, const std::optional<today::Date>& fixedToday);
-
-int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-               const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
-{
-    CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
-    app.name("wiekola-cli");
-    app.set_version_flag("--version", "wiekola-cli " WIEKOLA_VERSION, "Wypisz wersję programu i zakończ");
+// What the command line asks for, as given.
+struct Options {
     std::optional<std::string> decimal;
     std::optional<std::string> thousands;
     bool json = false;
@@ -178,74 +185,165 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     bool projection = false;
     std::optional<std::string> chartFile;
     std::string format = "json";
-    std::optional<unsigned> jobs;
+    std::optional<std::string> jobsText;
+    std::optional<std::string> rulesYear;
+    std::optional<std::string> entryText;
     std::vector<std::string> assignments;
-    app.add_option("--decimal", decimal, "Separator dziesiętny (jeden znak); domyślnie z ustawień regionalnych");
-    app.add_option("--thousands", thousands,
+};
+
+void addOptions(CLI::App& app, Options& o)
+{
+    app.name("wiekola-cli");
+    app.set_version_flag("--version", "wiekola-cli " WIEKOLA_VERSION, "Wypisz wersję programu i zakończ");
+    app.add_option("--decimal", o.decimal, "Separator dziesiętny (jeden znak); domyślnie z ustawień regionalnych");
+    app.add_option("--thousands", o.thousands,
                    std::string("Separator tysięcy (jeden znak, ") + kEmptyArgument
                        + " = brak); domyślnie z ustawień regionalnych");
-    app.add_flag("--json", json, "Wynik jako obiekt JSON: sześć pól wyników i \"blad\" (tekst błędu albo null)");
-    app.add_flag("--batch", batch,
+    app.add_flag("--json", o.json, "Wynik jako obiekt JSON: sześć pól wyników i \"blad\" (tekst błędu albo null)");
+    app.add_flag("--batch", o.batch,
                  "JSON Lines na stdin: każdy wiersz to obiekt {\"pole\": \"tekst\"} i osobne kliknięcie; "
                  "na stdout jeden obiekt jak --json na wiersz");
-    app.add_option("--format", format, "Format --batch: json (JSON Lines) albo csv (arkusz: nagłówek z nazwami pól)");
-    std::optional<std::string> jobsText;
-    app.add_option("--jobs", jobsText,
+    app.add_option("--format", o.format, "Format --batch: json (JSON Lines) albo csv (arkusz: nagłówek z nazwami pól)");
+    app.add_option("--jobs", o.jobsText,
                    "Z --batch: liczba wątków liczących wiersze (1–" + std::to_string(kMostJobs)
                        + "); domyślnie liczba rdzeni. Wyniki zawsze w kolejności wejścia, takie same dla każdego N")
         ->type_name("N");
-    app.add_flag("--szczegoly", details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
-    app.add_flag("--projekcja", projection,
+    app.add_flag("--szczegoly", o.details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
+    app.add_flag("--projekcja", o.projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
                  "(limit 75%) lub przez 20 lat");
-    app.add_option("--wykres", chartFile,
+    app.add_option("--wykres", o.chartFile,
                    "Z --projekcja: zapisz wykres brutto i netto do pliku SVG (- = na standardowe wyjście, po tabeli)");
-    std::optional<std::string> rulesYear;
-    std::optional<std::string> entryText;
-    app.add_option("--przepisy", rulesYear,
+    app.add_option("--przepisy", o.rulesYear,
                    "Także szacunek według przepisów danego roku (np. 2026): grupa według daty przyjęcia, netto, rok");
-    app.add_option("--przyjety", entryText, "Z --przepisy: data pierwszego przyjęcia do służby, RRRR-MM-DD");
-    app.add_option("NAZWA=TEKST", assignments, "Tekst wpisany w pole okna");
+    app.add_option("--przyjety", o.entryText, "Z --przepisy: data pierwszego przyjęcia do służby, RRRR-MM-DD");
+    app.add_option("NAZWA=TEKST", o.assignments, "Tekst wpisany w pole okna");
     app.footer(fieldsHelp());
+}
 
-    Assignments entries;
-    calc::Separators separators = regional;
-    std::optional<TodayRequest> todayRequested;
-    std::optional<TodayAnswer> todayAnswer;
+// What the options ask for, checked before anything is printed.
+struct Plan {
+    answers::Assignments entries;
+    calc::Separators separators;
+    std::optional<unsigned> jobs;
+    std::optional<answers::TodayRequest> todayRequested;
+    std::optional<answers::TodayAnswer> todayAnswer;
+};
+
+// Throws CLI::ValidationError for options that do not go together.
+Plan checkedPlan(const Options& o, const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
+{
+    Plan plan{{}, regional, std::nullopt, std::nullopt, std::nullopt};
+    if (o.format != "json" && o.format != "csv")
+        throw CLI::ValidationError("--format \"" + text::forTerminal(o.format) + "\": dozwolone json albo csv");
+    if (o.jobsText)
+        plan.jobs = jobsOf(*o.jobsText);
+    for (const auto& a : o.assignments)
+        plan.entries.push_back(parseAssignment(a));
+    if (const auto name = repeatedField(plan.entries))
+        throw CLI::ValidationError("pole \"" + *name + "\" podano więcej niż raz");
+    if (o.batch && !plan.entries.empty())
+        throw CLI::ValidationError("--batch czyta pola ze stdin; nie podawaj NAZWA=TEKST");
+    if (o.batch && (o.details || o.projection))
+        throw CLI::ValidationError("--szczegoly i --projekcja nie działają z --batch");
+    if (!o.batch && o.format != "json")
+        throw CLI::ValidationError("--format dotyczy tylko --batch");
+    if (!o.batch && plan.jobs)
+        throw CLI::ValidationError("--jobs dotyczy tylko --batch");
+    if (o.details && o.projection)
+        throw CLI::ValidationError("wybierz --szczegoly albo --projekcja");
+    if (o.chartFile && !o.projection)
+        throw CLI::ValidationError("--wykres wymaga --projekcja");
+    if (o.decimal || o.thousands) {
+        try {
+            plan.separators = chooseSeparators(o.decimal, o.thousands, regional);
+        } catch (const std::invalid_argument& e) {
+            throw CLI::ValidationError(e.what());
+        }
+    }
+    plan.todayRequested = todayRequest(o.rulesYear, o.entryText, o.batch, fixedToday.value_or(systemToday()));
+    if (plan.todayRequested && o.batch && o.format != "csv")
+        throw CLI::ValidationError("--przepisy w trybie wsadowym działa z --format csv (kolumna przyjety)");
+    if (plan.todayRequested && !o.batch) {
+        try {
+            plan.todayAnswer = answers::answerToday(plan.entries, plan.separators, *plan.todayRequested, o.projection);
+        } catch (const today::InputError& e) {
+            throw CLI::ValidationError(answers::unusableText(*plan.todayRequested, e));
+        }
+    }
+    return plan;
+}
+
+int runCsv(std::istream& in, std::ostream& out, std::ostream& err, const Plan& plan)
+{
+    switch (runCsvBatch(in, out, err, plan.separators, plan.jobs.value_or(defaultJobs()),
+                        plan.todayRequested ? &*plan.todayRequested : nullptr)) {
+    case CsvBatchStatus::AllOk:
+        return kOk;
+    case CsvBatchStatus::SomeRowsFailed:
+        return kCalculationError;
+    case CsvBatchStatus::BadHeader:
+        return kUsageError;
+    case CsvBatchStatus::Unreadable:
+        return kInputError;
+    }
+    return kOk;
+}
+
+int runProjectionWithToday(const Options& o, const Plan& plan, std::ostream& out, std::ostream& err)
+{
+    int status = runProjection(plan.entries, plan.separators, o.json, o.chartFile, out, err);
+    if (plan.todayAnswer) {
+        // No estimate beside a failed reference, nor for a text it refuses.
+        if (const auto withheld = answers::todayWithheld(*plan.todayAnswer, status == kCalculationError)) {
+            err << "wiekola-cli: " << text::forTerminal(*withheld) << '\n';
+            status = status == kOk ? kCalculationError : status;
+        } else {
+            printTodayAnswer(out, *plan.todayAnswer, o.json, plan.separators);
+        }
+    }
+    return status;
+}
+
+int runClick(const Options& o, const Plan& plan, std::ostream& out, std::ostream& err)
+{
+    const calc::Separators& separators = plan.separators;
+    const answers::ClickOutcome outcome = answers::clickFreshWindow(plan.entries, separators);
+    const std::optional<std::string> withheld = plan.todayAnswer
+        ? answers::todayWithheld(*plan.todayAnswer, outcome.error.has_value())
+        : std::nullopt;
+    if (o.json) {
+        nlohmann::ordered_json object = toJson(outcome);
+        if (o.details)
+            object["szczegoly"] = outcome.calculated ? breakdownJson(answers::breakdown(outcome.steps, separators))
+                                                     : nlohmann::ordered_json(nullptr);
+        if (plan.todayAnswer)
+            object["przepisy"] = todayAnswerJson(*plan.todayAnswer, o.details, separators, withheld);
+        out << jsonLine(object) << '\n';
+    } else {
+        printText(out, outcome.window);
+        if (o.details && outcome.calculated)
+            printReport(out, answers::breakdownReport(answers::breakdown(outcome.steps, separators)));
+        if (plan.todayAnswer && !withheld)
+            printReport(out, answers::todayAnswerReport(*plan.todayAnswer, o.details, separators));
+    }
+    if (outcome.error)
+        reportCalculationError(*outcome.error, out, err);
+    if (withheld)
+        err << "wiekola-cli: " << text::forTerminal(*withheld) << '\n';
+    return outcome.error || withheld ? kCalculationError : kOk;
+}
+
+int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+               const calc::Separators& regional, const std::optional<today::Date>& fixedToday)
+{
+    CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
+    Options options;
+    addOptions(app, options);
+    Plan plan{{}, regional, std::nullopt, std::nullopt, std::nullopt};
     try {
         app.parse(argc, argv);
-        if (format != "json" && format != "csv")
-            throw CLI::ValidationError("--format \"" + forTerminal(format) + "\": dozwolone json albo csv");
-        if (jobsText)
-            jobs = jobsOf(*jobsText);
-        for (const auto& a : assignments)
-            entries.push_back(parseAssignment(a));
-        if (const auto name = repeatedField(entries))
-            throw CLI::ValidationError("pole \"" + *name + "\" podano więcej niż raz");
-        if (batch && !entries.empty())
-            throw CLI::ValidationError("--batch czyta pola ze stdin; nie podawaj NAZWA=TEKST");
-        if (batch && (details || projection))
-            throw CLI::ValidationError("--szczegoly i --projekcja nie działają z --batch");
-        if (!batch && format != "json")
-            throw CLI::ValidationError("--format dotyczy tylko --batch");
-        if (!batch && jobs)
-            throw CLI::ValidationError("--jobs dotyczy tylko --batch");
-        if (details && projection)
-            throw CLI::ValidationError("wybierz --szczegoly albo --projekcja");
-        if (chartFile && !projection)
-            throw CLI::ValidationError("--wykres wymaga --projekcja");
-        if (decimal || thousands) {
-            try {
-                separators = chooseSeparators(decimal, thousands, regional);
-            } catch (const std::invalid_argument& e) {
-                throw CLI::ValidationError(e.what());
-            }
-        }
-        todayRequested = todayRequest(rulesYear, entryText, batch, fixedToday.value_or(systemToday()));
-        if (todayRequested && batch && format != "csv")
-            throw CLI::ValidationError("--przepisy w trybie wsadowym działa z --format csv (kolumna przyjety)");
-        if (todayRequested && !batch)
-            todayAnswer = answerToday(entries, separators, *todayRequested, projection);
+        plan = checkedPlan(options, regional, fixedToday);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return kOk;
@@ -253,63 +351,18 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         out << version.what() << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
-        err << "wiekola-cli: " << forTerminal(polishParseError(e), 4 * kShownBytes)
+        err << "wiekola-cli: " << text::forTerminal(polishParseError(e), 4 * text::kShownBytes)
             << "\n(pomoc: wiekola-cli --help)\n";
         return kUsageError;
     }
 
-    if (batch && format == "csv") {
-        switch (runCsvBatch(in, out, err, separators, jobs.value_or(defaultJobs()),
-                            todayRequested ? &*todayRequested : nullptr)) {
-        case CsvBatchStatus::AllOk:
-            return kOk;
-        case CsvBatchStatus::SomeRowsFailed:
-            return kCalculationError;
-        case CsvBatchStatus::BadHeader:
-            return kUsageError;
-        case CsvBatchStatus::Unreadable:
-            return kInputError;
-        }
-    }
-    if (batch)
-        return runBatch(in, out, err, separators, jobs.value_or(defaultJobs())) ? kOk : kCalculationError;
-    if (projection) {
-        int status = runProjection(entries, separators, json, chartFile, out, err);
-        if (todayAnswer) {
-            // No estimate beside a failed reference, nor for a text it refuses.
-            if (const auto withheld = todayWithheld(*todayAnswer, status == kCalculationError)) {
-                err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
-                status = status == kOk ? kCalculationError : status;
-            } else {
-                printTodayAnswer(out, *todayAnswer, json, false, separators);
-            }
-        }
-        return status;
-    }
-
-    const ClickOutcome outcome = clickFreshWindow(entries, separators);
-    const std::optional<std::string> withheld = todayAnswer ? todayWithheld(*todayAnswer, outcome.error.has_value())
-                                                            : std::nullopt;
-    if (json) {
-        nlohmann::ordered_json object = toJson(outcome);
-        if (details)
-            object["szczegoly"] = outcome.calculated ? breakdownJson(breakdown(outcome.steps, separators))
-                                                     : nlohmann::ordered_json(nullptr);
-        if (todayAnswer)
-            object["przepisy"] = todayAnswerJson(*todayAnswer, details, separators, withheld);
-        out << jsonLine(object) << '\n';
-    } else {
-        printText(out, outcome.window);
-        if (details && outcome.calculated)
-            printBreakdown(out, breakdown(outcome.steps, separators));
-        if (todayAnswer && !withheld)
-            printTodayAnswer(out, *todayAnswer, false, details, separators);
-    }
-    if (outcome.error)
-        reportCalculationError(*outcome.error, out, err);
-    if (withheld)
-        err << "wiekola-cli: " << forTerminal(*withheld) << '\n';
-    return outcome.error || withheld ? kCalculationError : kOk;
+    if (options.batch && options.format == "csv")
+        return runCsv(in, out, err, plan);
+    if (options.batch)
+        return runBatch(in, out, err, plan.separators, plan.jobs.value_or(defaultJobs())) ? kOk : kCalculationError;
+    if (options.projection)
+        return runProjectionWithToday(options, plan, out, err);
+    return runClick(options, plan, out, err);
 }
 
 // A failed flush after an input error must not hide the first failure.
@@ -345,7 +398,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     try {
         try {
             status = runChecked(argc, argv, in, out, err, regional, fixedToday);
-        } catch (const InputError& e) {
+        } catch (const ReadError& e) {
             err.tie(nullptr);
             flushQuietly(out);
             err << "wiekola-cli: nie można czytać standardowego wejścia: " << systemErrorText(e.error()) << '\n';

@@ -1,13 +1,13 @@
-#include "cli.h"
-#include "fd_streams.h"
-#include "interrupts.h"
+#include "cli/cli.h"
 #include "regional/regional_settings.h"
+#include "sysio/fd_streams.h"
+#include "sysio/interrupts.h"
 
 #include <csignal>
 #include <iostream>
 
 #ifdef _WIN32
-#include "windows_io.h"
+#include "sysio/windows_io.h"
 
 #include <string>
 #include <vector>

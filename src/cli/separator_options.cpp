@@ -1,6 +1,7 @@
-#include "separator_options.h"
+#include "cli/separator_options.h"
 
-#include "terminal_text.h"
+#include "text/terminal_text.h"
+#include "text/utf8.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -21,14 +22,14 @@ std::string regionalSource()
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0')
-            return std::string("z ustawień regionalnych, ") + variable + "=" + forTerminal(value, 40);
+            return std::string("z ustawień regionalnych, ") + variable + "=" + text::forTerminal(value, 40);
     }
     return "z ustawień regionalnych";
 }
 
 std::string described(const Choice& c)
 {
-    return "separator " + c.name + " \"" + forTerminal(c.text, 20) + "\" ("
+    return "separator " + c.name + " \"" + text::forTerminal(c.text, 20) + "\" ("
         + (c.fromOption ? "z opcji " + c.option : regionalSource()) + ")";
 }
 
@@ -63,12 +64,12 @@ calc::Separators chooseSeparators(const std::optional<std::string>& decimal,
 {
     const Choice d{decimal.value_or(regional.decimal()), "dziesiętny", "--decimal", decimal.has_value()};
     const Choice t{thousands.value_or(regional.thousands()), "tysięcy", "--thousands", thousands.has_value()};
-    const auto dc = calc::decodeSingleUtf8(d.text);
+    const auto dc = text::decodeSingleUtf8(d.text);
     if (!dc)
         throw std::invalid_argument(described(d) + " musi być jednym znakiem; " + howToChange(d));
     std::optional<char32_t> tc;
     if (!t.text.empty()) {
-        tc = calc::decodeSingleUtf8(t.text);
+        tc = text::decodeSingleUtf8(t.text);
         if (!tc)
             throw std::invalid_argument(described(t) + " musi być jednym znakiem albo pusty; " + howToChange(t));
     }

@@ -1,7 +1,6 @@
-#include "today_request.h"
+#include "cli/today_request.h"
 
-#include "calc/calculate.h"
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,18 +13,6 @@ today::Date systemToday()
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
             static_cast<int>(static_cast<unsigned>(day.day()))};
-}
-
-today::Date entryDate(const std::string& text, const today::Date& todayDate)
-{
-    const auto date = today::parseIsoDate(text);
-    if (!date) {
-        if (const auto missing = today::missingDayText(text))
-            throw today::InputError("data przyjęcia \"" + text + "\" nie istnieje: " + *missing);
-        throw today::InputError("data przyjęcia \"" + text + "\" nie jest datą RRRR-MM-DD (np. 1997-09-01)");
-    }
-    today::checkEntryDate(*date, todayDate);
-    return *date;
 }
 
 namespace {
@@ -43,23 +30,23 @@ int yearOf(const std::string& text)
 {
     constexpr size_t kLongestYear = 6;
     if (text.empty() || text.size() > kLongestYear || text.find_first_not_of("0123456789") != std::string::npos)
-        throw CLI::ValidationError("--przepisy \"" + forTerminal(text)
+        throw CLI::ValidationError("--przepisy \"" + text::forTerminal(text)
                                    + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + knownYears() + ")");
     return std::stoi(text);
 }
 
 }  // namespace
 
-std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearText,
-                                         const std::optional<std::string>& entryText, bool dateMayComeFromInput,
-                                         const today::Date& todayDate)
+std::optional<answers::TodayRequest> todayRequest(const std::optional<std::string>& yearText,
+                                                  const std::optional<std::string>& entryText,
+                                                  bool dateMayComeFromInput, const today::Date& todayDate)
 {
     if (!yearText) {
         if (entryText)
             throw CLI::ValidationError("--przyjety wymaga --przepisy ROK");
         return std::nullopt;
     }
-    TodayRequest request;
+    answers::TodayRequest request;
     request.today = todayDate;
     const int year = yearOf(*yearText);
     request.rules = today::rulesForYear(year);
@@ -70,21 +57,12 @@ std::optional<TodayRequest> todayRequest(const std::optional<std::string>& yearT
         throw CLI::ValidationError("--przepisy wymaga --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
     if (entryText) {
         try {
-            request.entry = entryDate(*entryText, todayDate);
+            request.entry = today::entryDate(*entryText, todayDate);
         } catch (const today::InputError& e) {
             throw CLI::ValidationError(std::string("--przyjety: ") + e.what());
         }
     }
     return request;
-}
-
-today::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators, const TodayRequest& request,
-                            const today::Date& entry)
-{
-    calc::WindowTexts texts;
-    for (const auto& [field, text] : entries)
-        texts.entry(field) = text;
-    return today::estimateToday(today::readInputs(texts.entries, separators), entry, request.today, *request.rules);
 }
 
 }  // namespace cli

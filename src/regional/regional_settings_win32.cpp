@@ -1,5 +1,7 @@
 #include "regional_settings.h"
 
+#include "text/wide.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -15,10 +17,7 @@ std::optional<std::string> localeText(LCTYPE item)
     wchar_t buffer[16] = {};
     if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, buffer, static_cast<int>(std::size(buffer))) == 0)
         return std::nullopt;
-    char utf8[64] = {};
-    if (WideCharToMultiByte(CP_UTF8, 0, buffer, -1, utf8, static_cast<int>(sizeof utf8), nullptr, nullptr) == 0)
-        return std::nullopt;
-    return std::string(utf8);
+    return text::toUtf8(buffer);
 }
 
 }  // namespace

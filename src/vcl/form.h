@@ -31,7 +31,6 @@ public:
         return dynamic_cast<Control*>(FindComponent(name));
     }
     // Every control, parents before their children.
-    const std::vector<std::unique_ptr<TControl>>& Components() const { return controls_; }
 
     std::string Caption() const { return peer_->caption(); }
     int ClientWidth() const { return peer_->clientWidth(); }
@@ -45,6 +44,7 @@ public:
 
     // The design client area after the screen-resolution scale.
     Bounds DesignClient() const { return {0, 0, scale_.apply(clientWidth_), scale_.apply(clientHeight_)}; }
+    // For the behaviour test of a window on a screen of another resolution.
     ScaleFactor scaleFactor() const { return scale_; }
 
     FormPeer& peer() const { return *peer_; }

@@ -13,7 +13,8 @@ const calc::Separators& FormatSettings();
 void ReadFormatSettings();
 
 // Where the separators come from; the system's regional settings unless
-// replaced (a test stands in for a user changing them).
+// replaced: the window tests (tests/window, tests/form) stand in for a user
+// changing them.
 using FormatSettingsSource = calc::Separators (*)();
 void SetFormatSettingsSource(FormatSettingsSource source);
 

@@ -24,7 +24,6 @@ struct ScaleFactor {
 
     int apply(int value) const { return mulDiv(value, measured, design); }
     Bounds apply(const Bounds& b) const { return {apply(b.left), apply(b.top), apply(b.width), apply(b.height)}; }
-    bool isIdentity() const { return measured == design; }
 };
 
 // One axis of the centre rule: the new start of a control of `size` whose

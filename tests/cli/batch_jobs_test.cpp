@@ -1,6 +1,6 @@
-#include "cli/batch.h"
+#include "batch/batch.h"
 #include "cli/cli.h"
-#include "cli/flat_json.h"
+#include "formats/flat_json.h"
 
 #include <gtest/gtest.h>
 
@@ -151,13 +151,13 @@ TEST(BatchJobs, ShortJsonRoadReadsWhatTheGeneralReaderReads)
     }
     size_t shortRoad = 0;
     for (const auto& line : lines) {
-        cli::Assignments fast;
+        answers::Assignments fast;
         if (!cli::readFlatEntries(line, fast)) {
             EXPECT_TRUE(fast.empty()) << line;
             continue;
         }
         ++shortRoad;
-        cli::Assignments general;
+        answers::Assignments general;
         EXPECT_EQ(cli::readJsonEntries(line, general), std::nullopt) << line;
         EXPECT_EQ(fast, general) << line;
     }

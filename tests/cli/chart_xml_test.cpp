@@ -1,6 +1,6 @@
 // The projection chart read back by an XML parser (Qt's, so Linux only).
-#include "cli/chart_svg.h"
-#include "cli/projection.h"
+#include "answers/projection.h"
+#include "formats/chart_svg.h"
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -13,7 +13,8 @@ const calc::Separators kPolish(U',', U'\u00a0');
 
 TEST(Projection, ChartIsXmlWithOnePointPerRow)
 {
-    const auto rows = cli::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}}, kPolish);
+    const auto rows = answers::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}},
+                                       kPolish);
     const std::string svg = cli::projectionChartSvg(rows, kPolish);
     QXmlStreamReader xml(QString::fromStdString(svg));
     int netPoints = 0, grossPoints = 0, capMarks = 0;

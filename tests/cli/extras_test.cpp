@@ -1,10 +1,11 @@
-// The tool's answers beyond one click: breakdown, projection, chart, CSV.
-#include "cli/breakdown.h"
-#include "cli/chart_svg.h"
+// The tool's answers beyond one click: answers::breakdown, projection, chart, CSV.
+#include "answers/breakdown.h"
+#include "answers/projection.h"
 #include "cli/cli.h"
-#include "cli/csv.h"
-#include "cli/polish_count.h"
-#include "cli/projection.h"
+#include "formats/chart_svg.h"
+#include "formats/csv.h"
+#include "formats/output.h"
+#include "text/polish_count.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,12 @@ namespace {
 using calc::EntryField;
 const calc::Separators kPolish(U',', U'\u00a0');
 
-std::map<std::string, std::string> breakdownOf(const cli::Assignments& entries)
+std::map<std::string, std::string> breakdownOf(const answers::Assignments& entries)
 {
-    const cli::ClickOutcome outcome = cli::clickFreshWindow(entries, kPolish);
+    const answers::ClickOutcome outcome = answers::clickFreshWindow(entries, kPolish);
     EXPECT_TRUE(outcome.calculated);
     std::map<std::string, std::string> values;
-    for (const auto& item : cli::breakdown(outcome.steps, kPolish))
+    for (const auto& item : answers::breakdown(outcome.steps, kPolish))
         values[std::string(item.key)] = item.value;
     return values;
 }
@@ -79,7 +80,7 @@ TEST(Breakdown, JsonCarriesItOnlyForAFullCalculation)
     EXPECT_NE(out.str().find("\"szczegoly\":null"), std::string::npos) << out.str();
 }
 
-std::vector<std::string> projectedYears(const std::vector<cli::ProjectionRow>& rows)
+std::vector<std::string> projectedYears(const std::vector<answers::ProjectionRow>& rows)
 {
     std::vector<std::string> years;
     for (const auto& row : rows)
@@ -87,9 +88,30 @@ std::vector<std::string> projectedYears(const std::vector<cli::ProjectionRow>& r
     return years;
 }
 
+// The batch writes the result object by hand (a line may hold a very long
+// text); --json builds it as a document: both give the same bytes.
+TEST(ResultJson, BothWritersGiveTheSameLine)
+{
+    const std::vector<answers::Assignments> cases{
+        {{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}},
+        {{EntryField::lata_policja, "10"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::miesiace_at, "x\"\\\n\x01\x7f"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "\xff\xc3(\xe2\x82"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "1e40"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "zażółć\u00a0\u2028"}},
+    };
+    for (const auto& entries : cases) {
+        const answers::ClickOutcome outcome = answers::clickFreshWindow(entries, kPolish);
+        std::string byHand;
+        cli::appendResultJsonLine(byHand, outcome);
+        EXPECT_EQ(byHand, cli::jsonLine(cli::toJson(outcome)) + "\n") << entries.back().second;
+    }
+}
+
 TEST(Projection, EndsAtTheCapOfSeventyFive)
 {
-    const auto rows = cli::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "27"}}, kPolish);
+    const auto rows = answers::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "27"}},
+                                       kPolish);
     EXPECT_EQ(projectedYears(rows), (std::vector<std::string>{"27", "28", "29"}));
     EXPECT_FALSE(rows[1].reachesCap75);
     EXPECT_TRUE(rows[2].reachesCap75);
@@ -98,7 +120,7 @@ TEST(Projection, EndsAtTheCapOfSeventyFive)
 
 TEST(Projection, StartsWhereFifteenYearsAreReached)
 {
-    const auto rows = cli::project({{EntryField::lata_policja, "10,5"}}, kPolish);
+    const auto rows = answers::project({{EntryField::lata_policja, "10,5"}}, kPolish);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().years, "15,5");
     EXPECT_EQ(rows.front().click.window.result(calc::ResultBox::wysluga), "41,30");
@@ -107,12 +129,12 @@ TEST(Projection, StartsWhereFifteenYearsAreReached)
 TEST(Projection, StopsAfterTwentyFurtherYearsOrAtAnError)
 {
     // Negative months keep the percentage far below the cap.
-    const auto longRows = cli::project({{EntryField::lata_policja, "15"}, {EntryField::miesiace_policja, "-300"}},
-                                       kPolish);
+    const auto longRows = answers::project({{EntryField::lata_policja, "15"}, {EntryField::miesiace_policja, "-300"}},
+                                           kPolish);
     EXPECT_EQ(longRows.size(), 21u);
     EXPECT_EQ(longRows.back().years, "35");
 
-    const auto failing = cli::project({{EntryField::lata_policja, "20"}, {EntryField::lata_cywil, "x"}}, kPolish);
+    const auto failing = answers::project({{EntryField::lata_policja, "20"}, {EntryField::lata_cywil, "x"}}, kPolish);
     ASSERT_EQ(failing.size(), 1u);
     EXPECT_TRUE(failing.front().click.error.has_value());
 }
@@ -237,6 +259,6 @@ TEST(PolishCount, EachNumberTakesItsForm)
         {101, "101 pól"}, {112, "112 pól"}, {124, "124 pola"}, {1000, "1000 pól"},
     };
     for (const auto& [count, text] : cases)
-        EXPECT_EQ(cli::countText(count, cli::kFields), text);
-    EXPECT_EQ(cli::countText(23, cli::kYears), "23 lata");
+        EXPECT_EQ(text::countText(count, text::kFields), text);
+    EXPECT_EQ(text::countText(23, text::kYears), "23 lata");
 }

@@ -2,6 +2,8 @@
 // separators it must give through EXPECTED_DECIMAL and EXPECTED_THOUSANDS.
 #include "regional/regional_settings.h"
 
+#include "text/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +15,7 @@ namespace {
 // which every system passes on unchanged (Wine recodes the others).
 std::string utf8Of(const char* hex)
 {
-    return calc::encodeUtf8(static_cast<char32_t>(std::strtoul(hex, nullptr, 16)));
+    return text::encodeUtf8(static_cast<char32_t>(std::strtoul(hex, nullptr, 16)));
 }
 
 }  // namespace

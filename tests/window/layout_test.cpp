@@ -120,7 +120,8 @@ void LayoutTest::fontScaleIsOneAtDesignResolution()
     const QByteArray name = family.toUtf8();
     const QFont font = vcl::qt::toQFont(vcl::TFontStyle{name.constData(), -11, false});
     const QImage screen = deviceAt(96);
-    QVERIFY(vcl::qt::fontScale(font, &screen).isIdentity());
+    const vcl::ScaleFactor scale = vcl::qt::fontScale(font, &screen);
+    QCOMPARE(scale.measured, scale.design);
 }
 
 void LayoutTest::fontScaleFollowsResolution()

@@ -6,8 +6,6 @@
 namespace today {
 namespace {
 
-constexpr int kMonthsPerYear = 12;
-
 constexpr std::array<std::string_view, kMonthsPerYear> kMonthGenitive{
     "stycznia", "lutego",   "marca",    "kwietnia",     "maja",      "czerwca",
     "lipca",    "sierpnia", "września", "października", "listopada", "grudnia",

@@ -8,6 +8,8 @@
 
 namespace today {
 
+inline constexpr int kMonthsPerYear = 12;
+
 struct Date {
     int year = 0;
     int month = 0;

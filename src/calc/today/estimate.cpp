@@ -7,7 +7,6 @@ namespace {
 
 using calc::EntryField;
 
-constexpr int kMonthsPerYear = 12;
 constexpr std::int64_t kSalariesPerYear = 13;
 
 constexpr std::int64_t kLargestPeriodPart = 10'000;  // years or months of one field
@@ -82,6 +81,18 @@ Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries
     return in;
 }
 
+Date entryDate(const std::string& text, const Date& today)
+{
+    const auto date = parseIsoDate(text);
+    if (!date) {
+        if (const auto missing = missingDayText(text))
+            throw InputError("data przyjęcia \"" + text + "\" nie istnieje: " + *missing);
+        throw InputError("data przyjęcia \"" + text + "\" nie jest datą RRRR-MM-DD (np. 1997-09-01)");
+    }
+    checkEntryDate(*date, today);
+    return *date;
+}
+
 void checkEntryDate(const Date& entry, const Date& today)
 {
     if (entry < kEarliestEntry)
@@ -108,16 +119,19 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
     e.today = today;
     e.group = &groupFor(entry);
     const ServiceRules& groupRules = e.group->rules;
+    const bool newSystem = e.group->group == Group::NewSystem;
+    const std::string inNewSystem = "w nowym systemie (przyjęcie od " + polishText(e.group->firstDay) + ")";
     if (p.disability > groupRules.disabilityMax) {
-        if (groupRules.disabilityMax == 0)
-            throw InputError("procenty_zdrowie: w nowym systemie (przyjęcie od 1 stycznia 2013 r.) ten szacunek nie "
-                             "ma podwyższenia za inwalidztwo; zostaw 0");
+        if (newSystem)
+            throw InputError("procenty_zdrowie: " + inNewSystem
+                             + " ten szacunek nie ma podwyższenia za inwalidztwo; zostaw 0");
         throw InputError("procenty_zdrowie: za inwalidztwo związane ze służbą emerytura rośnie najwyżej o "
                          + std::to_string(groupRules.disabilityMax / 100) + "%");
     }
-    if (groupRules.diver == 0 && (p.diver > 0 || p.crew > 0 || p.harmful > 0))
-        throw InputError("w nowym systemie (przyjęcie od 1 stycznia 2013 r.) ten szacunek nie ma podwyższeń za "
-                         "szczególne warunki służby (nurek/AT, personel latający, warunki szkodliwe); zostaw 0");
+    if (newSystem && (p.diver > 0 || p.crew > 0 || p.harmful > 0))
+        throw InputError(inNewSystem
+                         + " ten szacunek nie ma podwyższeń za szczególne warunki służby (nurek/AT, personel latający, "
+                           "warunki szkodliwe); zostaw 0");
 
     ServiceRules effective = groupRules;
     const CivilianException& exception = civilianException();

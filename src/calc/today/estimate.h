@@ -25,6 +25,9 @@ Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries
 // Throws InputError for an entry before 1990 or after `today`.
 void checkEntryDate(const Date& entry, const Date& today);
 inline constexpr Date kEarliestEntry{1990, 1, 1};
+// The date of entry from a "YYYY-MM-DD" text, checked as above; throws
+// InputError naming what is wrong with the text.
+Date entryDate(const std::string& text, const Date& today);
 
 enum class ExceptionStatus { NotInGroup, EnteredTooLate, ServiceTooShort, Applies };
 

@@ -1,13 +1,10 @@
 #include "net.h"
 
+#include "date.h"
+
 #include <algorithm>
 
 namespace today {
-namespace {
-
-constexpr int kMonthsPerYear = 12;
-
-}  // namespace
 
 Payment payment(Grosze gross, const YearRules& rules, bool withReduction)
 {

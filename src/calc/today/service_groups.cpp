@@ -6,8 +6,6 @@
 namespace today {
 namespace {
 
-constexpr int kMonthsPerYear = 12;
-
 constexpr ServiceRules kArt15{
     .qualifyingMonths = 180,
     .qualifyingPercent = 4000,

@@ -2,6 +2,7 @@
 // The Win32 back end's shared parts: UTF-8/UTF-16 text, the peers' window
 // handles, and the fonts and colours of the form's controls.
 
+#include "text/wide.h"
 #include "vcl/peer.h"
 
 #ifndef NOMINMAX
@@ -17,8 +18,8 @@
 
 namespace vcl::win32 {
 
-std::wstring toWide(std::string_view utf8);
-std::string toUtf8(std::wstring_view wide);
+using text::toUtf8;
+using text::toWide;
 
 // The resolution a window is shown at (96 when the system cannot tell); the
 // system's resolution on a Windows without per-monitor resolutions.

@@ -1,0 +1,85 @@
+#include "answers/today_report.h"
+
+#include "answers/today_texts.h"
+
+namespace answers {
+
+using today::Grosze;
+using today::PeriodKind;
+
+std::vector<BreakdownItem> todayBreakdown(const today::Estimate& e, const calc::Separators& s)
+{
+    const today::YearRules& r = *e.rules;
+    const auto amount = [&](Grosze g) { return today::formatMoney(g, s); };
+    std::vector<BreakdownItem> items{
+        {"podstawa", "Podstawa: (brutto + podwyżka) × 13 / 12, do grosza", amount(e.base)},
+    };
+    if (!e.main.percent.entitled)
+        return items;
+    for (const auto& share : e.main.percent.periods)
+        if (share.counted && (share.months > 0 || share.kind == PeriodKind::Police))
+            items.push_back({periodText(share.kind).key,
+                             std::string(periodText(share.kind).name) + " (" + std::to_string(share.months)
+                                 + " mies.): " + ruleText(share.kind, e.main.rules, s) + ", za miesiąc 1/12",
+                             today::formatPercent(share.share, s)});
+    const auto& p = e.main.percent;
+    const today::Payment& m = e.main.year.monthly;
+    const today::YearTotals& y = e.main.year;
+    const std::vector<BreakdownItem> rest{
+        {"suma_procentow", "Suma udziałów (każdy do 0,01%, od 0,005 w górę)", today::formatPercent(p.sum, s)},
+        {"po_limicie", "Po ograniczeniu do " + rateText(e.main.rules.cap, s), today::formatPercent(p.capped, s)},
+        {"inwalidztwo", "Za inwalidztwo związane ze służbą (procenty_zdrowie)", today::formatPercent(p.disability, s)},
+        {"wysluga", "Wysługa, najwyżej " + rateText(e.main.rules.capWithDisability, s),
+         today::formatPercent(p.percent, s)},
+        {"brutto", "Emerytura brutto: podstawa × wysługa, do grosza", amount(m.gross)},
+        {"zdrowotna", "Składka zdrowotna " + rateText(r.healthRate, s) + " brutto, do grosza", amount(m.health)},
+        {"podstawa_podatku", "Podstawa podatku: brutto w pełnych złotych (od 50 gr w górę)", amount(m.taxBase)},
+        {"podatek_przed_zaokragleniem",
+         rateText(r.taxRate, s) + " podstawy − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł",
+         amount(m.taxUnrounded)},
+        {"podatek", "Zaliczka w pełnych złotych, nie mniej niż zero", amount(m.tax)},
+        {"netto", "Na rękę: brutto − składka − zaliczka", amount(m.net)},
+        {"trzynastka_podstawa_podatku", "Kwiecień: emerytura + trzynastka, podstawa podatku w pełnych złotych",
+         amount(y.thirteenth.taxBase)},
+        {"trzynastka_zaliczka_w_miesiacu",
+         "Kwiecień: " + rateText(r.taxRate, s) + " − " + today::formatZloty(r.monthlyTaxReduction, s)
+             + " zł, w pełnych złotych",
+         amount(y.thirteenth.monthTax)},
+        {"trzynastka_podatek", "Zaliczka od trzynastki: zaliczka kwietnia − zaliczka od emerytury",
+         amount(y.thirteenth.tax)},
+        {"trzynastka_netto", "Trzynastka na rękę", amount(y.thirteenth.net)},
+        {"czternastka_brutto", "Czternastka brutto", amount(y.fourteenth ? y.fourteenth->gross : 0)},
+        {"czternastka_podatek", "Zaliczka od czternastki (tak samo jak od trzynastki)",
+         amount(y.fourteenth ? y.fourteenth->tax : 0)},
+        {"czternastka_netto", "Czternastka na rękę", amount(y.fourteenth ? y.fourteenth->net : 0)},
+        {"wyplaty_w_roku", "Wypłaty w roku: 12 emerytur + trzynastka + czternastka na rękę", amount(y.paidOut)},
+        {"dochod_roczny", "Dochód roczny: 12 emerytur + trzynastka + czternastka brutto", amount(y.grossTotal)},
+        {"zaliczki_roczne", "Zaliczki pobrane w roku", amount(y.advancesTotal)},
+        {"podatek_roczny",
+         "Podatek według skali od dochodu w pełnych złotych (" + rateText(r.taxRate, s) + " − "
+             + today::formatZloty(12 * r.monthlyTaxReduction, s) + " zł; ponad "
+             + today::formatZloty(r.annualThreshold, s) + " zł " + rateText(r.upperTaxRate, s) + ")",
+         amount(y.annualTaxDue)},
+        {"rozliczenie_roczne", "Rozliczenie roczne (PIT-40A): podatek − zaliczki (dodatnie: dopłata, ujemne: zwrot)",
+         amount(y.settlement)},
+        {"netto_roczne", "Na rękę w roku po rozliczeniu rocznym", amount(y.netTotal)},
+        {"waloryzacja", "Waloryzacja 1 marca " + std::to_string(r.year) + " (dla już pobieranych emerytur)",
+         rateText(r.indexation, s)},
+    };
+    items.insert(items.end(), rest.begin(), rest.end());
+    return items;
+}
+
+Report todayBreakdownReport(const today::Estimate& e, const std::vector<BreakdownItem>& items)
+{
+    Table table({Align::Left, Align::Right});
+    for (const auto& item : items)
+        table.addRow({item.description, item.value});
+    Report report;
+    report.line("");
+    report.line("Szczegóły szacunku (" + estimateTitle(*e.rules) + "):");
+    report.table(std::move(table), "  ");
+    return report;
+}
+
+}  // namespace answers

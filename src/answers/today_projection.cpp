@@ -1,0 +1,100 @@
+#include "answers/today_projection.h"
+
+#include "answers/projection.h"
+#include "answers/today_report.h"
+
+#include <algorithm>
+
+namespace answers {
+namespace {
+
+bool atCap(const today::Variant& v)
+{
+    return v.percent.entitled && v.percent.sum >= v.rules.cap;
+}
+
+// What the annual settlement adds to the year: "+374,00" refund, "−5 640,00" top-up.
+std::string settlementCell(today::Grosze settlement, const calc::Separators& s)
+{
+    return (settlement > 0       ? "−"
+                : settlement < 0 ? "+"
+                                 : "")
+        + today::formatMoney(settlement < 0 ? -settlement : settlement, s);
+}
+
+}  // namespace
+
+std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const calc::Separators& separators,
+                                             const TodayRequest& request, const today::Date& entry)
+{
+    calc::WindowTexts texts;
+    for (const auto& [field, text] : entries)
+        texts.entry(field) = text;
+    today::Inputs inputs = today::readInputs(texts.entries, separators);
+    const today::Estimate first = today::estimateToday(inputs, entry, request.today, *request.rules);
+    const int missingYears = (first.main.percent.missingMonths + today::kMonthsPerYear - 1) / today::kMonthsPerYear;
+    const int entered = inputs.periods.police;
+
+    std::vector<TodayProjectionRow> rows;
+    for (int k = 0; k <= kProjectionYears; ++k) {
+        inputs.periods.police = entered + (missingYears + k) * today::kMonthsPerYear;
+        const int further = (missingYears + k) * today::kMonthsPerYear;
+        TodayProjectionRow row{inputs.periods.police,
+                               today::addMonths(std::max(request.today, first.serviceCompleted), further),
+                               first.main.percent.entitled ? std::nullopt : std::optional(first.rightArises),
+                               today::estimateToday(inputs, entry, request.today, *request.rules), false};
+        row.reachesCap = atCap(row.estimate.main);
+        const bool stop = row.reachesCap && (!row.estimate.newSystem || atCap(*row.estimate.newSystem));
+        rows.push_back(std::move(row));
+        if (stop)
+            break;
+    }
+    return rows;
+}
+
+Report todayProjectionReport(const std::vector<TodayProjectionRow>& rows, const calc::Separators& s)
+{
+    Report r;
+    const today::Estimate& first = rows.front().estimate;
+    r.line("");
+    r.line(estimateTitle(*first.rules) + " – SZACUNEK dla kolejnych lat służby");
+    r.line("Grupa: " + std::string(first.group->name) + " (" + std::string(first.group->basis) + ")");
+    if (const auto& right = rows.front().rightArises)
+        r.line("Prawo do emerytury od: " + today::polishText(*right) + " (przy służbie bez przerwy)");
+    else
+        r.line("Prawo do emerytury: daje je podany staż");
+    const bool withNew = first.group->group != today::Group::NewSystem;
+    std::vector<Align> align(withNew ? 11 : 10, Align::Right);
+    align.push_back(Align::Left);
+    Table table(align);
+    std::vector<std::string> header{"Służba",  "Rok",     "Wysługa %",       "Brutto",      "Zdrowotna",
+                                    "Podatek", "Na rękę", "Zaliczki w roku", "Rozliczenie", "Rocznie na rękę"};
+    if (withNew)
+        header.emplace_back("Nowy system na rękę");
+    header.emplace_back("");
+    table.addRow(std::move(header));
+    bool capShown = false;
+    for (const auto& row : rows) {
+        const today::Estimate& e = row.estimate;
+        const today::YearTotals& y = e.main.year;
+        std::vector<std::string> cells{serviceText(row.policeMonths),
+                                       std::to_string(row.reached.year),
+                                       today::formatPercent(e.main.percent.percent, s),
+                                       today::formatMoney(e.main.gross, s),
+                                       today::formatMoney(y.monthly.health, s),
+                                       today::formatMoney(y.monthly.tax, s),
+                                       today::formatMoney(y.monthly.net, s),
+                                       today::formatMoney(y.advancesTotal, s),
+                                       settlementCell(y.settlement, s),
+                                       today::formatMoney(y.netTotal, s)};
+        if (withNew)
+            cells.push_back(e.newSystem ? today::formatMoney(e.newSystem->year.monthly.net, s) : "—");
+        cells.emplace_back(row.reachesCap && !capShown ? "← osiągnięto limit " + rateText(e.main.rules.cap, s) : "");
+        capShown = capShown || row.reachesCap;
+        table.addRow(std::move(cells));
+    }
+    r.table(std::move(table));
+    return r;
+}
+
+}  // namespace answers

@@ -1,0 +1,282 @@
+#include "answers/today_report.h"
+
+namespace answers {
+
+using today::ExceptionStatus;
+using today::Grosze;
+using today::PeriodKind;
+
+std::string earlierServiceNote()
+{
+    return "kto przed " + std::to_string(today::newSystemGroup().firstDay.year)
+        + " r. pełnił służbę w innej formacji mundurowej lub zawodową służbę wojskową,";
+}
+
+std::string money(Grosze amount, const calc::Separators& s)
+{
+    return today::formatMoney(amount, s) + " zł";
+}
+
+// Where a period that does not count goes instead.
+std::string elsewhere(const today::Estimate& e, PeriodKind kind)
+{
+    return std::string(kind == PeriodKind::Civilian ? e.group->civilianElsewhere : e.group->schoolElsewhere);
+}
+
+std::string exceptionText(const today::Estimate& e)
+{
+    const auto& x = today::civilianException();
+    switch (e.exception) {
+    case ExceptionStatus::NotInGroup:
+        return {};
+    case ExceptionStatus::EnteredTooLate:
+        return "wyjątek (" + std::string(x.basis) + ") nie dotyczy: przyjęcie po "
+            + today::polishText(today::previousDay(x.enteredBefore));
+    case ExceptionStatus::ServiceTooShort:
+        return "wyjątek (" + std::string(x.basis) + ") nie dotyczy: mniej niż " + serviceText(x.minServiceMonths)
+            + " służby";
+    case ExceptionStatus::Applies:
+        return "wyjątek (" + std::string(x.basis) + "): przyjęcie przed " + today::polishText(x.enteredBefore)
+            + " i co najmniej " + serviceText(x.minServiceMonths) + " służby – praca przed służbą liczy się "
+            + std::string(kOnRequest);
+    }
+    return {};
+}
+
+std::string missingText(const today::Estimate& e)
+{
+    return "brakuje " + serviceText(e.main.percent.missingMonths) + " służby do wymaganych "
+        + serviceText(e.main.rules.qualifyingMonths);
+}
+
+std::string arisesText(const today::Estimate& e)
+{
+    return "przy służbie bez przerwy prawo powstaje " + today::polishText(e.rightArises)
+        + " (licząc od podanego stażu)";
+}
+
+// An extra payment: its advance is its share of the month's, taken on the
+// pension and the extra together with the reduction once.
+std::string extraText(const today::Payment& p, const today::Payment& monthly, const today::YearRules& r,
+                      const calc::Separators& s)
+{
+    return today::formatMoney(p.gross, s) + " brutto − zdrowotna " + today::formatMoney(p.health, s) + " − zaliczka "
+        + today::formatZloty(p.tax, s) + " (zaliczka miesiąca: " + rateText(r.taxRate, s) + " od "
+        + today::formatZloty(p.taxBase, s) + " zł − " + today::formatZloty(r.monthlyTaxReduction, s) + " zł = "
+        + today::formatZloty(p.monthTax, s) + ", minus " + today::formatZloty(monthly.tax, s) + " od samej emerytury)";
+}
+
+std::string fourteenthText(const today::Estimate& e, const calc::Separators& s)
+{
+    const today::YearRules& r = *e.rules;
+    const today::YearTotals& y = e.main.year;
+    const auto& fourteenth = y.fourteenth;
+    if (e.main.gross <= r.fourteenthThreshold)
+        return "w pełnej wysokości: " + extraText(*fourteenth, y.monthly, r, s);
+    const std::string reduced = today::formatMoney(r.thirteenthPension, s) + " − nadwyżka emerytury ponad "
+        + today::formatMoney(r.fourteenthThreshold, s);
+    if (!fourteenth)
+        return "nie przysługuje: " + reduced + " to mniej niż " + today::formatMoney(r.fourteenthFloor, s);
+    return reduced + " = " + extraText(*fourteenth, y.monthly, r, s);
+}
+
+std::string settlementLabel(Grosze settlement)
+{
+    return settlement > 0 ? "dopłata w rozliczeniu rocznym (PIT-40A)"
+        : settlement < 0  ? "zwrot w rozliczeniu rocznym (PIT-40A)"
+                          : "rozliczenie roczne (PIT-40A)";
+}
+
+std::string settlementKind(Grosze settlement)
+{
+    return settlement > 0 ? "doplata" : settlement < 0 ? "zwrot" : "brak";
+}
+
+// The settlement as it changes the year's net: "+374,00 zł", "−5 640,00 zł".
+std::string settlementAmount(Grosze settlement, const calc::Separators& s)
+{
+    return (settlement > 0 ? "−" : settlement < 0 ? "+" : "") + money(settlement < 0 ? -settlement : settlement, s);
+}
+
+std::string settlementText(const today::YearTotals& y, const today::YearRules& r, const calc::Separators& s)
+{
+    const std::string scale = y.taxableIncome > r.annualThreshold
+        ? today::formatZloty(today::annualTax(r.annualThreshold, r), s) + " zł + " + rateText(r.upperTaxRate, s)
+            + " ponad " + today::formatZloty(r.annualThreshold, s) + " zł"
+        : rateText(r.taxRate, s) + " − " + today::formatZloty(12 * r.monthlyTaxReduction, s) + " zł";
+    return "podatek " + today::formatZloty(y.annualTaxDue, s) + " zł od dochodu "
+        + today::formatZloty(y.taxableIncome, s) + " zł (" + scale + ") − zaliczki "
+        + today::formatZloty(y.advancesTotal, s) + " zł";
+}
+
+std::string serviceAheadText(const today::Estimate& e)
+{
+    return "Staż " + serviceText(e.policeMonths) + " nie mieści się między przyjęciem a dziś ("
+        + today::polishText(e.today) + "):\n    przy służbie bez przerwy będzie pełny najwcześniej "
+        + today::polishText(e.serviceCompleted) + " – to szacunek na ten dzień według przepisów "
+        + std::to_string(e.rules->year) + " r.";
+}
+
+std::string yearHeading(const today::Estimate& e)
+{
+    if (e.serviceAhead)
+        return "Rok na emeryturze (od " + today::polishText(e.serviceCompleted) + ") według przepisów i kwot "
+            + std::to_string(e.rules->year) + " r.:";
+    return "W " + std::to_string(e.rules->year) + " r. (cały rok na emeryturze):";
+}
+
+Better better(const today::Estimate& e)
+{
+    const Grosze oldNet = e.main.year.monthly.net;
+    const Grosze newNet = e.newSystem->year.monthly.net;
+    return oldNet > newNet ? Better::OldSystem : newNet > oldNet ? Better::NewSystem : Better::Equal;
+}
+
+namespace {
+
+// Two variants of the same estimate, column by column.
+Table sideBySide(const std::string& first, const std::string& second, const today::Variant& a, const today::Variant& b,
+                 const calc::Separators& s)
+{
+    Table both({Align::Left, Align::Right, Align::Right});
+    both.addRow({"", first, second});
+    both.addRow({"wysługa", percentText(a.percent.percent, s), percentText(b.percent.percent, s)});
+    both.addRow({"brutto", money(a.gross, s), money(b.gross, s)});
+    both.addRow({"na rękę miesięcznie", money(a.year.monthly.net, s), money(b.year.monthly.net, s)});
+    both.addRow({"na rękę w roku", money(a.year.netTotal, s), money(b.year.netTotal, s)});
+    return both;
+}
+
+}  // namespace
+
+std::string groupWhy(const today::Estimate& e)
+{
+    const auto groups = today::entryGroups();
+    const auto* next = e.group + 1;
+    std::string range;
+    if (e.group == groups.data())
+        range = "przed " + today::polishText(next->firstDay);
+    else if (next == groups.data() + groups.size())
+        range = "od " + today::polishText(e.group->firstDay);
+    else
+        range = "od " + today::polishText(e.group->firstDay) + " do "
+            + today::polishText(today::previousDay(next->firstDay));
+    std::string why = "data przyjęcia " + today::polishText(e.entry) + " przypada " + range;
+    return why;
+}
+
+Report todayReport(const today::Estimate& e, const calc::Separators& s)
+{
+    Report r;
+    r.line("");
+    r.line(estimateTitle(*e.rules) + " – SZACUNEK, nie decyzja organu emerytalnego");
+    r.line("Przyjęty do służby: " + today::polishText(e.entry), "  ");
+    r.line("Grupa: " + std::string(e.group->name), "  ");
+    r.line("podstawa: " + std::string(e.group->basis), "    ");
+    r.line("dlaczego: " + groupWhy(e), "    ");
+    if (e.group->group == today::Group::NewSystem) {
+        r.line("uwaga: " + earlierServiceNote(), "    ");
+        r.line(std::string(kEarlierServiceNoteEnd), "      ");
+    }
+    if (const std::string x = exceptionText(e); !x.empty())
+        r.line(x, "    ");
+    if (e.withoutException)
+        r.line(std::string(kGivesUp), "      ");
+    if (e.serviceAhead)
+        r.line(serviceAheadText(e), "  ");
+    if (!e.main.percent.entitled) {
+        r.line("Prawo do emerytury: jeszcze nie – " + missingText(e) + ";", "  ");
+        r.line(arisesText(e), "    ");
+        return r;
+    }
+
+    Table counted({Align::Left, Align::Left, Align::Right});
+    std::vector<std::string> notCounted;
+    for (const auto& share : e.main.percent.periods) {
+        if (share.months == 0 && share.kind != PeriodKind::Police)
+            continue;
+        const std::string name = std::string(periodText(share.kind).name) + ", " + serviceText(share.months);
+        if (share.counted)
+            counted.addRow({name, ruleText(share.kind, e.main.rules, s), percentText(share.share, s)});
+        else
+            notCounted.push_back(name + " – " + elsewhere(e, share.kind));
+    }
+    r.line("Liczą się:", "  ");
+    r.table(std::move(counted), "    ");
+    if (!notCounted.empty()) {
+        r.line("Nie liczą się:", "  ");
+        for (auto& line : notCounted)
+            r.line(std::move(line), "    ");
+    }
+    const auto& p = e.main.percent;
+    std::string percent = "Wysługa: " + percentText(p.sum, s);
+    if (p.capped != p.sum)
+        percent += ", najwyżej " + rateText(e.main.rules.cap, s);
+    if (p.disability > 0)
+        percent += ", z inwalidztwem " + percentText(p.capped + p.disability, s) + ", najwyżej "
+            + rateText(e.main.rules.capWithDisability, s);
+    if (p.percent != p.sum)
+        percent += " → " + percentText(p.percent, s);
+    r.line(std::move(percent), "  ");
+
+    const today::Payment& m = e.main.year.monthly;
+    Table amounts({Align::Left, Align::Right});
+    amounts.addRow({"Podstawa (z 1/12 nagrody rocznej)", money(e.base, s)});
+    amounts.addRow({"Emerytura brutto", money(m.gross, s)});
+    amounts.addRow({"Składka zdrowotna " + rateText(e.rules->healthRate, s), money(m.health, s)});
+    amounts.addRow({"Zaliczka na podatek: " + rateText(e.rules->taxRate, s) + " od " + today::formatZloty(m.taxBase, s)
+                        + " zł − " + today::formatZloty(e.rules->monthlyTaxReduction, s) + " zł",
+                    money(m.tax, s)});
+    amounts.addRow({"NA RĘKĘ miesięcznie", money(m.net, s)});
+    r.table(std::move(amounts), "  ");
+
+    const today::YearTotals& y = e.main.year;
+    r.line(yearHeading(e), "  ");
+    Table year({Align::Left, Align::Right, Align::Left});
+    year.addRow({"12 × " + money(m.net, s), money(today::kMonthsPerYear * m.net, s), ""});
+    year.addRow({"trzynastka (kwiecień)", money(y.thirteenth.net, s), extraText(y.thirteenth, m, *e.rules, s)});
+    year.addRow({"czternastka", money(y.fourteenth ? y.fourteenth->net : 0, s), fourteenthText(e, s)});
+    year.addRow({"wypłaty w roku", money(y.paidOut, s), ""});
+    year.addRow({settlementLabel(y.settlement), settlementAmount(y.settlement, s), settlementText(y, *e.rules, s)});
+    year.addRow({"razem na rękę w roku", money(y.netTotal, s), "po rozliczeniu rocznym"});
+    r.table(std::move(year), "    ");
+
+    if (e.withoutException) {
+        const today::Variant& w = *e.withoutException;
+        r.line("Z wyjątkiem art. 15aa czy bez (przyznaje się go " + std::string(kOnRequest) + "):", "  ");
+        r.table(sideBySide("z art. 15aa", "bez", e.main, w, s), "    ");
+        r.line("bez wniosku praca przed służbą liczy się do emerytury z ZUS", "    ");
+    }
+
+    if (e.newSystem) {
+        const today::Variant& n = *e.newSystem;
+        const std::string from = today::polishText(today::kSystemChoiceFrom);
+        r.line("Stary czy nowy system (" + serviceText(n.rules.qualifyingMonths)
+                   + " służby: " + today::polishText(e.newSystemReached) + ", "
+                   + (e.systemChoice ? "od " + from + " – jest wybór"
+                                     : "przed " + from + " – bez wyboru, tylko porównanie")
+                   + "):",
+               "  ");
+        r.table(sideBySide("stary", "nowy", e.main, n, s), "    ");
+        const Better choice = better(e);
+        const Grosze difference = m.net - n.year.monthly.net;
+        r.line("więcej daje: "
+                   + (choice == Better::Equal
+                          ? std::string("oba tyle samo")
+                          : std::string(choice == Better::OldSystem ? "stary" : "nowy") + " system (o "
+                              + money(difference < 0 ? -difference : difference, s) + " miesięcznie na rękę)"),
+               "    ");
+        r.line("nowy system: " + rateText(n.rules.qualifyingPercent, s) + " za " + serviceText(n.rules.qualifyingMonths)
+                   + " + " + rateText(n.rules.perFurtherYear, s) + " za każdy dalszy rok, tylko służba;",
+               "    ");
+        r.line("jego podstawa to średnia z 10 lat – tu przyjęto podane uposażenie", "    ");
+    } else if (e.group->group != today::Group::NewSystem) {
+        const int missing = today::newSystemGroup().rules.qualifyingMonths - e.policeMonths;
+        r.line("Nowy system (wybór przy co najmniej 25 latach służby): brakuje " + serviceText(missing)
+                   + " – kolejne lata: --projekcja",
+               "  ");
+    }
+    return r;
+}
+
+}  // namespace answers

@@ -1,0 +1,83 @@
+#include "answers/today_texts.h"
+
+#include "text/polish_count.h"
+
+#include <array>
+
+namespace answers {
+namespace {
+
+using today::PeriodKind;
+
+constexpr std::array<PeriodText, 6> kKinds{{
+    {PeriodKind::Police, "sluzba", "służba (ogółem)"},
+    {PeriodKind::Diver, "nurek_at", "w tym jako nurek lub AT"},
+    {PeriodKind::Crew, "lotnik", "w tym personel latający / pływający"},
+    {PeriodKind::Harmful, "szkodliwe", "w tym w warunkach szkodliwych"},
+    {PeriodKind::Civilian, "cywil", "praca przed służbą („w cywilu”)"},
+    {PeriodKind::School, "szkola", "szkoła, studia, okresy nieskładkowe"},
+}};
+
+}  // namespace
+
+const PeriodText& periodText(today::PeriodKind kind)
+{
+    return kKinds[static_cast<size_t>(kind)];
+}
+
+std::string ruleText(today::PeriodKind kind, const today::ServiceRules& r, const calc::Separators& s)
+{
+    switch (kind) {
+    case PeriodKind::Police:
+        return rateText(r.qualifyingPercent, s) + " za " + serviceText(r.qualifyingMonths) + " + "
+            + rateText(r.perFurtherYear, s) + " za każdy dalszy rok";
+    case PeriodKind::Diver:
+        return rateText(r.diver, s) + " za rok";
+    case PeriodKind::Crew:
+        return rateText(r.crew, s) + " za rok";
+    case PeriodKind::Harmful:
+        return rateText(r.harmful, s) + " za rok";
+    case PeriodKind::Civilian:
+        if (r.civilianHigherMonths > 0)
+            return rateText(r.civilianHigher, s) + " za rok przez pierwsze " + serviceText(r.civilianHigherMonths)
+                + ", dalej " + rateText(r.civilianLower, s);
+        return rateText(r.civilianLower, s) + " za rok (art. 15aa)";
+    case PeriodKind::School:
+        return rateText(r.school, s) + " za rok";
+    }
+    return {};
+}
+
+std::string serviceText(int months)
+{
+    const int years = months / today::kMonthsPerYear;
+    const int rest = months % today::kMonthsPerYear;
+    std::string text;
+    if (years > 0 || rest == 0)
+        text = text::countText(years, text::kYears);
+    if (rest > 0)
+        text += (text.empty() ? "" : " ") + std::to_string(rest) + " mies.";
+    return text;
+}
+
+std::string rateText(today::BasisPoints r, const calc::Separators& s)
+{
+    std::string text = today::formatPercent(r, s);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.ends_with(s.decimal()))
+        text.erase(text.size() - s.decimal().size());
+    return text + "%";
+}
+
+std::string percentText(today::BasisPoints r, const calc::Separators& s)
+{
+    return today::formatPercent(r, s) + "%";
+}
+
+std::string estimateTitle(const today::YearRules& rules)
+{
+    return "Szacunek według przepisów obowiązujących w " + std::to_string(rules.year) + " r.";
+}
+
+}  // namespace answers

@@ -1,0 +1,288 @@
+#include "batch/csv_batch.h"
+
+#include "answers/click.h"
+#include "batch/blank_lines.h"
+#include "batch/ordered_batch.h"
+#include "batch/today_csv.h"
+#include "text/polish_count.h"
+#include "text/terminal_text.h"
+#include "text/utf16.h"
+
+#include <algorithm>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+
+// A column name as matched: blanks (and no-break spaces) around it trimmed,
+// ASCII letters in lower case.
+std::string normalName(std::string_view name)
+{
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view blank : {std::string_view(" "), std::string_view("\t"), kNoBreakSpace}) {
+            if (name.starts_with(blank)) {
+                name.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (name.ends_with(blank)) {
+                name.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+std::string columnList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const auto& name : names)
+        list += (list.empty() ? "\"" : ", \"") + text::forTerminal(name, 40) + "\"";
+    return list.empty() ? "(brak)" : list;
+}
+
+std::string fieldList()
+{
+    std::string list;
+    for (const auto& f : calc::kEntryFields)
+        list += (list.empty() ? "" : ", ") + std::string(f.name);
+    return list;
+}
+
+std::string separatorName(char separator)
+{
+    return separator == '\t' ? "tabulator" : std::string("'") + separator + "'";
+}
+
+// The layout of a header, or the reason it cannot be used.
+std::optional<std::string> readHeader(const std::vector<std::string>& names, CsvLayout& layout, std::ostream& err)
+{
+    std::vector<std::string> normal;
+    for (const auto& name : names) {
+        normal.push_back(normalName(name));
+        if (layout.today && normal.back() == kEntryDateColumn) {
+            if (layout.dateColumn)
+                return "kolumny \"" + text::forTerminal(names[*layout.dateColumn], 40) + "\" i \""
+                    + text::forTerminal(name, 40) + "\" to to samo pole " + std::string(kEntryDateColumn);
+            layout.dateColumn = layout.columns.size();
+        }
+        const auto field = calc::entryFieldByName(normal.back());
+        for (size_t i = 0; field && i + 1 < normal.size(); ++i)
+            if (layout.columns[i] == field)
+                return "kolumny \"" + text::forTerminal(names[i], 40) + "\" i \"" + text::forTerminal(name, 40)
+                    + "\" to to samo pole " + normal.back();
+        layout.columns.push_back(field);
+    }
+    if (std::find(layout.columns.begin(), layout.columns.end(), calc::EntryField::lata_policja) == layout.columns.end())
+        return "nagłówek nie ma kolumny lata_policja (separator " + separatorName(layout.separator)
+            + "); znalezione kolumny: " + columnList(names) + "; oczekiwane nazwy pól: " + fieldList()
+            + " (wielkość liter i odstępy wokół nazwy nie mają znaczenia)";
+
+    std::vector<std::string> taken = normal;
+    std::vector<std::string_view> own;
+    own.reserve(calc::kResultBoxes.size() + 1);
+    for (const auto& box : calc::kResultBoxes)
+        own.push_back(box.name);
+    own.emplace_back("blad");
+    const std::vector<std::string> todayNames = layout.today ? todayCsvHeader(*layout.today)
+                                                             : std::vector<std::string>();
+    own.insert(own.end(), todayNames.begin(), todayNames.end());
+    for (const auto name : own) {
+        std::string chosen(name);
+        for (int n = 1; std::find(taken.begin(), taken.end(), chosen) != taken.end(); ++n)
+            chosen = std::string(name) + "_wynik" + (n > 1 ? std::to_string(n) : "");
+        if (chosen != name)
+            err << "wiekola-cli: kolumna wejścia ma nazwę \"" << name << "\"; wynik jest w kolumnie \"" << chosen
+                << "\"\n";
+        taken.push_back(chosen);
+        layout.resultNames.push_back(chosen);
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!layout.columns[i] && i != layout.dateColumn)
+            err << "wiekola-cli: kolumna \"" << text::forTerminal(names[i])
+                << "\" nie jest polem okna; przepisuję ją bez "
+                << "zmian\n";
+    return std::nullopt;
+}
+
+// The reader of the input, from UTF-8 with or without a byte-order mark or
+// UTF-16 with one; `converted` is kept alive beside it.
+csv::Reader openInput(std::streambuf& input, std::unique_ptr<text::Utf16Reader>& converted, bool& hadBom)
+{
+    std::string start;
+    for (size_t i = 0; i < 3; ++i) {
+        if (i == 2 && !start.starts_with("\xEF\xBB"))
+            break;
+        const auto c = input.sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()))
+            break;
+        start += static_cast<char>(c);
+        if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+            hadBom = true;
+            converted = std::make_unique<text::Utf16Reader>(input, start == "\xFE\xFF");
+            return csv::Reader(*converted, "", ';');
+        }
+    }
+    hadBom = start == "\xEF\xBB\xBF";
+    return csv::Reader(input, hadBom ? "" : start, ';');
+}
+
+// A record over several lines is said so, with its lines: a stray quote
+// must not merge rows unnoticed.
+void noteLines(const csv::Record& record, std::ostream& err)
+{
+    if (record.lastLine > record.line)
+        err << "wiekola-cli: CSV: wiersze " << record.line << "–" << record.lastLine
+            << " odczytano jako jeden wiersz arkusza (pole w cudzysłowie zawiera koniec linii)\n";
+}
+
+}  // namespace
+
+bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
+                  answers::ClickRoom& room)
+{
+    std::optional<std::string> problem = record.problem;
+    const size_t columns = layout.columns.size();
+    if (!problem && record.fields.size() != columns)
+        problem = text::countText(static_cast<long long>(record.fields.size()), text::kFields) + " zamiast "
+            + std::to_string(columns);
+
+    // The input cells are written first and then handed to the click, so a
+    // long cell is held twice at most.
+    answers::Assignments& entries = room.entries;
+    entries.clear();
+    for (size_t i = 0; i < columns; ++i) {
+        if (i > 0)
+            row += layout.separator;
+        if (i < record.fields.size()) {
+            csv::appendQuoted(row, record.fields[i], layout.separator);
+            if (layout.columns[i] && !problem)
+                entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
+        }
+    }
+    answers::ClickOutcome& outcome = room.outcome;
+    // Today's estimate, when asked for, reads the entries after the click.
+    std::vector<std::string> estimate;
+    bool estimateFailed = false;
+    if (problem) {
+        outcome = answers::ClickOutcome();
+        outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
+        if (layout.today)
+            estimate.resize(todayCsvHeader(*layout.today).size());
+    } else if (layout.today) {
+        outcome = answers::clickFreshWindow(entries, separators);
+        const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
+        estimateFailed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators,
+                                               outcome.error.has_value());
+    } else {
+        answers::clickFreshWindow(std::move(entries), separators, outcome);
+    }
+    const bool failed = outcome.error.has_value() || estimateFailed;
+
+    for (const auto& result : outcome.window.results) {
+        row += layout.separator;
+        csv::appendQuoted(row, result, layout.separator);
+    }
+    row += layout.separator;
+    csv::appendQuoted(row, outcome.error.value_or(""), layout.separator);
+    for (const auto& cell : estimate) {
+        row += layout.separator;
+        csv::appendQuoted(row, cell, layout.separator);
+    }
+    entries.clear();
+    for (size_t i = columns; i < record.fields.size(); ++i) {
+        row += layout.separator;
+        csv::appendQuoted(row, record.fields[i], layout.separator);
+    }
+    row += layout.newline;
+    return failed;
+}
+
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+                           unsigned jobs, const answers::TodayRequest* today)
+{
+    std::unique_ptr<text::Utf16Reader> converted;
+    bool hadBom = false;
+    try {
+        csv::Reader reader = openInput(*in.rdbuf(), converted, hadBom);
+        CsvLayout layout;
+        layout.today = today;
+        const std::string_view first = reader.peekFirstLine();
+        if (first.find('\0') != std::string_view::npos) {
+            // UTF-32 has three zero bytes beside each letter of a header (as
+            // UTF-16 read from its mark, a zero character right after the mark).
+            const bool utf32 = converted ? first.starts_with(std::string_view("\0", 1))
+                                         : first.find(std::string_view("\0\0\0", 3)) != std::string_view::npos;
+            err << "wiekola-cli: nagłówek CSV zawiera bajty zerowe: to zapewne tekst "
+                << (utf32 ? "UTF-32" : "UTF-16 bez znacznika kolejności bajtów") << "; zapisz arkusz jako CSV UTF-8\n";
+            return CsvBatchStatus::Unreadable;
+        }
+        layout.separator = csv::detectSeparator(first);
+        reader.setSeparator(layout.separator);
+
+        const std::optional<csv::Record> header = reader.next();
+        if (!header || header->blank || header->problem) {
+            err << "wiekola-cli: brak poprawnego wiersza nagłówka CSV"
+                << (header && header->problem ? ": " + *header->problem : std::string()) << '\n';
+            return CsvBatchStatus::BadHeader;
+        }
+        noteLines(*header, err);
+        if (const auto problem = readHeader(header->fields, layout, err)) {
+            err << "wiekola-cli: " << *problem << '\n';
+            return CsvBatchStatus::BadHeader;
+        }
+        // One line end for the whole output, the header's (CR alone becomes CRLF).
+        layout.newline = header->lineEnd == "\r\n" || header->lineEnd == "\r" ? "\r\n" : "\n";
+
+        if (hadBom)
+            out << "\xEF\xBB\xBF";
+        std::vector<std::string> outHeader = header->fields;
+        outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
+        out << csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
+
+        BlankLines blank;
+        const auto read = [&](Chunk<csv::Record>& chunk) {
+            for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
+                auto record = reader.next();
+                if (!record)
+                    return false;
+                if (record->blank) {
+                    blank.add(record->line);
+                    continue;
+                }
+                noteLines(*record, err);
+                for (const auto& field : record->fields)
+                    bytes += field.size() + 1;
+                chunk.bytes = bytes;
+                chunk.records.push_back(std::move(*record));
+            }
+            return true;
+        };
+        const auto answer = [&](Chunk<csv::Record>& chunk) {
+            answers::ClickRoom room;
+            for (auto& record : chunk.records)
+                chunk.failed = appendCsvRow(chunk.output, layout, record, separators, room) || chunk.failed;
+        };
+        bool allOk = true;
+        const auto write = [&](const Chunk<csv::Record>& chunk) {
+            out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+            allOk = allOk && !chunk.failed;
+        };
+        answerInOrder<csv::Record>(jobs, read, answer, write);
+        blank.report(err);
+        return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
+    } catch (const text::InvalidUtf16& e) {
+        err << "wiekola-cli: CSV: " << e.what() << '\n';
+    }
+    return CsvBatchStatus::Unreadable;
+}
+
+}  // namespace cli

@@ -1,0 +1,47 @@
+#pragma once
+// CSV batch for spreadsheets: a header naming entry fields, one officer per
+// row; out come the input columns, the six result boxes and "blad", one row
+// per input row, each written as soon as it is read.
+
+#include "answers/click.h"
+#include "answers/today_request.h"
+#include "calc/fields.h"
+#include "calc/separators.h"
+#include "formats/csv.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class CsvBatchStatus { AllOk, SomeRowsFailed, BadHeader, Unreadable };
+
+// What the header decided: the field of each input column, the names of
+// the output's own columns, the separator and the line end.
+struct CsvLayout {
+    std::vector<std::optional<calc::EntryField>> columns;
+    std::vector<std::string> resultNames;  // the six results and "blad", renamed if an input column has the name
+    char separator = ';';
+    std::string newline = "\n";
+    const answers::TodayRequest* today = nullptr;  // today's estimate as extra columns after "blad"
+    std::optional<size_t> dateColumn;              // the "przyjety" column giving each row's date of entry
+};
+
+// One input record's output row (with its line end) appended to `row`;
+// returns true when its "blad" is not empty. Cells beyond the header come
+// last, after "blad".
+bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
+                  answers::ClickRoom& room);
+
+// Header column names are matched to fields with blanks around them trimmed
+// and letters in any case. Unknown columns are carried through unchanged,
+// with a warning on `err`. A header without lata_policja, or one naming a
+// field twice, is a BadHeader; input that cannot be read on is Unreadable.
+// Rows are answered on `jobs` threads and written in input order. With
+// `today`, also today's estimate for each row (a "przyjety" column gives its date).
+CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
+                           unsigned jobs = 1, const answers::TodayRequest* today = nullptr);
+
+}  // namespace cli

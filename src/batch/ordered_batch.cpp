@@ -1,0 +1,24 @@
+#include "batch/ordered_batch.h"
+
+#include <algorithm>
+#include <thread>
+
+#ifndef _WIN32
+#include <sched.h>
+#endif
+
+namespace cli {
+
+unsigned defaultJobs()
+{
+#ifndef _WIN32
+    // The cores this process may run on, which a container may limit.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+}  // namespace cli

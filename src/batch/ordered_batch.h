@@ -1,0 +1,214 @@
+#pragma once
+// Records answered in chunks, on several threads when asked, and written in
+// input order: the output is the same for any number of jobs. At most a few
+// chunks per job are held at once, and no more input bytes than a few
+// ordinary chunks' worth (or one chunk, when a single record is longer), so
+// memory grows neither with the input nor, for very long records, with jobs.
+
+#include "sysio/interrupts.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace cli {
+
+// A chunk is cut after this many records or bytes of input.
+inline constexpr size_t kChunkRecords = 1024;
+inline constexpr size_t kChunkBytes = size_t{1} << 18;
+
+// A chunk of records of a batch and their answers (whole output lines).
+template <class Record>
+struct Chunk {
+    std::vector<Record> records;
+    std::string input;  // the records' bytes, for records that point into it
+    std::string output;
+    size_t bytes = 0;            // the records' size in the input, set by the reader
+    bool failed = false;         // some record's answer holds an error
+    std::exception_ptr problem;  // answering threw: passed on when written
+
+    // Empty again, keeping the room of its texts unless a long record made it large.
+    void clear()
+    {
+        records.clear();
+        for (std::string* text : {&input, &output}) {
+            if (text->capacity() > 8 * kChunkBytes)
+                std::string().swap(*text);
+            else
+                text->clear();
+        }
+        bytes = 0;
+        failed = false;
+        problem = nullptr;
+    }
+};
+
+// The number of jobs when none is asked for: one per core.
+unsigned defaultJobs();
+
+// The same on the calling thread alone.
+template <class Record, class Read, class Answer, class Write>
+void answerOnThisThread(Read& read, Answer& answer, Write& write)
+{
+    Chunk<Record> chunk;
+    for (bool more = true; more;) {
+        std::exception_ptr readProblem;
+        try {
+            more = read(chunk);
+        } catch (...) {
+            readProblem = std::current_exception();
+        }
+        if (!chunk.records.empty()) {
+            answer(chunk);
+            write(chunk);
+        }
+        if (readProblem)
+            std::rethrow_exception(readProblem);
+        chunk.clear();
+    }
+}
+
+// Runs read(Chunk&) -> bool (false once nothing more was read; may throw,
+// after which the chunks read before are still answered and written, then
+// the exception is passed on), answer(Chunk&) and write(const Chunk&) (in
+// input order, on the calling thread).
+template <class Record, class Read, class Answer, class Write>
+void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
+{
+    using Item = Chunk<Record>;
+    if (jobs <= 1) {
+        answerOnThisThread<Record>(read, answer, write);
+        return;
+    }
+
+    struct Slot {
+        Item chunk;
+        bool taken = false;
+        bool done = false;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::shared_ptr<Slot>> queue;  // in input order
+    bool stopping = false;
+
+    const auto work = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            std::shared_ptr<Slot> slot;
+            // Once told to stop (the writer failed, or all is written) no new chunk is begun.
+            changed.wait(lock, [&] {
+                if (stopping)
+                    return true;
+                for (const auto& s : queue)
+                    if (!s->taken) {
+                        slot = s;
+                        return true;
+                    }
+                return false;
+            });
+            if (stopping)
+                return;
+            slot->taken = true;
+            lock.unlock();
+            try {
+                answer(slot->chunk);
+            } catch (...) {
+                slot->chunk.problem = std::current_exception();
+            }
+            lock.lock();
+            slot->done = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> workers;
+    struct Stop {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stopping;
+        ~Stop()
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            changed.notify_all();
+        }
+    };
+    // Declared after the workers: the workers are told to stop, then joined.
+    const Stop stop{mutex, changed, stopping};
+    try {
+        const InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
+        for (unsigned i = 0; i < jobs; ++i)
+            workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started do the work.
+    }
+    if (workers.empty()) {
+        answerOnThisThread<Record>(read, answer, write);
+        return;
+    }
+
+    const size_t ahead = static_cast<size_t>(jobs) + 2;
+    const size_t byteBudget = ahead * kChunkBytes;
+    size_t inFlight = 0;  // the bytes of the chunks queued, on this thread only
+    std::exception_ptr readProblem;
+    std::vector<std::shared_ptr<Slot>> spare;
+    bool end = false;
+    for (;;) {
+        while (!end) {
+            {
+                const std::lock_guard lock(mutex);
+                if (queue.size() >= ahead || (!queue.empty() && inFlight >= byteBudget))
+                    break;
+            }
+            // A written chunk is used again, with the room of its texts.
+            std::shared_ptr<Slot> slot;
+            if (spare.empty()) {
+                slot = std::make_shared<Slot>();
+            } else {
+                slot = std::move(spare.back());
+                spare.pop_back();
+            }
+            try {
+                end = !read(slot->chunk);
+            } catch (...) {
+                readProblem = std::current_exception();
+                end = true;
+            }
+            if (slot->chunk.records.empty()) {
+                spare.push_back(std::move(slot));
+                continue;
+            }
+            inFlight += slot->chunk.bytes;
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(slot));
+            changed.notify_all();
+        }
+        std::shared_ptr<Slot> first;
+        {
+            std::unique_lock lock(mutex);
+            if (queue.empty())
+                break;
+            changed.wait(lock, [&] { return queue.front()->done; });
+            first = queue.front();
+            queue.pop_front();
+        }
+        if (first->chunk.problem)
+            std::rethrow_exception(first->chunk.problem);
+        write(first->chunk);
+        inFlight -= first->chunk.bytes;
+        first->chunk.clear();
+        first->taken = false;
+        first->done = false;
+        spare.push_back(std::move(first));
+    }
+    if (readProblem)
+        std::rethrow_exception(readProblem);
+}
+
+}  // namespace cli

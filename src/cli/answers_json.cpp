@@ -1,0 +1,175 @@
+#include "cli/answers_json.h"
+
+#include "answers/today_report.h"
+#include "formats/output.h"
+
+namespace cli {
+namespace {
+
+using today::ExceptionStatus;
+using today::Grosze;
+using today::PeriodKind;
+
+const char* betterKey(answers::Better better)
+{
+    switch (better) {
+    case answers::Better::OldSystem:
+        return "stary";
+    case answers::Better::NewSystem:
+        return "nowy";
+    case answers::Better::Equal:
+        return "rowne";
+    }
+    return "";
+}
+
+}  // namespace
+
+nlohmann::ordered_json breakdownJson(const std::vector<answers::BreakdownItem>& items)
+{
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& item : items)
+        object[std::string(item.key)] = {{"opis", item.description}, {"wartosc", item.value}};
+    return object;
+}
+
+std::string projectionJsonLine(const std::vector<answers::ProjectionRow>& rows)
+{
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto& row : rows) {
+        nlohmann::ordered_json object = {{"lata_policja", row.years}};
+        object.update(toJson(row.click));
+        object["limit_75"] = row.reachesCap75;
+        array.push_back(std::move(object));
+    }
+    return jsonLine(array);
+}
+
+nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separators& s)
+{
+    using Json = nlohmann::ordered_json;
+    const auto amount = [&](Grosze g) { return today::formatMoney(g, s); };
+    Json object = {
+        {"obliczenie_wzorcowe", answers::kReferenceNote},
+        {"rok_przepisow", e.rules->year},
+        {"szacunek", answers::estimateTitle(*e.rules)},
+        {"przyjety", today::isoText(e.entry)},
+        {"grupa",
+         {{"nazwa", e.group->name},
+          {"podstawa_prawna", e.group->basis},
+          {"dlaczego", answers::groupWhy(e)},
+          {"uwaga",
+           e.group->group == today::Group::NewSystem
+               ? Json(answers::earlierServiceNote() + " " + std::string(answers::kEarlierServiceNoteEnd))
+               : Json(nullptr)}}},
+    };
+    object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr)
+                                                                            : Json(answers::exceptionText(e));
+    object["staz"] = {{"pelny_od", today::isoText(e.serviceCompleted)},
+                      {"w_przyszlosci", e.serviceAhead},
+                      {"uwaga", e.serviceAhead ? Json(answers::serviceAheadText(e)) : Json(nullptr)}};
+    object["prawo_do_emerytury"] = e.main.percent.entitled;
+    object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(today::isoText(e.rightArises));
+    if (!e.main.percent.entitled) {
+        object["brak_prawa"] = answers::missingText(e) + "; " + answers::arisesText(e);
+        return object;
+    }
+    Json periods = Json::array();
+    for (const auto& share : e.main.percent.periods) {
+        if (share.months == 0 && share.kind != PeriodKind::Police)
+            continue;
+        periods.push_back(
+            {{"okres", answers::periodText(share.kind).key},
+             {"miesiace", share.months},
+             {"liczy_sie", share.counted},
+             {"zasada", share.counted ? Json(answers::ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
+             {"procent", share.counted ? Json(today::formatPercent(share.share, s)) : Json(nullptr)},
+             {"zamiast_tego", share.counted ? Json(nullptr) : Json(answers::elsewhere(e, share.kind))}});
+    }
+    object["okresy"] = std::move(periods);
+    const auto variantJson = [&](const today::Variant& v) {
+        const today::YearTotals& y = v.year;
+        const auto extraJson = [&](const today::Payment& p) {
+            return Json{{"brutto", amount(p.gross)},
+                        {"zdrowotna", amount(p.health)},
+                        {"podatek", amount(p.tax)},
+                        {"zaliczka_w_miesiacu", amount(p.monthTax)},
+                        {"netto", amount(p.net)}};
+        };
+        Json year = {
+            {"miesiecznie_netto", Json::array()},
+            {"trzynastka", extraJson(y.thirteenth)},
+            {"czternastka", y.fourteenth ? extraJson(*y.fourteenth) : Json(nullptr)},
+            {"brutto_roczne", amount(y.grossTotal)},
+            {"wyplaty_w_roku", amount(y.paidOut)},
+            {"zaliczki_roczne", amount(y.advancesTotal)},
+            {"podatek_roczny", amount(y.annualTaxDue)},
+            {"rozliczenie_roczne",
+             {{"rodzaj", answers::settlementKind(y.settlement)},
+              {"kwota", amount(y.settlement < 0 ? -y.settlement : y.settlement)},
+              {"opis", answers::settlementText(y, *e.rules, s)}}},
+            {"netto_roczne", amount(y.netTotal)},
+        };
+        for (int month = 0; month < today::kMonthsPerYear; ++month)
+            year["miesiecznie_netto"].push_back(amount(y.monthly.net));
+        return Json{{"wysluga", today::formatPercent(v.percent.percent, s)},
+                    {"brutto", amount(v.gross)},
+                    {"zdrowotna", amount(y.monthly.health)},
+                    {"podatek", amount(y.monthly.tax)},
+                    {"netto", amount(y.monthly.net)},
+                    {"rok", std::move(year)}};
+    };
+    object["podstawa"] = amount(e.base);
+    object.update(variantJson(e.main));
+    if (e.withoutException)
+        object["art_15aa"] = {{"na_wniosek", true},
+                              {"opis", std::string(answers::kGivesUp)},
+                              {"bez_wniosku", variantJson(*e.withoutException)}};
+    else
+        object["art_15aa"] = nullptr;
+    if (e.newSystem) {
+        object["nowy_system"] = variantJson(*e.newSystem);
+        object["korzystniejszy"] = betterKey(answers::better(e));
+        object["nowy_system_od"] = today::isoText(e.newSystemReached);
+        object["wybor_systemu"] = e.systemChoice;
+    } else {
+        object["nowy_system"] = nullptr;
+    }
+    return object;
+}
+
+nlohmann::ordered_json todayProjectionJson(const std::vector<answers::TodayProjectionRow>& rows,
+                                           const calc::Separators& s)
+{
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto& row : rows) {
+        nlohmann::ordered_json object = {{"sluzba_miesiecy", row.policeMonths}, {"rok_stazu", row.reached.year}};
+        object.update(todayJson(row.estimate, s));
+        object["limit"] = row.reachesCap;
+        array.push_back(std::move(object));
+    }
+    const today::Estimate& first = rows.front().estimate;
+    return {{"przepisy",
+             {{"obliczenie_wzorcowe", answers::kReferenceNote},
+              {"rok_przepisow", first.rules->year},
+              {"szacunek", answers::estimateTitle(*first.rules)},
+              {"prawo_od",
+               rows.front().rightArises ? nlohmann::ordered_json(today::isoText(*rows.front().rightArises))
+                                        : nlohmann::ordered_json(nullptr)},
+              {"projekcja", std::move(array)}}}};
+}
+
+nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool details,
+                                       const calc::Separators& separators, const std::optional<std::string>& withheld)
+{
+    if (withheld)
+        return {{"obliczenie_wzorcowe", answers::kReferenceNote},
+                {"szacunek", answers::estimateTitle(*answer.rules)},
+                {"blad", *withheld}};
+    nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
+    if (details)
+        object["szczegoly"] = breakdownJson(answers::todayBreakdown(*answer.estimate, separators));
+    return object;
+}
+
+}  // namespace cli

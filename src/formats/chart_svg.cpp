@@ -1,0 +1,155 @@
+#include "formats/chart_svg.h"
+
+#include "answers/breakdown.h"
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace cli {
+namespace {
+
+constexpr double kWidth = 760, kHeight = 440;
+constexpr double kLeft = 96, kRight = 24, kTop = 56, kBottom = 64;
+constexpr double kPlotWidth = kWidth - kLeft - kRight;
+constexpr double kPlotHeight = kHeight - kTop - kBottom;
+
+// Coordinates in the C form SVG requires, whatever the locale.
+std::string coord(double v)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 1);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string escape(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A round step giving about five intervals up to `max`.
+double niceStep(double max)
+{
+    const double raw = max / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (raw <= m * magnitude)
+            return m * magnitude;
+    return 10 * magnitude;
+}
+
+struct Point {
+    double x;
+    float years, gross, net;
+    std::string label;
+    bool cap;
+};
+
+}  // namespace
+
+std::string projectionChartSvg(const std::vector<answers::ProjectionRow>& rows, const calc::Separators& separators)
+{
+    const auto number = [&](float v) { return calc::FloatToStrF(v, calc::TFloatFormat::ffNumber, 7, 2, separators); };
+    std::vector<Point> points;
+    for (const auto& row : rows)
+        if (row.click.calculated)
+            points.push_back({0, 0, row.click.steps.gross, row.click.steps.net, row.years, row.reachesCap75});
+
+    float top = 0;
+    for (const auto& p : points)
+        top = std::max({top, p.gross, p.net});
+    const double step = niceStep(top > 0 ? top : 1);
+    const double yMax = std::max(step, std::ceil(top / step) * step);
+    const auto y = [&](double v) { return kTop + kPlotHeight * (1 - v / yMax); };
+    const double slot = points.size() > 1 ? kPlotWidth / static_cast<double>(points.size() - 1) : 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i].x = points.size() > 1 ? kLeft + slot * static_cast<double>(i) : kLeft + kPlotWidth / 2;
+
+    std::string svg;
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + coord(kWidth) + "\" height=\"" + coord(kHeight)
+        + "\" viewBox=\"0 0 " + coord(kWidth) + " " + coord(kHeight)
+        + "\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"12\">\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    svg += "<text x=\"" + coord(kWidth / 2)
+        + "\" y=\"28\" text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\">"
+          "Emerytura według lat służby</text>\n";
+
+    // Horizontal grid with amounts.
+    for (double v = 0; v <= yMax + step / 2; v += step) {
+        svg += "<line x1=\"" + coord(kLeft) + "\" y1=\"" + coord(y(v)) + "\" x2=\"" + coord(kLeft + kPlotWidth)
+            + "\" y2=\"" + coord(y(v)) + "\" stroke=\"#dddddd\"/>\n";
+        svg += "<text x=\"" + coord(kLeft - 8) + "\" y=\"" + coord(y(v) + 4) + "\" text-anchor=\"end\">"
+            + escape(number(static_cast<float>(v))) + "</text>\n";
+    }
+    svg += "<line x1=\"" + coord(kLeft) + "\" y1=\"" + coord(kTop) + "\" x2=\"" + coord(kLeft) + "\" y2=\""
+        + coord(kTop + kPlotHeight) + "\" stroke=\"black\"/>\n";
+    svg += "<line x1=\"" + coord(kLeft) + "\" y1=\"" + coord(kTop + kPlotHeight) + "\" x2=\""
+        + coord(kLeft + kPlotWidth) + "\" y2=\"" + coord(kTop + kPlotHeight) + "\" stroke=\"black\"/>\n";
+    svg += "<text x=\"" + coord(kLeft + kPlotWidth / 2) + "\" y=\"" + coord(kHeight - 16)
+        + "\" text-anchor=\"middle\" font-weight=\"bold\">Lata służby</text>\n";
+    svg += "<text transform=\"translate(18 " + coord(kTop + kPlotHeight / 2)
+        + ") rotate(-90)\" text-anchor=\"middle\" font-weight=\"bold\">Kwota miesięcznie (zł)</text>\n";
+
+    for (const auto& p : points) {
+        svg += "<text x=\"" + coord(p.x) + "\" y=\"" + coord(kTop + kPlotHeight + 18) + "\" text-anchor=\"middle\">"
+            + escape(p.label) + "</text>\n";
+        if (p.cap) {
+            svg += "<line class=\"limit-75\" x1=\"" + coord(p.x) + "\" y1=\"" + coord(kTop) + "\" x2=\"" + coord(p.x)
+                + "\" y2=\"" + coord(kTop + kPlotHeight) + "\" stroke=\"#cc0000\" stroke-dasharray=\"6 4\"/>\n";
+            svg += "<text x=\"" + coord(p.x - 4) + "\" y=\"" + coord(kTop + 14)
+                + "\" text-anchor=\"end\" fill=\"#cc0000\">limit " + answers::plainNumber(calc::kPercentCap)
+                + "% wysługi</text>\n";
+        }
+    }
+
+    struct Series {
+        const char* name;
+        const char* label;
+        const char* colour;
+        float Point::*value;
+    };
+    const Series series[] = {{"brutto", "Wiekola brutto", "#1f5fbf", &Point::gross},
+                             {"netto", "Na rękę (netto)", "#1a8a3a", &Point::net}};
+    double legendX = kLeft + 12;
+    for (const auto& s : series) {
+        std::string path;
+        for (const auto& p : points)
+            path += (path.empty() ? "" : " ") + coord(p.x) + "," + coord(y(p.*s.value));
+        svg += "<polyline class=\"" + std::string(s.name) + "\" fill=\"none\" stroke=\"" + s.colour
+            + "\" stroke-width=\"2.5\" points=\"" + path + "\"/>\n";
+        for (const auto& p : points)
+            svg += "<circle class=\"" + std::string(s.name) + "\" cx=\"" + coord(p.x) + "\" cy=\""
+                + coord(y(p.*s.value)) + "\" r=\"3.5\" fill=\"" + s.colour + "\"><title>" + escape(p.label)
+                + " lat: " + escape(number(p.*s.value)) + "</title></circle>\n";
+        svg += "<rect x=\"" + coord(legendX) + "\" y=\"" + coord(kTop + 6) + "\" width=\"14\" height=\"4\" fill=\""
+            + s.colour + "\"/>\n";
+        svg += "<text x=\"" + coord(legendX + 20) + "\" y=\"" + coord(kTop + 12) + "\">" + s.label + "</text>\n";
+        legendX += 150;
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+}  // namespace cli

@@ -1,0 +1,69 @@
+#pragma once
+// A streaming RFC 4180 reader and a writer: quoted fields may hold
+// separators, quotes ("" inside quotes) and line breaks; lines end in LF,
+// CRLF or CR. The reader holds one record at a time.
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli::csv {
+
+struct Record {
+    std::vector<std::string> fields;
+    long line = 0;                       // where the record starts, from 1
+    long lastLine = 0;                   // where it ends: later than `line` when a quoted field holds line ends
+    std::optional<std::string> problem;  // set when the record is malformed
+    std::string lineEnd;                 // "\n", "\r\n", "\r", or empty at the end of the input
+    bool blank = false;                  // an empty line: nothing before its end
+};
+
+class Reader {
+public:
+    // Reads `input` as it comes; `pending` is read before it.
+    Reader(std::streambuf& input, std::string pending, char separator);
+    // Reads a text held in memory (the CSV tests read their cases so).
+    Reader(std::string_view text, char separator);
+
+    void setSeparator(char separator) { separator_ = separator; }
+    // The first line (up to its end outside quotes) without consuming it.
+    std::string_view peekFirstLine();
+
+    // The next record; nothing at the end. A malformed record is returned
+    // with its problem and reading goes on after it. A quoted field holds
+    // line ends only when it closes as a field does (before a separator, a
+    // line end or the end of the input); a quote that stays open, or closes
+    // on a later line with more text after it, is reported on its own line's
+    // record, and reading goes on at the next line: no row swallows another.
+    std::optional<Record> next();
+
+private:
+    bool refill();  // the pending text from the input, false at its end
+    int get();
+    int peek();
+
+    std::unique_ptr<std::stringbuf> owned_;
+    std::streambuf* input_;
+    std::string pending_;
+    size_t pendingPos_ = 0;
+    char separator_;
+    long line_ = 1;
+    size_t fieldsSeen_ = 1;  // the fields of the last record: room for the next
+};
+
+// ';' when the header line has one outside quotes (as Polish spreadsheets
+// write), else a tab when it has one ("Unicode text"), else ','.
+char detectSeparator(std::string_view text);
+// The text without a UTF-8 byte-order mark; tells whether there was one.
+std::string_view stripBom(std::string_view text, bool& hadBom);
+
+// A field, quoted when it holds the separator, a quote or a line break.
+std::string quote(const std::string& field, char separator);
+void appendQuoted(std::string& out, std::string_view field, char separator);
+std::string joinRecord(const std::vector<std::string>& fields, char separator);
+
+}  // namespace cli::csv

@@ -1,0 +1,25 @@
+#pragma once
+// How the tool prints a click's outcome.
+
+#include "answers/click.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <string>
+
+namespace cli {
+
+// "label: text" per result box, in window order.
+void printText(std::ostream& out, const calc::WindowTexts& window);
+
+// The six result boxes by name, then "blad": the error text or null.
+nlohmann::ordered_json toJson(const answers::ClickOutcome& outcome);
+// One compact line; bytes that are not UTF-8 are replaced, never fatal.
+std::string jsonLine(const nlohmann::ordered_json& value);
+// jsonLine(toJson(outcome)) and its '\n' appended to `line`, written without
+// copying the texts into a document first (a batch line may hold a very long
+// text).
+void appendResultJsonLine(std::string& line, const answers::ClickOutcome& outcome);
+
+}  // namespace cli

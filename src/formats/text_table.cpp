@@ -1,0 +1,44 @@
+#include "formats/text_table.h"
+
+#include "text/utf8.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace cli {
+
+size_t displayWidth(const std::string& text)
+{
+    return text::leadBytes(text);
+}
+
+void printTable(std::ostream& out, const answers::Table& table, const std::string& indent)
+{
+    std::vector<size_t> widths(table.align.size(), 0);
+    for (const auto& row : table.rows)
+        for (size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+    for (const auto& row : table.rows) {
+        std::string line = indent;
+        for (size_t i = 0; i < row.size() && i < widths.size(); ++i) {
+            const std::string padding(widths[i] - displayWidth(row[i]), ' ');
+            if (i > 0)
+                line += "  ";
+            line += table.align[i] == answers::Align::Right ? padding + row[i] : row[i] + padding;
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+void printReport(std::ostream& out, const answers::Report& report)
+{
+    for (const auto& block : report.blocks()) {
+        if (block.table)
+            printTable(out, *block.table, block.indent);
+        else
+            out << block.indent << block.text << '\n';
+    }
+}
+
+}  // namespace cli

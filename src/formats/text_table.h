@@ -1,0 +1,21 @@
+#pragma once
+// Reports as text: columns aligned by their width on screen (UTF-8
+// characters, not bytes).
+
+#include "answers/report.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace cli {
+
+// Each row on its own line after `indent`, columns two blanks apart,
+// trailing blanks trimmed.
+void printTable(std::ostream& out, const answers::Table& table, const std::string& indent = "");
+// Each block on its own line.
+void printReport(std::ostream& out, const answers::Report& report);
+
+// The number of characters of a UTF-8 text.
+size_t displayWidth(const std::string& text);
+
+}  // namespace cli

@@ -1,0 +1,118 @@
+#include "sysio/windows_io.h"
+
+#include "text/utf8.h"
+#include "text/wide.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace cli::windows {
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
+
+void writeAll(HANDLE handle, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        DWORD written = 0;
+        const DWORD part = size > kChunk ? static_cast<DWORD>(kChunk) : static_cast<DWORD>(size);
+        if (!WriteFile(handle, data, part, &written, nullptr) || written == 0)
+            return;
+        data += written;
+        size -= written;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> utf8Arguments()
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (!wide)
+        return arguments;
+    for (int i = 0; i < count; ++i)
+        arguments.push_back(text::toUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+void binaryStandardInput()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+}
+
+StandardStreamBuf::StandardStreamBuf(DWORD which) : handle_(GetStdHandle(which))
+{
+    DWORD mode = 0;
+    console_ = handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr && GetConsoleMode(handle_, &mode);
+}
+
+StandardStreamBuf::~StandardStreamBuf()
+{
+    write(true);
+}
+
+StandardStreamBuf::int_type StandardStreamBuf::overflow(int_type c)
+{
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    xsputn(&ch, 1);
+    return c;
+}
+
+std::streamsize StandardStreamBuf::xsputn(const char* s, std::streamsize n)
+{
+    // A pipe or a file gets Windows line ends; a console takes either. Whole
+    // runs between line ends are copied at once.
+    const char* at = s;
+    const char* const end = s + n;
+    while (at < end) {
+        const char* lineEnd = console_ ? end : std::find(at, end, '\n');
+        if (lineEnd > at) {
+            pending_.append(at, static_cast<std::size_t>(lineEnd - at));
+            lastWasCr_ = lineEnd[-1] == '\r';
+        }
+        if (lineEnd == end)
+            break;
+        if (!lastWasCr_)
+            pending_ += '\r';
+        pending_ += '\n';
+        lastWasCr_ = false;
+        at = lineEnd + 1;
+    }
+    if (pending_.size() >= kChunk)
+        write(false);
+    return n;
+}
+
+int StandardStreamBuf::sync()
+{
+    write(true);
+    return 0;
+}
+
+void StandardStreamBuf::write(bool all)
+{
+    if (pending_.empty() || handle_ == INVALID_HANDLE_VALUE || handle_ == nullptr)
+        return;
+    if (!console_) {
+        writeAll(handle_, pending_.data(), pending_.size());
+        pending_.clear();
+        return;
+    }
+    const std::size_t end = all ? pending_.size() : text::wholeSequences(pending_);
+    if (const std::wstring wide = text::toWide(std::string_view(pending_).substr(0, end)); !wide.empty()) {
+        DWORD written = 0;
+        WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    }
+    pending_.erase(0, end);
+}
+
+}  // namespace cli::windows
