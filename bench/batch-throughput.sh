@@ -117,7 +117,7 @@ for row in "${rows[@]}"; do
   read -r s s_lo s_hi < <(column 3)
   read -r u u_lo u_hi < <(per_line "$name" | awk '{ print $2 }' | stats)
   read -r c c_lo c_hi < <(column 5)
-  read -r k _ k_hi < <(column 4)
+  read -r _ _ k_hi < <(column 4)
   if [[ "$name" == anchor* ]]; then
     x="" x_lo="" x_hi=""
   else
