@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks that wiekola-cli --batch streams, and prints the figures: peak memory
-# of LINES generated officers (default 10^7, piped from the generator, so no
-# file of that size is written) in JSON Lines and CSV with one and two jobs,
-# against a bound of 16 MB; a reader that stops early (| head) gets whole
+# of LINES generated officers (default 10^7) in JSON Lines and CSV with one and
+# two jobs, against a bound of 16 MB. The lines come through a pipe from a
+# block of 10^5 generated beforehand and repeated by cat, many times faster
+# than the tool, so no file of that size is written and the tool, not its
+# feeder, sets the pace (the feeder's own time is printed beside); a reader that stops early (| head) gets whole
 # lines, the tool ends quietly with status 5; a run stopped by SIGINT, SIGTERM
 # or SIGHUP, writing into a file or a slow pipe, leaves whole lines and ends
 # by the signal (status 128 + its number). Not a timed test: the figures are
@@ -33,21 +35,53 @@ for line in data.splitlines():
 print(len(data.splitlines()))' "$1"
 }
 
+# LINES lines of FORMAT: the header once, then the prepared block again and
+# again, then the first lines of it for the rest.
+block=100000
+feed() {
+  local format=$1 i
+  [ "$format" = json ] || cat "$work/$format-header"
+  for ((i = 0; i < lines / block; i++)); do cat "$work/$format-block"; done
+  head -n $((lines % block)) "$work/$format-block"
+}
+# Wall seconds of a command with its output thrown away, to the millisecond.
+seconds() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+
+for format in json csv; do
+  bench/generate-batch.py "$format" "$block" >"$work/generated"
+  if [ "$format" = json ]; then
+    cp "$work/generated" "$work/$format-block"
+  else
+    head -n 1 "$work/generated" >"$work/$format-header"
+    tail -n +2 "$work/generated" >"$work/$format-block"
+  fi
+done
+
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; $lines lines"
 for format in json csv; do
+  echo "feeder alone, $format: $(seconds feed "$format") s"
   for jobs in 1 2; do
     status=0
-    bench/generate-batch.py "$format" "$lines" |
+    start=$(date +%s%N)
+    feed "$format" |
       /usr/bin/time -v -o "$work/time" "$cli" --batch --format "$format" --jobs "$jobs" --decimal , \
         --thousands $'\u00a0' >/dev/null 2>"$work/stderr" || status=$?
+    secs=$(awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.3f", ns / 1e9 }')
     kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
     [ "$status" -le 1 ] && [ "$kb" -lt "$bound_kb" ]
-    check "memory $format --jobs $jobs" $? "peak $((kb / 1024)).$(((kb % 1024) * 10 / 1024)) MB, status $status"
+    check "memory $format --jobs $jobs" $? \
+      "peak $((kb / 1024)).$(((kb % 1024) * 10 / 1024)) MB, status $status, $secs s with its feeder"
   done
 done
 
 polish=(--decimal , --thousands $'\u00a0')
-bench/generate-batch.py json 1000000 >"$work/officers.jsonl"
+lines=1000000 feed json >"$work/officers.jsonl"
 for jobs in 1 2; do
   # The reader leaves after 1000 lines: whole lines, status 5, nothing on stderr.
   set +o pipefail

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # Throughput of wiekola-cli --batch on generated officers (bench/generate-batch.py),
-# JSON Lines and CSV, beside `cat` reading the same bytes: lines per second,
-# megabytes per second and peak memory (/usr/bin/time -v), with the load
-# average, since the machine may be shared. Arguments after -- go to the tool
-# (e.g. -- --jobs 2). With --windows, the Windows tool (build-windows/, from
-# scripts/windows-build.sh) runs under Wine on the same files beside the Linux
-# one, and the ratio of their times is printed.
-#   bench/batch-throughput.sh [LINES] [BUILD_DIR] [--windows [TOOL.exe]] [-- TOOL_ARGS...]   (default 1000000 and build/)
+# JSON Lines and CSV, --jobs 1 and --jobs 2, in REPEATS interleaved rounds
+# (each round runs every row once, so a burst of load from elsewhere falls on
+# all rows alike): per row the median and the range (min-max) of the wall
+# time, of the time per line after start-up, of the processor time and the
+# peak memory (/usr/bin/time -v), with the load average. Start-up is measured
+# in the same rounds with an empty input (CSV: the header alone) and taken off.
+# The anchor is awk splitting every line of the same file into fields, a pass
+# that reads and parses each line like the tool, with its own empty run taken
+# off too; "x anchor" is the per-line ratio, median and range over the rounds.
+# Arguments after -- go to every run of the tool. With --windows, the Windows
+# tool (build-windows/, from scripts/windows-build.sh) runs under Wine in the
+# same rounds with --jobs 1, and its per-line time is compared with the Linux
+# tool's.
+#   bench/batch-throughput.sh [LINES] [BUILD_DIR] [--repeats N] [--windows [TOOL.exe]] [-- TOOL_ARGS...]
+#   (default 1000000 lines, build/, 5 repeats)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lines=1000000
 build=build
-[ $# -gt 0 ] && [ "$1" != -- ] && { lines=$1; shift; }
-[ $# -gt 0 ] && [ "$1" != -- ] && [ "$1" != --windows ] && { build=$1; shift; }
+repeats=5
+[ $# -gt 0 ] && [[ "$1" != --* ]] && { lines=$1; shift; }
+[ $# -gt 0 ] && [[ "$1" != --* ]] && { build=$1; shift; }
+[ "${1:-}" = --repeats ] && { repeats=$2; shift 2; }
 windows=
 if [ "${1:-}" = --windows ]; then
   shift
@@ -40,7 +50,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -z "$windows" ] || wine_stop' EXIT
 
 # Runs a command on a file, output to /dev/null; prints wall seconds (to the
-# nanosecond: time's own clock shows hundredths) and peak kB.
+# nanosecond: time's own clock shows hundredths), peak kB and processor seconds.
 measure() {
   local input=$1
   shift
@@ -52,50 +62,78 @@ measure() {
   [ $status -le 1 ] || { echo "failed ($status): $*" >&2; cat "$work/stderr" >&2; exit 1; }
   awk -F': ' -v ns=$((end - start)) '/Maximum resident set size/ { kb = $2 }
               /User time|System time/ { cpu += $2 }
-              END { printf "%.4f %s %.2f\n", ns / 1e9, kb, cpu }' "$work/time"
-}
-
-# One row; the time is also compared with the last `cat` row's.
-cat_secs=0
-row() {
-  local name=$1 input=$2 secs kb cpu
-  shift 2
-  read -r secs kb cpu < <(measure "$input" "$@")
-  [ "$1" = cat ] && cat_secs=$secs
-  last_secs=$secs last_cpu=$cpu
-  local bytes
-  bytes=$(stat -c %s "$input")
-  awk -v n="$name" -v l="$lines" -v s="$secs" -v b="$bytes" -v k="$kb" -v c="$cat_secs" -v u="$cpu" 'BEGIN {
-    printf "%-22s %12.0f %10.1f %8.3f %9.0fx %10.1f %8.2f %12.0f\n", n, l / s, b / s / 1e6, s, s / c, k / 1024, u,
-      (u > 0 ? l / u : 0) }'
+              END { printf "%.6f %s %.2f\n", ns / 1e9, kb, cpu }' "$work/time"
 }
 
 echo "generating $lines lines ..."
-bench/generate-batch.py json "$lines" >"$work/officers.jsonl"
-bench/generate-batch.py csv "$lines" >"$work/officers.csv"
+bench/generate-batch.py json "$lines" >"$work/json"
+bench/generate-batch.py csv "$lines" >"$work/csv"
+: >"$work/json-empty"
+head -n 1 "$work/csv" >"$work/csv-empty"
 
 polish=(--decimal , --thousands $'\u00a0')
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; tool arguments: ${tool_args[*]:-(none)}"
-# cpu s: user and system time of all threads (hundredths); lines/cpu s is the
-# speed one core would give if the machine were not shared.
-printf '%-22s %12s %10s %8s %10s %10s %8s %12s\n' run lines/s MB/s seconds "time/cat" "peak MB" "cpu s" "lines/cpu s"
-ratios=()
-# The Linux tool, then the Windows one under Wine on the same file.
-tools() {
-  local name=$1 input=$2 linux_secs linux_cpu
-  shift 2
-  row "batch $name" "$input" "$cli" "$@" "${polish[@]}" "${tool_args[@]}"
-  [ -n "$windows" ] || return 0
-  linux_secs=$last_secs linux_cpu=$last_cpu
-  row "batch $name (Wine)" "$input" "${wine[@]}" "$windows" "$@" "${polish[@]}" "${tool_args[@]}"
-  ratios+=("$(awk -v n="$name" -v w="$last_secs" -v l="$linux_secs" -v wc="$last_cpu" -v lc="$linux_cpu" \
-    'BEGIN { printf "%s %.2fx (cpu s %.2fx)", n, w / l, (lc > 0 ? wc / lc : 0) }')")
-}
-row "cat JSON Lines" "$work/officers.jsonl" cat
-tools "JSON Lines" "$work/officers.jsonl" --batch
-row "cat CSV" "$work/officers.csv" cat
-tools CSV "$work/officers.csv" --batch --format csv
-# The Wine rows include Wine's own start (about 0.3 s here) and leave out
-# the Wine server's processor time.
-[ -z "$windows" ] || echo "Windows tool under Wine against the Linux tool (wall time): ${ratios[0]}, ${ratios[1]}"
+anchor=(awk -F '[;,:"]' '{ n += NF } END { print n }')
+# Rows: NAME FORMAT COMMAND...; each is run on the format's file and on its
+# empty one in every round.
+rows=()
+add_row() { rows+=("$(printf '%q ' "$@")"); }
+for format in json csv; do
+  add_row "anchor $format" "$format" "${anchor[@]}"
+  for jobs in 1 2; do
+    add_row "batch $format --jobs $jobs" "$format" "$cli" --batch --format "$format" --jobs "$jobs" \
+      "${polish[@]}" "${tool_args[@]}"
+  done
+  [ -z "$windows" ] || add_row "batch $format Wine --jobs 1" "$format" "${wine[@]}" "$windows" --batch \
+    --format "$format" --jobs 1 "${polish[@]}" "${tool_args[@]}"
+done
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; $repeats rounds;" \
+  "tool arguments: ${tool_args[*]:-(none)}"
+# samples: ROUND NAME-WITH-UNDERSCORES SECONDS KB CPU EMPTY-SECONDS
+for round in $(seq "$repeats"); do
+  for row in "${rows[@]}"; do
+    eval "set -- $row"
+    name=${1// /_} format=$2
+    shift 2
+    read -r secs kb cpu < <(measure "$work/$format" "$@")
+    read -r empty _ _ < <(measure "$work/$format-empty" "$@")
+    echo "$round $name $secs $kb $cpu $empty" >>"$work/samples"
+  done
+done
+
+# Median and range of a list of numbers, one a line.
+stats() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+  printf "%s %s %s\n", m, v[1], v[NR] }'; }
+# Per-line microseconds after start-up, of one row in each round.
+per_line() { awk -v n="$1" -v l="$lines" '$2 == n { print $1, ($3 - $6) / l * 1e6 }' "$work/samples"; }
+# Ratio of two rows' per-line times, round by round.
+ratio() { join <(per_line "$1") <(per_line "$2") | awk '{ print $2 / $3 }'; }
+
+printf '%-26s %20s %20s %24s %10s %14s %10s\n' run "seconds" "us/line net" "x anchor" "lines/s" "cpu s" "peak MB"
+for row in "${rows[@]}"; do
+  eval "set -- $row"
+  name=${1// /_} format=$2
+  column() { awk -v n="$name" -v c="$1" '$2 == n { print $c }' "$work/samples" | stats; }
+  read -r s s_lo s_hi < <(column 3)
+  read -r u u_lo u_hi < <(per_line "$name" | awk '{ print $2 }' | stats)
+  read -r c c_lo c_hi < <(column 5)
+  read -r _ _ k_hi < <(column 4)
+  if [[ "$name" == anchor* ]]; then
+    x="" x_lo="" x_hi=""
+  else
+    read -r x x_lo x_hi < <(ratio "$name" "anchor_$format" | stats)
+  fi
+  awk -v n="$1" -v s="$s" -v sl="$s_lo" -v sh="$s_hi" -v u="$u" -v ul="$u_lo" -v uh="$u_hi" -v x="$x" \
+    -v xl="$x_lo" -v xh="$x_hi" -v c="$c" -v cl="$c_lo" -v ch="$c_hi" -v k="$k_hi" 'BEGIN {
+    printf "%-26s %6.3f (%5.3f-%5.3f) %6.3f (%5.3f-%5.3f) %s %10.0f %4.2f (%.2f-%.2f) %10.1f\n", n, s, sl, sh,
+      u, ul, uh, (x == "" ? sprintf("%24s", "-") : sprintf("%6.2fx (%5.2f-%5.2fx)", x, xl, xh)),
+      (u > 0 ? 1e6 / u : 0), c, cl, ch, k / 1024 }'
+done
+if [ -n "$windows" ]; then
+  for format in json csv; do
+    read -r w w_lo w_hi < <(ratio "batch_${format}_Wine_--jobs_1" "batch_${format}_--jobs_1" | stats)
+    printf 'Windows tool under Wine against the Linux tool, %s, per line: %.2fx (%.2f-%.2fx)\n' "$format" "$w" \
+      "$w_lo" "$w_hi"
+  done
+fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
