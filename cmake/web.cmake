@@ -2,8 +2,8 @@
 # (they are off by default there), and the header-only libraries from the
 # Debian packages, reached through links of their own so that the compiler
 # never searches /usr/include, whose C library headers are not this target's.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 set(WIEKOLA_WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${WIEKOLA_WEB_HEADERS})
