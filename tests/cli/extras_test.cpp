@@ -103,8 +103,8 @@ TEST(ResultJson, BothWritersGiveTheSameLine)
     for (const auto& entries : cases) {
         const answers::ClickOutcome outcome = answers::clickFreshWindow(entries, kPolish);
         std::string byHand;
-        cli::appendResultJsonLine(byHand, outcome);
-        EXPECT_EQ(byHand, cli::jsonLine(cli::toJson(outcome)) + "\n") << entries.back().second;
+        formats::appendResultJsonLine(byHand, outcome);
+        EXPECT_EQ(byHand, formats::jsonLine(formats::toJson(outcome)) + "\n") << entries.back().second;
     }
 }
 
@@ -139,10 +139,10 @@ TEST(Projection, StopsAfterTwentyFurtherYearsOrAtAnError)
     EXPECT_TRUE(failing.front().click.error.has_value());
 }
 
-std::vector<cli::csv::Record> readAll(std::string_view text, char separator)
+std::vector<formats::csv::Record> readAll(std::string_view text, char separator)
 {
-    cli::csv::Reader reader(text, separator);
-    std::vector<cli::csv::Record> records;
+    formats::csv::Reader reader(text, separator);
+    std::vector<formats::csv::Record> records;
     while (auto r = reader.next())
         records.push_back(*r);
     return records;
@@ -154,14 +154,14 @@ TEST(Csv, ReadsQuotedFieldsUnderEitherSeparator)
         const std::string s(1, sep);
         const std::string text = "a" + s + "\"b" + s + " \"\"c\"\"\"" + s + "\"line\r\nbreak\"\r\n" + "1" + s + s
             + "\"\"\n";
-        EXPECT_EQ(cli::csv::detectSeparator(text), sep);
+        EXPECT_EQ(formats::csv::detectSeparator(text), sep);
         const auto records = readAll(text, sep);
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b" + s + " \"c\"", "line\r\nbreak"}));
         EXPECT_EQ(records[1].fields, (std::vector<std::string>{"1", "", ""}));
         EXPECT_EQ(records[1].line, 3);
         EXPECT_FALSE(records[0].problem || records[1].problem);
-        EXPECT_EQ(cli::csv::joinRecord(records[0].fields, sep),
+        EXPECT_EQ(formats::csv::joinRecord(records[0].fields, sep),
                   "a" + s + "\"b" + s + " \"\"c\"\"\"" + s + "\"line\r\nbreak\"");
     }
 }
@@ -192,7 +192,7 @@ TEST(Csv, RandomRecordsSurviveWritingAndReading)
                     field += pieces[rng() % pieces.size()];
             if (record.size() == 1 && record[0].empty())
                 record[0] = "x";  // a lone empty field is a blank line
-            text += cli::csv::joinRecord(record, sep) + "\r\n";
+            text += formats::csv::joinRecord(record, sep) + "\r\n";
         }
         const auto read = readAll(text, sep);
         ASSERT_EQ(read.size(), records.size()) << text;
