@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "format_settings.h"
-#include "text/utf8.h"
+#include "text/cut_text.h"
 
 #include <algorithm>
 #include <string>
@@ -12,15 +12,7 @@ namespace {
 
 // A box holds a few thousand characters and takes seconds to lay out a
 // million: a longer message (a long entry text quoted) is cut in its middle.
-std::string shortenedForBox(std::string text)
-{
-    constexpr size_t kShown = 2000, kHead = 1800, kTail = 100;
-    const size_t count = text::leadBytes(text);
-    if (count <= kShown)
-        return text;
-    return text.substr(0, text::byteOfCharacter(text, kHead)) + " … (razem " + std::to_string(count) + " znaków) … "
-        + text.substr(text::byteOfCharacter(text, count - kTail));
-}
+constexpr size_t kBoxShown = 2000, kBoxHead = 1800, kBoxTail = 100;
 
 }  // namespace
 
@@ -52,9 +44,9 @@ void TApplication::Run()
 
 void TApplication::ShowException(const calc::Exception& error)
 {
-    const std::string text = shortenedForBox(calc::errorDisplayText(error.Message()));
+    const std::string shown = text::cutInMiddle(calc::errorDisplayText(error.Message()), kBoxShown, kBoxHead, kBoxTail);
     TForm* main = MainForm();
-    peer_->showErrorBox(Title, text, main ? &main->peer() : nullptr);
+    peer_->showErrorBox(Title, shown, main ? &main->peer() : nullptr);
 }
 
 void TApplication::ShowException(const std::exception_ptr& error)
