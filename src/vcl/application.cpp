@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "format_settings.h"
 #include "text/cut_text.h"
 
 #include <algorithm>
@@ -32,7 +31,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    ReadFormatSettings();
     peer_->initialize();
 }
 
@@ -42,23 +40,12 @@ void TApplication::Run()
         peer_->run(main->peer());
 }
 
-void TApplication::ShowException(const calc::Exception& error)
-{
-    const std::string shown = text::cutInMiddle(calc::errorDisplayText(error.Message()), kBoxShown, kBoxHead, kBoxTail);
-    TForm* main = MainForm();
-    peer_->showErrorBox(Title, shown, main ? &main->peer() : nullptr);
-}
-
 void TApplication::ShowException(const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        ShowException(e);
-    } catch (...) {
-        // Not one of ours: shown as an error without a message.
-        ShowException(calc::Exception(std::string()));
-    }
+    const std::string shown = text::cutInMiddle(ExceptionText ? ExceptionText(error) : std::string(), kBoxShown,
+                                                kBoxHead, kBoxTail);
+    TForm* main = MainForm();
+    peer_->showErrorBox(Title, shown, main ? &main->peer() : nullptr);
 }
 
 void ShowHandlerError(const std::exception_ptr& error)

@@ -6,7 +6,6 @@
 #include "driver.h"
 
 #include "calc/fields.h"
-#include "vcl/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -306,7 +305,7 @@ TEST(Form, SeparatorsAreReadAgainWhenTheSettingsChange)
 {
     const auto form = freshWindow();
     fill(*form, {{"dochod_brutto", "4000"}, {"lata_policja", "20"}});
-    vcl::SetFormatSettingsSource(&english);
+    test::regionalSettings = english();
     clickAnsweringBox(*form, form->obliczenia);
     EXPECT_EQ(form->podstawa->Text(), kExample[0]);  // not read again yet
     test::announceRegionalSettingsChange(*form);
