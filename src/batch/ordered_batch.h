@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-namespace cli {
+namespace batch {
 
 // A chunk is cut after this many records or bytes of input.
 inline constexpr size_t kChunkRecords = 1024;
@@ -142,7 +142,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     // Declared after the workers: the workers are told to stop, then joined.
     const Stop stop{mutex, changed, stopping};
     try {
-        const InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
+        const sysio::InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
         for (unsigned i = 0; i < jobs; ++i)
             workers.emplace_back(work);
     } catch (const std::system_error&) {
@@ -211,4 +211,4 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         std::rethrow_exception(readProblem);
 }
 
-}  // namespace cli
+}  // namespace batch
