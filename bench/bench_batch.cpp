@@ -51,7 +51,7 @@ public:
         if (fd_ < 0)
             return;
         ::unlink(path_.c_str());
-        cli::FdOutBuf buffer(fd_);
+        sysio::FdOutBuf buffer(fd_);
         buffer.sputn(content.data(), static_cast<std::streamsize>(content.size()));
         buffer.pubsync();
     }
@@ -84,8 +84,8 @@ void BM_Batch(benchmark::State& state, int firstYears)
             state.SkipWithError("no temporary file or /dev/null");
             break;
         }
-        cli::FdInBuf inBuf(fd);
-        cli::FdOutBuf outBuf(sink);
+        sysio::FdInBuf inBuf(fd);
+        sysio::FdOutBuf outBuf(sink);
         std::istream in(&inBuf);
         std::ostream out(&outBuf);
         std::ostringstream err;

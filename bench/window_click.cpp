@@ -16,6 +16,7 @@ int main(int argc, char** argv)
 {
     const int clicks = argc > 1 ? std::stoi(argv[1]) : 2000;
     vcl::TApplication application;
+    vcl::Application->ExceptionText = &errorBoxText;
     vcl::Application->Initialize();
     vcl::Application->CreateForm(Form1);
     Form1->Show();

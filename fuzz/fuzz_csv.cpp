@@ -194,15 +194,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::istringstream in(input);
     std::ostringstream out, err;
     const calc::Separators polish(U',', U'\u00a0');
-    const cli::CsvBatchStatus status = cli::runCsvBatch(in, out, err, polish);
+    const batch::CsvBatchStatus status = batch::runCsvBatch(in, out, err, polish);
     const std::string output = out.str();
-    if (status == cli::CsvBatchStatus::BadHeader) {
+    if (status == batch::CsvBatchStatus::BadHeader) {
         if (!output.empty())
             fuzz::fail("output after a refused header: " + fuzz::quoted(output));
         return 0;
     }
     if (output.empty()) {
-        if (status != cli::CsvBatchStatus::Unreadable)
+        if (status != batch::CsvBatchStatus::Unreadable)
             fuzz::fail("no header written for " + fuzz::quoted(input));
         return 0;
     }
@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A UTF-8 input: one answer per reference record, every cell of a
     // well-formed one in its place, the line of one that is not named.
     const std::string_view text = std::string_view(input).substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-    if (status == cli::CsvBatchStatus::Unreadable || input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"))
+    if (status == batch::CsvBatchStatus::Unreadable || input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"))
         return 0;
     const std::vector<RefRecord> rows = referenceRead(text, separator);
     if (rows.empty())

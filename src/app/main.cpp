@@ -9,6 +9,7 @@ using vcl::Application;
 int main()
 {
     vcl::TApplication application;
+    Application->ExceptionText = &errorBoxText;
     try {
         Application->Initialize();
         Application->Title = "Wiekola";

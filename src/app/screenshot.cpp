@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
 {
     const QString output = QString::fromLocal8Bit(argc > 1 ? argv[1] : "wiekola.png");
     vcl::TApplication application;
+    Application->ExceptionText = &errorBoxText;
     Application->Initialize();
     Application->Title = "Wiekola";
     Application->CreateForm(Form1);

@@ -93,6 +93,7 @@ int main(int argc, char* argv[])
 {
     const std::string output = argc > 1 ? argv[1] : "wiekola.png";
     vcl::TApplication application;
+    Application->ExceptionText = &errorBoxText;
     Application->Initialize();
     Application->Title = "Wiekola";
     Application->CreateForm(Form1);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace batch {
 namespace {
 
 using Json = nlohmann::json;
@@ -114,7 +114,7 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
     answers::ClickOutcome& outcome = room.outcome;
     entries.clear();
     std::optional<std::string> problem;
-    bool parsed = readFlatEntries(line, entries);
+    bool parsed = formats::readFlatEntries(line, entries);
     if (!parsed) {
         problem = readJsonEntries(line, entries);
         parsed = !problem;
@@ -125,7 +125,7 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
         outcome = answers::ClickOutcome();
         outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
     }
-    appendResultJsonLine(out, outcome);
+    formats::appendResultJsonLine(out, outcome);
     return outcome.error.has_value();
 }
 
@@ -180,4 +180,4 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
     return allOk;
 }
 
-}  // namespace cli
+}  // namespace batch

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace batch {
 
 // The line's entries read by the general reader, or what makes the line
 // unusable (the short road of flat_json.h gives the same entries).
@@ -27,4 +27,4 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
               unsigned jobs = 1);
 
-}  // namespace cli
+}  // namespace batch

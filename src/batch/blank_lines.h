@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-namespace cli {
+namespace batch {
 
 class BlankLines {
 public:
@@ -24,4 +24,4 @@ private:
     long first_ = 0;
 };
 
-}  // namespace cli
+}  // namespace batch

@@ -13,7 +13,7 @@
 #include <memory>
 #include <ostream>
 
-namespace cli {
+namespace batch {
 namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00a0";
@@ -115,7 +115,7 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
 
 // The reader of the input, from UTF-8 with or without a byte-order mark or
 // UTF-16 with one; `converted` is kept alive beside it.
-csv::Reader openInput(std::streambuf& input, std::unique_ptr<text::Utf16Reader>& converted, bool& hadBom)
+formats::csv::Reader openInput(std::streambuf& input, std::unique_ptr<text::Utf16Reader>& converted, bool& hadBom)
 {
     std::string start;
     for (size_t i = 0; i < 3; ++i) {
@@ -128,16 +128,16 @@ csv::Reader openInput(std::streambuf& input, std::unique_ptr<text::Utf16Reader>&
         if (start == "\xFF\xFE" || start == "\xFE\xFF") {
             hadBom = true;
             converted = std::make_unique<text::Utf16Reader>(input, start == "\xFE\xFF");
-            return csv::Reader(*converted, "", ';');
+            return formats::csv::Reader(*converted, "", ';');
         }
     }
     hadBom = start == "\xEF\xBB\xBF";
-    return csv::Reader(input, hadBom ? "" : start, ';');
+    return formats::csv::Reader(input, hadBom ? "" : start, ';');
 }
 
 // A record over several lines is said so, with its lines: a stray quote
 // must not merge rows unnoticed.
-void noteLines(const csv::Record& record, std::ostream& err)
+void noteLines(const formats::csv::Record& record, std::ostream& err)
 {
     if (record.lastLine > record.line)
         err << "wiekola-cli: CSV: wiersze " << record.line << "–" << record.lastLine
@@ -146,8 +146,8 @@ void noteLines(const csv::Record& record, std::ostream& err)
 
 }  // namespace
 
-bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
-                  answers::ClickRoom& room)
+bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Record& record,
+                  const calc::Separators& separators, answers::ClickRoom& room)
 {
     std::optional<std::string> problem = record.problem;
     const size_t columns = layout.columns.size();
@@ -163,7 +163,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
         if (i > 0)
             row += layout.separator;
         if (i < record.fields.size()) {
-            csv::appendQuoted(row, record.fields[i], layout.separator);
+            formats::csv::appendQuoted(row, record.fields[i], layout.separator);
             if (layout.columns[i] && !problem)
                 entries.emplace_back(*layout.columns[i], std::move(record.fields[i]));
         }
@@ -189,18 +189,18 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
 
     for (const auto& result : outcome.window.results) {
         row += layout.separator;
-        csv::appendQuoted(row, result, layout.separator);
+        formats::csv::appendQuoted(row, result, layout.separator);
     }
     row += layout.separator;
-    csv::appendQuoted(row, outcome.error.value_or(""), layout.separator);
+    formats::csv::appendQuoted(row, outcome.error.value_or(""), layout.separator);
     for (const auto& cell : estimate) {
         row += layout.separator;
-        csv::appendQuoted(row, cell, layout.separator);
+        formats::csv::appendQuoted(row, cell, layout.separator);
     }
     entries.clear();
     for (size_t i = columns; i < record.fields.size(); ++i) {
         row += layout.separator;
-        csv::appendQuoted(row, record.fields[i], layout.separator);
+        formats::csv::appendQuoted(row, record.fields[i], layout.separator);
     }
     row += layout.newline;
     return failed;
@@ -212,7 +212,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
     std::unique_ptr<text::Utf16Reader> converted;
     bool hadBom = false;
     try {
-        csv::Reader reader = openInput(*in.rdbuf(), converted, hadBom);
+        formats::csv::Reader reader = openInput(*in.rdbuf(), converted, hadBom);
         CsvLayout layout;
         layout.today = today;
         const std::string_view first = reader.peekFirstLine();
@@ -225,10 +225,10 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                 << (utf32 ? "UTF-32" : "UTF-16 bez znacznika kolejności bajtów") << "; zapisz arkusz jako CSV UTF-8\n";
             return CsvBatchStatus::Unreadable;
         }
-        layout.separator = csv::detectSeparator(first);
+        layout.separator = formats::csv::detectSeparator(first);
         reader.setSeparator(layout.separator);
 
-        const std::optional<csv::Record> header = reader.next();
+        const std::optional<formats::csv::Record> header = reader.next();
         if (!header || header->blank || header->problem) {
             err << "wiekola-cli: brak poprawnego wiersza nagłówka CSV"
                 << (header && header->problem ? ": " + *header->problem : std::string()) << '\n';
@@ -246,10 +246,10 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             out << "\xEF\xBB\xBF";
         std::vector<std::string> outHeader = header->fields;
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
-        out << csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
+        out << formats::csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
 
         BlankLines blank;
-        const auto read = [&](Chunk<csv::Record>& chunk) {
+        const auto read = [&](Chunk<formats::csv::Record>& chunk) {
             for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
                 auto record = reader.next();
                 if (!record)
@@ -266,17 +266,17 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             }
             return true;
         };
-        const auto answer = [&](Chunk<csv::Record>& chunk) {
+        const auto answer = [&](Chunk<formats::csv::Record>& chunk) {
             answers::ClickRoom room;
             for (auto& record : chunk.records)
                 chunk.failed = appendCsvRow(chunk.output, layout, record, separators, room) || chunk.failed;
         };
         bool allOk = true;
-        const auto write = [&](const Chunk<csv::Record>& chunk) {
+        const auto write = [&](const Chunk<formats::csv::Record>& chunk) {
             out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
             allOk = allOk && !chunk.failed;
         };
-        answerInOrder<csv::Record>(jobs, read, answer, write);
+        answerInOrder<formats::csv::Record>(jobs, read, answer, write);
         blank.report(err);
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const text::InvalidUtf16& e) {
@@ -285,4 +285,4 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
     return CsvBatchStatus::Unreadable;
 }
 
-}  // namespace cli
+}  // namespace batch

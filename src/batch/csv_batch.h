@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace batch {
 
 enum class CsvBatchStatus { AllOk, SomeRowsFailed, BadHeader, Unreadable };
 
@@ -32,8 +32,8 @@ struct CsvLayout {
 // One input record's output row (with its line end) appended to `row`;
 // returns true when its "blad" is not empty. Cells beyond the header come
 // last, after "blad".
-bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record, const calc::Separators& separators,
-                  answers::ClickRoom& room);
+bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Record& record,
+                  const calc::Separators& separators, answers::ClickRoom& room);
 
 // Header column names are matched to fields with blanks around them trimmed
 // and letters in any case. Unknown columns are carried through unchanged,
@@ -44,4 +44,4 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, csv::Record& record
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
                            unsigned jobs = 1, const answers::TodayRequest* today = nullptr);
 
-}  // namespace cli
+}  // namespace batch

@@ -7,7 +7,7 @@
 #include <sched.h>
 #endif
 
-namespace cli {
+namespace batch {
 
 unsigned defaultJobs()
 {
@@ -21,4 +21,4 @@ unsigned defaultJobs()
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-}  // namespace cli
+}  // namespace batch

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace batch {
 
 #if defined(__cpp_lib_jthread)
 using JoiningThread = std::jthread;
@@ -170,7 +170,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     // Declared after the workers: the workers are told to stop, then joined.
     const Stop stop{mutex, changed, stopping};
     try {
-        const InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
+        const sysio::InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
         for (unsigned i = 0; i < jobs; ++i)
             workers.emplace_back(work);
     } catch (const std::system_error&) {
@@ -239,4 +239,4 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         std::rethrow_exception(readProblem);
 }
 
-}  // namespace cli
+}  // namespace batch

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace cli {
+namespace batch {
 namespace {
 
 constexpr std::array<std::string_view, 15> kColumns{
@@ -67,4 +67,4 @@ bool appendTodayCsvFields(std::vector<std::string>& fields, const answers::Assig
     }
 }
 
-}  // namespace cli
+}  // namespace batch

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace batch {
 
 inline constexpr std::string_view kEntryDateColumn = "przyjety";
 
@@ -20,4 +20,4 @@ bool appendTodayCsvFields(std::vector<std::string>& fields, const answers::Assig
                           const std::string* entryText, const answers::TodayRequest& request,
                           const calc::Separators& separators, bool referenceFailed);
 
-}  // namespace cli
+}  // namespace batch

@@ -38,11 +38,11 @@ std::string projectionJsonLine(const std::vector<answers::ProjectionRow>& rows)
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
         nlohmann::ordered_json object = {{"lata_policja", row.years}};
-        object.update(toJson(row.click));
+        object.update(formats::toJson(row.click));
         object["limit_75"] = row.reachesCap75;
         array.push_back(std::move(object));
     }
-    return jsonLine(array);
+    return formats::jsonLine(array);
 }
 
 nlohmann::ordered_json todayJson(const today::Estimate& e, const calc::Separators& s)

@@ -104,7 +104,7 @@ int runProjection(const answers::Assignments& entries, const calc::Separators& s
     if (json)
         out << projectionJsonLine(rows) << '\n';
     else
-        printReport(out, answers::projectionReport(rows));
+        formats::printReport(out, answers::projectionReport(rows));
     for (const auto& row : rows) {
         if (row.click.error) {
             // No chart of a calculation that failed; an older chart stays as it was.
@@ -115,11 +115,11 @@ int runProjection(const answers::Assignments& entries, const calc::Separators& s
         }
     }
     if (chartFile && *chartFile == "-") {
-        out << projectionChartSvg(rows, separators);  // after the table, on standard output
+        out << formats::projectionChartSvg(rows, separators);  // after the table, on standard output
     } else if (chartFile) {
         try {
-            writeFileWhole(*chartFile, projectionChartSvg(rows, separators));
-        } catch (const FileWriteError& e) {
+            sysio::writeFileWhole(*chartFile, formats::projectionChartSvg(rows, separators));
+        } catch (const sysio::FileWriteError& e) {
             err << "wiekola-cli: nie można zapisać wykresu do \"" << text::forTerminal(*chartFile) << "\": " << e.what()
                 << '\n';
             return kOutputError;
@@ -148,9 +148,9 @@ void printTodayAnswer(std::ostream& out, const answers::TodayAnswer& answer, boo
                       const calc::Separators& separators)
 {
     if (json)
-        out << jsonLine(todayProjectionJson(answer.rows, separators)) << '\n';
+        out << formats::jsonLine(todayProjectionJson(answer.rows, separators)) << '\n';
     else
-        printReport(out, answers::todayAnswerReport(answer, false, separators));
+        formats::printReport(out, answers::todayAnswerReport(answer, false, separators));
 }
 
 constexpr unsigned kMostJobs = 1024;
@@ -276,15 +276,15 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional, const std::
 
 int runCsv(std::istream& in, std::ostream& out, std::ostream& err, const Plan& plan)
 {
-    switch (runCsvBatch(in, out, err, plan.separators, plan.jobs.value_or(defaultJobs()),
-                        plan.todayRequested ? &*plan.todayRequested : nullptr)) {
-    case CsvBatchStatus::AllOk:
+    switch (batch::runCsvBatch(in, out, err, plan.separators, plan.jobs.value_or(batch::defaultJobs()),
+                               plan.todayRequested ? &*plan.todayRequested : nullptr)) {
+    case batch::CsvBatchStatus::AllOk:
         return kOk;
-    case CsvBatchStatus::SomeRowsFailed:
+    case batch::CsvBatchStatus::SomeRowsFailed:
         return kCalculationError;
-    case CsvBatchStatus::BadHeader:
+    case batch::CsvBatchStatus::BadHeader:
         return kUsageError;
-    case CsvBatchStatus::Unreadable:
+    case batch::CsvBatchStatus::Unreadable:
         return kInputError;
     }
     return kOk;
@@ -313,19 +313,19 @@ int runClick(const Options& o, const Plan& plan, std::ostream& out, std::ostream
         ? answers::todayWithheld(*plan.todayAnswer, outcome.error.has_value())
         : std::nullopt;
     if (o.json) {
-        nlohmann::ordered_json object = toJson(outcome);
+        nlohmann::ordered_json object = formats::toJson(outcome);
         if (o.details)
             object["szczegoly"] = outcome.calculated ? breakdownJson(answers::breakdown(outcome.steps, separators))
                                                      : nlohmann::ordered_json(nullptr);
         if (plan.todayAnswer)
             object["przepisy"] = todayAnswerJson(*plan.todayAnswer, o.details, separators, withheld);
-        out << jsonLine(object) << '\n';
+        out << formats::jsonLine(object) << '\n';
     } else {
-        printText(out, outcome.window);
+        formats::printText(out, outcome.window);
         if (o.details && outcome.calculated)
-            printReport(out, answers::breakdownReport(answers::breakdown(outcome.steps, separators)));
+            formats::printReport(out, answers::breakdownReport(answers::breakdown(outcome.steps, separators)));
         if (plan.todayAnswer && !withheld)
-            printReport(out, answers::todayAnswerReport(*plan.todayAnswer, o.details, separators));
+            formats::printReport(out, answers::todayAnswerReport(*plan.todayAnswer, o.details, separators));
     }
     if (outcome.error)
         reportCalculationError(*outcome.error, out, err);
@@ -359,7 +359,9 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     if (options.batch && options.format == "csv")
         return runCsv(in, out, err, plan);
     if (options.batch)
-        return runBatch(in, out, err, plan.separators, plan.jobs.value_or(defaultJobs())) ? kOk : kCalculationError;
+        return batch::runBatch(in, out, err, plan.separators, plan.jobs.value_or(batch::defaultJobs()))
+            ? kOk
+            : kCalculationError;
     if (options.projection)
         return runProjectionWithToday(options, plan, out, err);
     return runClick(options, plan, out, err);
@@ -379,7 +381,7 @@ int outputFailed(int error, std::ostream& err)
 {
     if (error == EPIPE)
         return kBrokenPipe;  // the reader has all it wanted
-    err << "wiekola-cli: nie można zapisać wyników na standardowe wyjście: " << systemErrorText(error) << '\n';
+    err << "wiekola-cli: nie można zapisać wyników na standardowe wyjście: " << sysio::systemErrorText(error) << '\n';
     return kOutputError;
 }
 
@@ -398,10 +400,10 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     try {
         try {
             status = runChecked(argc, argv, in, out, err, regional, fixedToday);
-        } catch (const ReadError& e) {
+        } catch (const sysio::ReadError& e) {
             err.tie(nullptr);
             flushQuietly(out);
-            err << "wiekola-cli: nie można czytać standardowego wejścia: " << systemErrorText(e.error()) << '\n';
+            err << "wiekola-cli: nie można czytać standardowego wejścia: " << sysio::systemErrorText(e.error()) << '\n';
             status = kInputError;
         } catch (const std::ios_base::failure&) {
             if (!in.bad())
@@ -412,7 +414,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             status = kInputError;
         }
         out.flush();
-    } catch (const OutputError& e) {
+    } catch (const sysio::OutputError& e) {
         err.tie(nullptr);
         status = outputFailed(e.error(), err);
     } catch (const std::ios_base::failure&) {

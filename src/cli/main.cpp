@@ -14,18 +14,18 @@
 
 int main()
 {
-    const std::vector<std::string> arguments = cli::windows::utf8Arguments();
+    const std::vector<std::string> arguments = sysio::windows::utf8Arguments();
     std::vector<const char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
-    cli::windows::binaryStandardInput();
+    sysio::windows::binaryStandardInput();
     // Read in blocks, as on Linux: std::cin, kept in step with the C
     // library's streams, fetches one character per call.
-    cli::FdInBuf inBuffer(0);
+    sysio::FdInBuf inBuffer(0);
     std::istream in(&inBuffer);
-    cli::windows::StandardStreamBuf outBuffer(STD_OUTPUT_HANDLE);
-    cli::windows::StandardStreamBuf errBuffer(STD_ERROR_HANDLE);
+    sysio::windows::StandardStreamBuf outBuffer(STD_OUTPUT_HANDLE);
+    sysio::windows::StandardStreamBuf errBuffer(STD_ERROR_HANDLE);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     // As std::cerr: unbuffered, and what stands in the output goes first.
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     // A closed pipe is reported by write() as EPIPE and ends the run with its
     // own status instead of killing the process half-way through a line.
     std::signal(SIGPIPE, SIG_IGN);
-    cli::installInterruptHandlers();
+    sysio::installInterruptHandlers();
 #ifdef __GLIBC__
     // A very long line's texts (megabytes) are mapped and given back when
     // freed, not kept in each job thread's own heap: glibc otherwise raises
@@ -56,12 +56,12 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
     std::ios::sync_with_stdio(false);
-    cli::FdInBuf inBuf(0);
-    cli::FdOutBuf outBuf(1);
+    sysio::FdInBuf inBuf(0);
+    sysio::FdOutBuf outBuf(1);
     std::istream in(&inBuf);
     std::ostream out(&outBuf);
     const int status = cli::run(argc, argv, in, out, std::cerr, regional::systemSeparators());
-    cli::stopIfInterrupted();
+    sysio::stopIfInterrupted();
     return status;
 }
 #endif

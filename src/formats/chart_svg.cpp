@@ -9,7 +9,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace cli {
+namespace formats {
 namespace {
 
 constexpr double kWidth = 760, kHeight = 440;
@@ -153,4 +153,4 @@ std::string projectionChartSvg(const std::vector<answers::ProjectionRow>& rows, 
     return svg;
 }
 
-}  // namespace cli
+}  // namespace formats

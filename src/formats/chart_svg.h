@@ -6,8 +6,8 @@
 
 #include <string>
 
-namespace cli {
+namespace formats {
 
 std::string projectionChartSvg(const std::vector<answers::ProjectionRow>& rows, const calc::Separators& separators);
 
-}  // namespace cli
+}  // namespace formats

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace cli::csv {
+namespace formats::csv {
 namespace {
 
 // At most this many fields of room are set aside for a record in advance.
@@ -276,4 +276,4 @@ std::string joinRecord(const std::vector<std::string>& fields, char separator)
     return line;
 }
 
-}  // namespace cli::csv
+}  // namespace formats::csv

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli::csv {
+namespace formats::csv {
 
 struct Record {
     std::vector<std::string> fields;
@@ -66,4 +66,4 @@ std::string quote(const std::string& field, char separator);
 void appendQuoted(std::string& out, std::string_view field, char separator);
 std::string joinRecord(const std::vector<std::string>& fields, char separator);
 
-}  // namespace cli::csv
+}  // namespace formats::csv

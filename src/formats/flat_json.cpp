@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
-namespace cli {
+namespace formats {
 namespace {
 
 bool isBlank(char c)
@@ -86,4 +86,4 @@ bool readFlatEntries(std::string_view line, answers::Assignments& entries)
     return cursor.atEnd() ? true : giveUp();
 }
 
-}  // namespace cli
+}  // namespace formats

@@ -8,10 +8,10 @@
 
 #include <string_view>
 
-namespace cli {
+namespace formats {
 
 // Appends the line's entries and returns true when the line is such an
 // object; else returns false, with `entries` as it was.
 bool readFlatEntries(std::string_view line, answers::Assignments& entries);
 
-}  // namespace cli
+}  // namespace formats

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-namespace cli {
+namespace formats {
 
 void printText(std::ostream& out, const calc::WindowTexts& window)
 {
@@ -125,4 +125,4 @@ void appendResultJsonLine(std::string& line, const answers::ClickOutcome& outcom
     line += "}\n";
 }
 
-}  // namespace cli
+}  // namespace formats

@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace cli {
+namespace formats {
 
 // "label: text" per result box, in window order.
 void printText(std::ostream& out, const calc::WindowTexts& window);
@@ -22,4 +22,4 @@ std::string jsonLine(const nlohmann::ordered_json& value);
 // text).
 void appendResultJsonLine(std::string& line, const answers::ClickOutcome& outcome);
 
-}  // namespace cli
+}  // namespace formats

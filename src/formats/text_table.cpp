@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace cli {
+namespace formats {
 
 size_t displayWidth(const std::string& text)
 {
@@ -41,4 +41,4 @@ void printReport(std::ostream& out, const answers::Report& report)
     }
 }
 
-}  // namespace cli
+}  // namespace formats

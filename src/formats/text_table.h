@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace cli {
+namespace formats {
 
 // Each row on its own line after `indent`, columns two blanks apart,
 // trailing blanks trimmed.
@@ -18,4 +18,4 @@ void printReport(std::ostream& out, const answers::Report& report);
 // The number of characters of a UTF-8 text.
 size_t displayWidth(const std::string& text);
 
-}  // namespace cli
+}  // namespace formats

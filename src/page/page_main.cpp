@@ -9,6 +9,7 @@ using vcl::Application;
 int main()
 {
     static vcl::TApplication application;  // as long as the page is open
+    Application->ExceptionText = &errorBoxText;
     try {
         Application->Initialize();
         Application->Title = "Wiekola";

@@ -1,6 +1,7 @@
 #include "program1.h"
 
-#include "vcl/format_settings.h"
+#include "calc/errors.h"
+#include "regional/regional_settings.h"
 
 #include <string>
 
@@ -20,8 +21,11 @@ std::string entryAccessibleName(const calc::EntryFieldInfo& info)
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1() : TForm1(&regional::systemSeparators) {}
+
+TForm1::TForm1(SeparatorsSource regionalSettings) : regionalSettings_(regionalSettings), separators_(regionalSettings())
 {
+    OnRegionalSettingsChange = [this](TObject* /*Sender*/) { separators_ = regionalSettings_(); };
     CreateComponents(*this, kForm1, kForm1Controls);
     for (const auto& info : calc::kEntryFields)
         FindComponent(info.name)->SetAccessibleName(entryAccessibleName(info));
@@ -31,7 +35,7 @@ TForm1::TForm1()
 
 void TForm1::obliczeniaClick(TObject* /*Sender*/)
 {
-    calc::obliczeniaClick(*this, vcl::FormatSettings());
+    calc::obliczeniaClick(*this, separators_);
 }
 
 std::string TForm1::entryText(calc::EntryField field) const
@@ -42,4 +46,15 @@ std::string TForm1::entryText(calc::EntryField field) const
 void TForm1::setResultText(calc::ResultBox box, std::string_view text)
 {
     FindComponent<TMemo>(calc::info(box).name)->SetText(text);
+}
+
+std::string errorBoxText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::Exception& e) {
+        return calc::errorDisplayText(e.Message());
+    } catch (...) {
+        return std::string();  // not one of ours: shown as an error without a message
+    }
 }

@@ -3,9 +3,12 @@
 // boxes, and the button that runs the calculation.
 
 #include "calc/calculate.h"
+#include "calc/separators.h"
 #include "vcl/form.h"
 
 #include <array>
+#include <exception>
+#include <string>
 
 using vcl::TButton;
 using vcl::TEdit;
@@ -79,14 +82,28 @@ public:
     TLabel* opis_gwiazdka = nullptr;
     TLabel* zastrzezenie2 = nullptr;
 
+    // Reads the number format from the user's regional settings, now and
+    // whenever they change.
     TForm1();
+    // Reads it from `regionalSettings` instead: the window tests (tests/window,
+    // tests/form) stand in for a user changing the settings.
+    using SeparatorsSource = calc::Separators (*)();
+    explicit TForm1(SeparatorsSource regionalSettings);
 
     void obliczeniaClick(TObject* Sender);
 
     // What the calculation reads and writes, by control name.
     std::string entryText(calc::EntryField field) const override;
     void setResultText(calc::ResultBox box, std::string_view text) override;
+
+private:
+    SeparatorsSource regionalSettings_;
+    calc::Separators separators_;  // the number format the click reads and writes
 };
+
+// The text of the error box for an error escaping an event: a calculation's
+// message after the full-stop rule; nothing for any other error.
+std::string errorBoxText(const std::exception_ptr& error);
 
 // The form definition: the window and its controls, in declaration order.
 extern const vcl::FormDef kForm1;

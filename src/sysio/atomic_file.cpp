@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-namespace cli {
+namespace sysio {
 namespace {
 
 [[noreturn]] void fail(const std::string& step, int error)
@@ -196,4 +196,4 @@ void writeFileWhole(const std::string& path, std::string_view content)
 }
 #endif
 
-}  // namespace cli
+}  // namespace sysio

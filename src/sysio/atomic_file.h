@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace sysio {
 
 class FileWriteError : public std::runtime_error {
 public:
@@ -24,4 +24,4 @@ private:
 // the target is then left as it was and no temporary file remains.
 void writeFileWhole(const std::string& path, std::string_view content);
 
-}  // namespace cli
+}  // namespace sysio

@@ -12,7 +12,7 @@
 #endif
 #include <unistd.h>
 
-namespace cli {
+namespace sysio {
 namespace {
 
 // A pipe's capacity: a piece this size goes in at once when the reader keeps up.
@@ -166,4 +166,4 @@ FdInBuf::int_type FdInBuf::underflow()
     }
 }
 
-}  // namespace cli
+}  // namespace sysio

@@ -7,7 +7,7 @@
 #include <streambuf>
 #include <vector>
 
-namespace cli {
+namespace sysio {
 
 // Writes all of `data` to `fd`, waiting out EAGAIN and finishing the line
 // being written when interrupted; a failure throws OutputError.
@@ -45,4 +45,4 @@ private:
     std::vector<char> buffer_;
 };
 
-}  // namespace cli
+}  // namespace sysio

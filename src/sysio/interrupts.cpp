@@ -8,7 +8,7 @@
 #include <pthread.h>
 #endif
 
-namespace cli {
+namespace sysio {
 namespace {
 
 #ifndef _WIN32
@@ -89,4 +89,4 @@ InterruptsElsewhere::~InterruptsElsewhere()
 #endif
 }
 
-}  // namespace cli
+}  // namespace sysio

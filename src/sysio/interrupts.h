@@ -3,7 +3,7 @@
 // notes the signal; the output finishes the piece it is writing (or writes
 // none of it) and then the process ends by the signal, as if killed by it.
 
-namespace cli {
+namespace sysio {
 
 // Installs the handlers, leaving alone a signal ignored from the start (a
 // job started with & ignores SIGINT; nohup, SIGHUP).
@@ -26,4 +26,4 @@ private:
     unsigned char saved_[128]{};  // the signal mask before (a sigset_t)
 };
 
-}  // namespace cli
+}  // namespace sysio

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace cli {
+namespace sysio {
 
 std::string systemErrorText(int error)
 {
@@ -65,4 +65,4 @@ std::string systemErrorText(int error)
     return "błąd systemu (errno " + std::to_string(error) + ")";
 }
 
-}  // namespace cli
+}  // namespace sysio

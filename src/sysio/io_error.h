@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cli {
+namespace sysio {
 
 // A failure of the system's input or output; `error` is the errno value (0
 // when unknown).
@@ -33,4 +33,4 @@ public:
 // A short Polish description of an errno value, with the value itself.
 std::string systemErrorText(int error);
 
-}  // namespace cli
+}  // namespace sysio

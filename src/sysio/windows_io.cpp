@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace cli::windows {
+namespace sysio::windows {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{64} * 1024;
@@ -115,4 +115,4 @@ void StandardStreamBuf::write(bool all)
     pending_.erase(0, end);
 }
 
-}  // namespace cli::windows
+}  // namespace sysio::windows

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace cli::windows {
+namespace sysio::windows {
 
 // The command line as UTF-8, from its UTF-16 form.
 std::vector<std::string> utf8Arguments();
@@ -42,4 +42,4 @@ private:
     std::string pending_;
 };
 
-}  // namespace cli::windows
+}  // namespace sysio::windows

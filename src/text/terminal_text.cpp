@@ -1,6 +1,6 @@
 #include "text/terminal_text.h"
 
-#include "text/polish_count.h"
+#include "text/cut_text.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -97,7 +97,7 @@ std::string forTerminal(std::string_view text, size_t maxBytes)
         i += length;
     }
     if (i < text.size())
-        out += "… (razem " + countText(static_cast<long long>(characterCount(text)), kCharacters) + ")";
+        out += cutMark(characterCount(text));
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "application.h"
 
-#include "format_settings.h"
-#include "text/utf8.h"
+#include "text/cut_text.h"
 
 #include <algorithm>
 #include <string>
@@ -12,15 +11,7 @@ namespace {
 
 // A box holds a few thousand characters and takes seconds to lay out a
 // million: a longer message (a long entry text quoted) is cut in its middle.
-std::string shortenedForBox(std::string text)
-{
-    constexpr size_t kShown = 2000, kHead = 1800, kTail = 100;
-    const size_t count = text::leadBytes(text);
-    if (count <= kShown)
-        return text;
-    return text.substr(0, text::byteOfCharacter(text, kHead)) + " … (razem " + std::to_string(count) + " znaków) … "
-        + text.substr(text::byteOfCharacter(text, count - kTail));
-}
+constexpr size_t kBoxShown = 2000, kBoxHead = 1800, kBoxTail = 100;
 
 }  // namespace
 
@@ -40,7 +31,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    ReadFormatSettings();
     peer_->initialize();
 }
 
@@ -50,23 +40,12 @@ void TApplication::Run()
         peer_->run(main->peer());
 }
 
-void TApplication::ShowException(const calc::Exception& error)
-{
-    const std::string text = shortenedForBox(calc::errorDisplayText(error.Message()));
-    TForm* main = MainForm();
-    peer_->showErrorBox(Title, text, main ? &main->peer() : nullptr);
-}
-
 void TApplication::ShowException(const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        ShowException(e);
-    } catch (...) {
-        // Not one of ours: shown as an error without a message.
-        ShowException(calc::Exception(std::string()));
-    }
+    const std::string shown = text::cutInMiddle(ExceptionText ? ExceptionText(error) : std::string(), kBoxShown,
+                                                kBoxHead, kBoxTail);
+    TForm* main = MainForm();
+    peer_->showErrorBox(Title, shown, main ? &main->peer() : nullptr);
 }
 
 void ShowHandlerError(const std::exception_ptr& error)

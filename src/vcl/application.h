@@ -2,7 +2,6 @@
 // The application object: owns the forms, runs the event loop, and shows
 // every error that escapes an event in a message box.
 
-#include "calc/errors.h"
 #include "form.h"
 #include "peer.h"
 
@@ -26,6 +25,12 @@ public:
     // Caption of every error message box (UTF-8).
     std::string Title;
 
+    // The text of an error's box (UTF-8), from the program, which knows its
+    // errors; the box is empty for an error it gives no text for, and for
+    // every error while it gives none.
+    using ErrorText = std::string (*)(const std::exception_ptr& error);
+    ErrorText ExceptionText = nullptr;
+
     // Creates a form owned by the application; the first one is the main form.
     template <class Form>
     void CreateForm(Form*& reference)
@@ -38,10 +43,8 @@ public:
     // Shows the main form and handles events until it is closed.
     void Run();
 
-    // A modal stop box captioned with the title, one OK button, the message
-    // with the full-stop rule; the keyboard focus goes back where it was.
-    void ShowException(const calc::Exception& error);
-    // The same for any error: one not of the Exception family shows an empty box.
+    // A modal stop box captioned with the title, one OK button and the
+    // error's text; the keyboard focus goes back where it was.
     void ShowException(const std::exception_ptr& error);
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }

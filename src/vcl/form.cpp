@@ -1,7 +1,5 @@
 #include "form.h"
 
-#include "format_settings.h"
-
 #include <algorithm>
 
 namespace vcl {
@@ -133,7 +131,8 @@ void TForm::resolutionChanged()
 
 void TForm::regionalSettingsChanged()
 {
-    ReadFormatSettings();
+    if (OnRegionalSettingsChange)
+        OnRegionalSettingsChange(this);
 }
 
 }  // namespace vcl

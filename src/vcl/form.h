@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,10 @@ public:
     ScaleFactor scaleFactor() const { return scale_; }
 
     FormPeer& peer() const { return *peer_; }
+
+    // The user changed the regional settings: a form that reads or writes
+    // numbers reads their format again.
+    std::function<void(TObject* sender)> OnRegionalSettingsChange;
 
 protected:
     // Builds the window and its controls; fills the form's members.

@@ -152,13 +152,13 @@ TEST(BatchJobs, ShortJsonRoadReadsWhatTheGeneralReaderReads)
     size_t shortRoad = 0;
     for (const auto& line : lines) {
         answers::Assignments fast;
-        if (!cli::readFlatEntries(line, fast)) {
+        if (!formats::readFlatEntries(line, fast)) {
             EXPECT_TRUE(fast.empty()) << line;
             continue;
         }
         ++shortRoad;
         answers::Assignments general;
-        EXPECT_EQ(cli::readJsonEntries(line, general), std::nullopt) << line;
+        EXPECT_EQ(batch::readJsonEntries(line, general), std::nullopt) << line;
         EXPECT_EQ(fast, general) << line;
     }
     EXPECT_GT(shortRoad, lines.size() / 20);

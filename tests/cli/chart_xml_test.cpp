@@ -15,7 +15,7 @@ TEST(Projection, ChartIsXmlWithOnePointPerRow)
 {
     const auto rows = answers::project({{EntryField::dochod_brutto, "4000"}, {EntryField::lata_policja, "20"}},
                                        kPolish);
-    const std::string svg = cli::projectionChartSvg(rows, kPolish);
+    const std::string svg = formats::projectionChartSvg(rows, kPolish);
     QXmlStreamReader xml(QString::fromStdString(svg));
     int netPoints = 0, grossPoints = 0, capMarks = 0;
     bool hasAmountLabel = false;

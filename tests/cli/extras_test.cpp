@@ -5,13 +5,17 @@
 #include "formats/chart_svg.h"
 #include "formats/csv.h"
 #include "formats/output.h"
+#include "text/cut_text.h"
 #include "text/polish_count.h"
+#include "text/terminal_text.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,8 +107,8 @@ TEST(ResultJson, BothWritersGiveTheSameLine)
     for (const auto& entries : cases) {
         const answers::ClickOutcome outcome = answers::clickFreshWindow(entries, kPolish);
         std::string byHand;
-        cli::appendResultJsonLine(byHand, outcome);
-        EXPECT_EQ(byHand, cli::jsonLine(cli::toJson(outcome)) + "\n") << entries.back().second;
+        formats::appendResultJsonLine(byHand, outcome);
+        EXPECT_EQ(byHand, formats::jsonLine(formats::toJson(outcome)) + "\n") << entries.back().second;
     }
 }
 
@@ -139,10 +143,10 @@ TEST(Projection, StopsAfterTwentyFurtherYearsOrAtAnError)
     EXPECT_TRUE(failing.front().click.error.has_value());
 }
 
-std::vector<cli::csv::Record> readAll(std::string_view text, char separator)
+std::vector<formats::csv::Record> readAll(std::string_view text, char separator)
 {
-    cli::csv::Reader reader(text, separator);
-    std::vector<cli::csv::Record> records;
+    formats::csv::Reader reader(text, separator);
+    std::vector<formats::csv::Record> records;
     while (auto r = reader.next())
         records.push_back(*r);
     return records;
@@ -154,14 +158,14 @@ TEST(Csv, ReadsQuotedFieldsUnderEitherSeparator)
         const std::string s(1, sep);
         const std::string text = "a" + s + "\"b" + s + " \"\"c\"\"\"" + s + "\"line\r\nbreak\"\r\n" + "1" + s + s
             + "\"\"\n";
-        EXPECT_EQ(cli::csv::detectSeparator(text), sep);
+        EXPECT_EQ(formats::csv::detectSeparator(text), sep);
         const auto records = readAll(text, sep);
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b" + s + " \"c\"", "line\r\nbreak"}));
         EXPECT_EQ(records[1].fields, (std::vector<std::string>{"1", "", ""}));
         EXPECT_EQ(records[1].line, 3);
         EXPECT_FALSE(records[0].problem || records[1].problem);
-        EXPECT_EQ(cli::csv::joinRecord(records[0].fields, sep),
+        EXPECT_EQ(formats::csv::joinRecord(records[0].fields, sep),
                   "a" + s + "\"b" + s + " \"\"c\"\"\"" + s + "\"line\r\nbreak\"");
     }
 }
@@ -192,7 +196,7 @@ TEST(Csv, RandomRecordsSurviveWritingAndReading)
                     field += pieces[rng() % pieces.size()];
             if (record.size() == 1 && record[0].empty())
                 record[0] = "x";  // a lone empty field is a blank line
-            text += cli::csv::joinRecord(record, sep) + "\r\n";
+            text += formats::csv::joinRecord(record, sep) + "\r\n";
         }
         const auto read = readAll(text, sep);
         ASSERT_EQ(read.size(), records.size()) << text;
@@ -261,4 +265,42 @@ TEST(PolishCount, EachNumberTakesItsForm)
     for (const auto& [count, text] : cases)
         EXPECT_EQ(text::countText(count, text::kFields), text);
     EXPECT_EQ(text::countText(23, text::kYears), "23 lata");
+}
+
+struct Cut {
+    std::string text;
+    std::string shown;
+};
+
+// A cut text states its whole length in the form the number takes, in the
+// error box (cut in its middle, by characters) and on a terminal (by bytes).
+TEST(CutText, StatesTheLengthInItsPolishForm)
+{
+    const std::string z = "\u017c";  // two bytes, one character
+    const auto repeat = [](const std::string& piece, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    const std::vector<Cut> boxCuts{
+        {std::string(2000, 'a'), std::string(2000, 'a')},
+        {std::string(2001, 'a'), std::string(1800, 'a') + " … (razem 2001 znaków) … " + std::string(100, 'a')},
+        {std::string(2002, 'a'), std::string(1800, 'a') + " … (razem 2002 znaki) … " + std::string(100, 'a')},
+        {std::string(2005, 'a'), std::string(1800, 'a') + " … (razem 2005 znaków) … " + std::string(100, 'a')},
+        {std::string(2012, 'a'), std::string(1800, 'a') + " … (razem 2012 znaków) … " + std::string(100, 'a')},
+        {std::string(2024, 'a'), std::string(1800, 'a') + " … (razem 2024 znaki) … " + std::string(100, 'a')},
+        {repeat(z, 2000), repeat(z, 2000)},
+        {repeat(z, 2003), repeat(z, 1800) + " … (razem 2003 znaki) … " + repeat(z, 100)},
+    };
+    for (const Cut& c : boxCuts)
+        EXPECT_EQ(text::cutInMiddle(c.text, 2000, 1800, 100), c.shown) << c.shown.substr(1790, 40);
+    const std::vector<Cut> terminalCuts{
+        {std::string(200, '7'), std::string(200, '7')},
+        {std::string(202, '7'), std::string(200, '7') + "… (razem 202 znaki)"},
+        {std::string(205, '7'), std::string(200, '7') + "… (razem 205 znaków)"},
+        {repeat(z, 101), repeat(z, 100) + "… (razem 101 znaków)"},
+    };
+    for (const Cut& c : terminalCuts)
+        EXPECT_EQ(text::forTerminal(c.text), c.shown);
 }

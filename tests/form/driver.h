@@ -16,6 +16,10 @@ namespace test {
 void startApplication();
 void stopApplication();
 
+// The regional settings the test windows read, standing in for the user's:
+// Polish in a fresh window, until a test changes them.
+extern calc::Separators regionalSettings;
+
 // A shown main window on Polish regional settings.
 std::unique_ptr<TForm1> freshWindow();
 

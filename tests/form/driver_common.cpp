@@ -4,7 +4,6 @@
 #include "driver.h"
 
 #include "vcl/application.h"
-#include "vcl/format_settings.h"
 
 namespace test {
 namespace {
@@ -22,6 +21,7 @@ void startApplication()
 {
     prepareProcess();
     application = std::make_unique<vcl::TApplication>();
+    vcl::Application->ExceptionText = &errorBoxText;
     vcl::Application->Initialize();
     vcl::Application->Title = "Wiekola";
 }
@@ -31,11 +31,12 @@ void stopApplication()
     application.reset();
 }
 
+calc::Separators regionalSettings;
+
 std::unique_ptr<TForm1> freshWindow()
 {
-    vcl::SetFormatSettingsSource(&polish);
-    vcl::ReadFormatSettings();
-    auto form = std::make_unique<TForm1>();
+    regionalSettings = polish();
+    auto form = std::make_unique<TForm1>([] { return regionalSettings; });
     form->Show();
     waitUntilShown(*form);
     return form;

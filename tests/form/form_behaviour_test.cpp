@@ -6,7 +6,6 @@
 #include "driver.h"
 
 #include "calc/fields.h"
-#include "vcl/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +118,14 @@ TEST(Form, ClicksShowResultsOrTheErrorBox)
     const std::string u = "(earlier)";
     const std::string under = "PRACUJ SOBIE JESZCZE";
     const std::string underPercent = "NIE MASZ 15-STU LAT SŁUŻBY";
+    // A message of `length` characters quoting a long pay, and the box's
+    // text for it: cut in the middle, the whole length stated.
+    const std::string rest = "' is not a valid floating point value.";
+    const auto longPay = [&](size_t length) { return std::string(length - 1 - rest.size(), 'x'); };
+    const auto cutMessage = [&](const char* length) {
+        return "'" + std::string(1799, 'x') + " … (razem " + length + ") … " + std::string(100 - rest.size(), 'x')
+            + rest;
+    };
     const std::vector<Click> clicks{
         {"example", {{"dochod_brutto", "4000"}, {"lata_policja", "20"}}, "", kExample},
         {"under fifteen years", {}, "", {under, underPercent, u, u, u, u}},
@@ -133,6 +140,14 @@ TEST(Form, ClicksShowResultsOrTheErrorBox)
         {"overflow",
          {{"dochod_brutto", "1E39"}, {"lata_policja", "20"}},
          "Floating point overflow.",
+         {u, u, u, u, u, u}},
+        {"a message of 2002 characters",
+         {{"dochod_brutto", longPay(2002)}, {"lata_policja", "20"}},
+         cutMessage("2002 znaki"),
+         {u, u, u, u, u, u}},
+        {"a message of 2005 characters",
+         {{"dochod_brutto", longPay(2005)}, {"lata_policja", "20"}},
+         cutMessage("2005 znaków"),
          {u, u, u, u, u, u}},
     };
     for (const Click& c : clicks) {
@@ -290,7 +305,7 @@ TEST(Form, SeparatorsAreReadAgainWhenTheSettingsChange)
 {
     const auto form = freshWindow();
     fill(*form, {{"dochod_brutto", "4000"}, {"lata_policja", "20"}});
-    vcl::SetFormatSettingsSource(&english);
+    test::regionalSettings = english();
     clickAnsweringBox(*form, form->obliczenia);
     EXPECT_EQ(form->podstawa->Text(), kExample[0]);  // not read again yet
     test::announceRegionalSettingsChange(*form);

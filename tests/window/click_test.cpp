@@ -4,8 +4,6 @@
 
 #include "window_helpers.h"
 
-#include "vcl/format_settings.h"
-
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -227,7 +225,7 @@ void ClickTest::separatorsAreReadAgainOnLocaleChange()
 {
     const auto form = freshWindow();
     fill(*form, {"dochod_brutto=4000", "lata_policja=20"});
-    vcl::SetFormatSettingsSource(&englishSeparators);
+    regionalSettings = englishSeparators();
 
     clickAnsweringBox(button(form->obliczenia));
     QCOMPARE(memo(form->podstawa)->toPlainText(), kExample[0]);  // not read again yet

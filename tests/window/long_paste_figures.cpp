@@ -55,6 +55,7 @@ int main(int argc, char** argv)
     const int characters = argc > 1 ? std::stoi(argv[1]) : 1'000'000;
     const int pastes = argc > 2 ? std::stoi(argv[2]) : 20;
     vcl::TApplication application;
+    vcl::Application->ExceptionText = &errorBoxText;
     vcl::Application->Initialize();
     auto form = test::freshWindow();
     QLineEdit* field = test::edit(form->dochod_brutto);

@@ -1,7 +1,5 @@
 #include "window_helpers.h"
 
-#include "vcl/format_settings.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
@@ -18,11 +16,12 @@ calc::Separators englishSeparators()
     return calc::Separators(U'.', U',');
 }
 
+calc::Separators regionalSettings;
+
 std::unique_ptr<TForm1> freshWindow()
 {
-    vcl::SetFormatSettingsSource(&polishSeparators);
-    vcl::ReadFormatSettings();
-    auto form = std::make_unique<TForm1>();
+    regionalSettings = polishSeparators();
+    auto form = std::make_unique<TForm1>([] { return regionalSettings; });
     form->Show();
     return form;
 }

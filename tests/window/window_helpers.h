@@ -22,6 +22,10 @@ namespace test {
 calc::Separators polishSeparators();
 calc::Separators englishSeparators();
 
+// The regional settings the test windows read, standing in for the user's:
+// Polish in a fresh window, until a test changes them.
+extern calc::Separators regionalSettings;
+
 // A shown main window on Polish settings.
 std::unique_ptr<TForm1> freshWindow();
 
@@ -63,6 +67,7 @@ template <class Test>
 int runWithApplication(int argc, char** argv)
 {
     vcl::TApplication application;
+    vcl::Application->ExceptionText = &errorBoxText;
     vcl::Application->Initialize();
     vcl::Application->Title = "Wiekola";
     Test test;
