@@ -89,3 +89,26 @@ test('a file over one block, a letter cut at the block\'s end', async () => {
   const expected = await compare('duzy.csv', largeFile(), 'pl-PL', false);
   assert.equal(expected.status, 0);
 });
+
+test('a column named with markup: the tool\'s warning is shown as text', async () => {
+  await compare('znaczniki.csv', Buffer.from('<img src=x onerror=alert(1)>;lata_policja\na;20\n'), 'pl-PL', false);
+  assert.equal(await page.locator('img').count(), 0);
+  assert.match(await page.textContent('#batch-status'), /kolumna "<img src=x onerror=alert\(1\)>"/);
+});
+
+test('while the next file is answered, the status of the one before is gone', {
+  todo: 'answerFile (web/app.js) leaves #batch-status data-status of the file before until the next one is done',
+}, async () => {
+  await compare('a.csv', Buffer.from('lata_policja\n20\n'), 'pl-PL', false);
+  // the file is chosen and the page's handler runs at once; the answer comes later from the worker
+  const during = await page.evaluate(() => {
+    const input = document.getElementById('batch-file');
+    const files = new DataTransfer();
+    files.items.add(new File(['lata_policja\n20\n'], 'b.csv', { type: 'text/csv' }));
+    input.files = files.files;
+    input.dispatchEvent(new Event('change'));
+    return { status: document.getElementById('batch-status').dataset.status,
+      save: document.getElementById('batch-save').hidden };
+  });
+  assert.deepEqual(during, { status: undefined, save: true });
+});

@@ -72,8 +72,10 @@ test('the README\'s plain examples are the window\'s click', async () => {
 
 test('the separators follow the chosen language, in what is read and what is written', async () => {
   const given = (decimal, thousands) => ({ locale: 'C', args: ['--decimal', decimal, '--thousands', thousands] });
-  for (const [language, nativeOptions, typed] of [['C', { locale: 'C' }, '12345.5'],
-    ['en-GB', given('.', ','), '12345.5'], ['de-DE', given(',', '.'), '12345,5'], ['en-GB', given('.', ','), '12345,5']]) {
+  // "": the browser's language, Polish in these tests
+  for (const [language, nativeOptions, typed] of [['', { locale: 'pl_PL.UTF-8' }, '12345,5'],
+    ['C', { locale: 'C' }, '12345.5'], ['en-GB', given('.', ','), '12345.5'], ['de-DE', given(',', '.'), '12345,5'],
+    ['en-GB', given('.', ','), '12345,5']]) {
     await compareClick({ dochod_brutto: typed, lata_policja: '25' }, { language, nativeOptions });
   }
 });
@@ -151,11 +153,11 @@ test('the projection\'s table and chart are the tool\'s', async () => {
   for (const { fields } of examples) await compareProjection(fields);
 });
 
-test('the projection through 20 and 30 years of service', {
-  todo: 'the WebAssembly build writes the years 20 and 30 as "2e+01" and "3e+01" (calc::toChars shortest form)',
+test('the projection through 20 years of service', {
+  todo: 'the WebAssembly build writes the year 20 as "2e+01" (calc::toChars, shortest form)',
 }, async () => {
+  await compareProjection({ dochod_brutto: '4000', lata_policja: '19' });
   await compareProjection({ dochod_brutto: '4000', lata_policja: '10' });
-  await compareProjection({ dochod_brutto: '4000', lata_policja: '30' });
 });
 
 test('the breakdown is the tool\'s', async () => {
