@@ -80,9 +80,22 @@ test('a small file with and without today\'s estimate, in Polish and in C', asyn
   }
 });
 
-test('a byte-order mark and CRLF line ends are kept as the tool keeps them', async () => {
-  const bytes = Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(kOfficers.replace(/\n/g, '\r\n'))]);
-  await compare('z-bom.csv', bytes, 'pl-PL', true);
+test('encodings: a byte-order mark with CRLF, UTF-16 either way, 8-bit bytes, UTF-16 without its mark', async () => {
+  const utf16 = (text, bigEndian) => {
+    const bytes = Buffer.from(text, 'utf16le');
+    return bigEndian ? bytes.swap16() : bytes;
+  };
+  const files = {
+    'utf8-bom-crlf': Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(kOfficers.replace(/\n/g, '\r\n'))]),
+    'utf16le-bom': utf16(`\ufeff${kOfficers}`, false),
+    'utf16be-bom': utf16(`\ufeff${kOfficers}`, true),
+    'eight-bit': Buffer.from(kOfficers.replace(/[^\x00-\x7f]/g, (c) => String.fromCharCode(0xa0 + (c.charCodeAt(0) % 0x5f))),
+      'latin1'),
+    'utf16le-no-bom': utf16(kOfficers, false),
+  };
+  const statuses = {};
+  for (const [name, bytes] of Object.entries(files)) statuses[name] = (await compare(`${name}.csv`, bytes, 'pl-PL', true)).status;
+  assert.equal(statuses['utf16le-no-bom'], 3, 'a file that cannot be read');
 });
 
 test('a file over one block, a letter cut at the block\'s end', async () => {

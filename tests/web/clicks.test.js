@@ -133,24 +133,26 @@ test('today\'s estimate is the tool\'s, its summary from the same answer', async
 async function compareProjection(fields) {
   await pageRun(fields, '#projection-button');
   const run = native(['--projekcja', '--wykres', '-', ...allWords(fields)]);
-  assert.equal(run.status, 0);
   const at = run.out.search(/<\?xml|<svg/);
-  assert.ok(at > 0, 'the tool drew a chart');
-  assert.equal(await page.textContent('#today-report'), run.out.slice(0, at) + run.err, JSON.stringify(fields));
+  const table = at >= 0 ? run.out.slice(0, at) : run.out;
+  assert.equal(await page.textContent('#today-report'), table + run.err, JSON.stringify(fields));
   const same = await page.evaluate((svg) => {
+    const drawn = document.querySelector('#chart svg');
+    if (!svg || !drawn) return !svg && document.getElementById('chart').childElementCount === 0;
     const serialise = (node) => new XMLSerializer().serializeToString(node);
-    const drawn = document.querySelector('#chart svg').cloneNode(true);
-    drawn.removeAttribute('role');
-    drawn.removeAttribute('aria-label');
-    return serialise(drawn) === serialise(new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement);
-  }, run.out.slice(at));
-  assert.ok(same, 'the chart is the one the tool drew');
+    const copy = drawn.cloneNode(true);
+    copy.removeAttribute('role');
+    copy.removeAttribute('aria-label');
+    return serialise(copy) === serialise(new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement);
+  }, at >= 0 ? run.out.slice(at) : null);
+  assert.ok(same, 'the chart is the one the tool drew, and none when it drew none');
 }
 
 test('the projection\'s table and chart are the tool\'s', async () => {
   const examples = readmeExamples().filter((example) => example.kind === 'projection');
   assert.ok(examples.length > 0, 'the README has a projection');
-  for (const { fields } of examples) await compareProjection(fields);
+  for (const { fields } of [...examples, { fields: { dochod_brutto: 'abc', lata_policja: '20' } },
+    { fields: { dochod_brutto: '1e30', lata_policja: '20' } }]) await compareProjection(fields);
 });
 
 test('the projection through 20 years of service', {
