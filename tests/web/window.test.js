@@ -95,6 +95,23 @@ test('Enter in a field does not press the button', async (t) => {
   assert.deepEqual(Object.values(await boxes(page)), ['', '', '', '', '', '']);
 });
 
+test('a pasted text becomes one line: a line end at its end goes, one inside shows as ¶', async (t) => {
+  const page = await desktopPage(t);
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  const paste = async (name, text) => {
+    await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+    await page.focus(`#vcl-${name}`);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+V');
+    return page.inputValue(`#vcl-${name}`);
+  };
+  assert.equal(await paste('lata_policja', '20\r\n'), '20');
+  assert.equal(await paste('dochod_brutto', '4000\r\n5\n'), '4000¶5');
+  await page.click('#vcl-obliczenia');
+  const box = await errorBox(page);
+  assert.equal(box && box.text, nativeClick({ dochod_brutto: '4000¶5', lata_policja: '20' }).error);
+});
+
 test('with the keyboard alone: type, reach the button, compute, meet the error box and come back', async (t) => {
   const page = await desktopPage(t);
   const tabTo = async (name, key = 'Tab') => {
