@@ -20,9 +20,9 @@ export const kResults = ['podstawa', 'wysluga', 'wiekola_brutto', 'kasa_chorych'
 // The page's languages and the regional settings the native tool is given for each.
 export const kLocaleOf = { 'pl-PL': 'pl_PL.UTF-8', C: 'C' };
 
-// One browser and one server for a test file: `const env = await start()`, then `env.stop()`.
-export async function start() {
-  const server = await serve(kSite);
+// One browser and one server (of `site`) for a test file: `const env = await start()`, then `env.stop()`.
+export async function start(site = kSite) {
+  const server = await serve(site);
   const browser = await launch().catch((error) => {
     server.stop();
     throw error;

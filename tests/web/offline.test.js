@@ -3,14 +3,31 @@
 // about what was typed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { start, openPage, ready, fill, boxes, native, nativeClick, kDesktop } from './harness.js';
+import { cpSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { scratch } from './browser.js';
+import { start, openPage, ready, fill, boxes, native, nativeClick, kDesktop, kSite } from './harness.js';
 
+// A copy of the site whose files were last changed a month ago, as on a
+// server between two builds: the browser may keep them a while unasked.
+const site = scratch();
 let env;
 before(async () => {
-  env = await start();
+  cpSync(kSite, site, { recursive: true });
+  const monthAgo = new Date(Date.now() - 30 * 86400e3);
+  const age = (folder) => {
+    for (const entry of readdirSync(folder, { withFileTypes: true })) {
+      if (entry.isDirectory()) age(join(folder, entry.name));
+      utimesSync(join(folder, entry.name), monthAgo, monthAgo);
+    }
+  };
+  age(site);
+  env = await start(site);
 });
-after(() => env.stop());
+after(async () => {
+  await env.stop();
+  rmSync(site, { recursive: true, force: true });
+});
 
 const kOfficer = { dochod_brutto: '4000', lata_policja: '20' };
 
@@ -79,4 +96,33 @@ test('no request leaves the page\'s origin; no cookie, nothing stored', async (t
   }));
   assert.deepEqual(stored, { local: 0, session: 0, databases: [] });
   assert.equal(await page.inputValue('#vcl-dochod_brutto'), '0', 'a new visit starts from a new window');
+});
+
+test('a new build replaces the cached page at the next visit', {
+  todo: 'sw.js install: cache.addAll takes the files from the browser\'s HTTP cache, so the new cache keeps the old build',
+}, async (t) => {
+  const context = await env.browser.newContext(kDesktop);
+  t.after(() => context.close());
+  const page = await openPage(context, env.server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await ready(page);
+  const [before] = await page.evaluate(() => caches.keys());
+
+  // the next build: another page and another cache name
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  writeFileSync(join(site, 'index.html'), html.replace(/<title>[^<]*<\/title>/, '<title>Wiekola, następna wersja</title>'));
+  const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+  writeFileSync(join(site, 'sw.js'), worker.replace(`'${before}'`, `'${before}-next'`));
+  await page.reload();
+  await ready(page);
+  let names = [];
+  for (let i = 0; i < 40 && names.join() !== `${before}-next`; ++i) {
+    await page.waitForTimeout(250);
+    names = await page.evaluate(() => caches.keys());
+  }
+  assert.deepEqual(names, [`${before}-next`], 'the new cache replaces the old one');
+  await page.reload();
+  await ready(page);
+  assert.equal(await page.title(), 'Wiekola, następna wersja');
 });
