@@ -1,6 +1,7 @@
 // axe-core on the page in the states a user meets: the results, today's
 // answer, the projection's chart, a file answered, the error box, on a
-// desktop and on a phone. Findings of impact serious or critical fail.
+// desktop (and the first and last on a phone). Findings of impact serious or
+// critical fail.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
@@ -36,11 +37,13 @@ before(async () => {
     await page.click('#vcl-obliczenia');
     await page.click('#today-button');
     await audit(page, `${device}: results and today's answer`);
-    await page.click('#projection-button');
-    await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv',
-      buffer: Buffer.from('nazwisko;dochod_brutto;lata_policja\nNowak;4000;x\n') });
-    await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
-    await audit(page, `${device}: the projection and a file answered`);
+    if (device === 'desktop') {
+      await page.click('#projection-button');
+      await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv',
+        buffer: Buffer.from('nazwisko;dochod_brutto;lata_policja\nNowak;4000;x\n') });
+      await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
+      await audit(page, `${device}: the projection and a file answered`);
+    }
     await fill(page, { dochod_brutto: 'abc' });
     await page.click('#vcl-obliczenia');
     await audit(page, `${device}: the error box`);

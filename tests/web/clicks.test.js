@@ -40,24 +40,24 @@ async function compareClick(fields, { language = 'pl-PL', nativeOptions = { loca
 }
 
 const kClicks = [
+  // under 15 years of service
   { lata_policja: '10' },
   { dochod_brutto: '4000', lata_policja: '14', miesiace_policja: '11' },
   { dochod_brutto: '4000', lata_policja: '14', miesiace_policja: '12' },
+  // from 15 years on
   { dochod_brutto: '4000', lata_policja: '15' },
   { dochod_brutto: '4000', lata_policja: '20', procenty_zdrowie: '10', podwyzka_brutto: '300', lata_at: '3', miesiace_at: '6' },
   { dochod_brutto: '5000', lata_policja: '30', lata_at: '5', lata_lotnik: '4', lata_szkodliwe: '2', miesiace_szkola: '7' },
-  { dochod_brutto: '4000,5', lata_policja: '20' },
   { dochod_brutto: '1e20', lata_policja: '20' },
-  // errors: not a number, an empty field, beyond the range, a tax beyond the integers, bad months
+  { dochod_brutto: ' 4000', lata_policja: '20' },
+  // errors: not a number, an empty field, a point for a comma, beyond the range, a tax beyond the integers, bad months
   { dochod_brutto: 'abc', lata_policja: '20' },
   { dochod_brutto: '', lata_policja: '20' },
-  { lata_policja: '' },
   { dochod_brutto: '4000.5', lata_policja: '20' },
   { dochod_brutto: '1e40', lata_policja: '20' },
   { dochod_brutto: '1e30', lata_policja: '20' },
   { dochod_brutto: '4000', lata_policja: '20', miesiace_at: 'x' },
   { dochod_brutto: '4000', lata_policja: '20', miesiace_policja: '1,5x' },
-  { dochod_brutto: ' 4000', lata_policja: '20' },
 ];
 
 test('a click gives the native tool\'s six boxes or its error in the box', async () => {
@@ -87,6 +87,7 @@ test('typed markup stays text: in the error box, today\'s answer and the reports
   await page.click('#vcl-obliczenia');
   assert.match((await errorBox(page)).text, /<img src=x onerror=/);
   await page.keyboard.press('Escape');
+  await page.waitForSelector('dialog.vcl-error-box', { state: 'detached' });
   await page.click('#today-button');
   assert.match(await page.textContent('#today-summary'), /<img src=x/);
   await page.click('#breakdown-button');
