@@ -64,6 +64,7 @@ test('no serious or critical accessibility findings', {
 });
 
 test('no serious or critical findings but the contrast of the window\'s own colours', () => {
-  const others = findings.filter((finding) => !(finding.rule === 'color-contrast' && kWindowColours.has(finding.target)));
+  const windowColour = (finding) => finding.rule === 'color-contrast' && kWindowColours.has(finding.target);
+  const others = findings.filter((finding) => !windowColour(finding));
   assert.deepEqual(others, []);
 });

@@ -27,7 +27,8 @@ function largeFile() {
   for (let pad = 0; ; ++pad) {
     const rows = ['nazwisko;dochod_brutto;lata_policja;miesiace_policja'];
     for (let i = 0, size = 0; size < kBlock * 1.3; ++i) {
-      rows.push(`${i === 0 ? 'x'.repeat(pad) : ''}Wiśniewska-Żółć ${i};${3000 + (i % 5000)},${i % 100};${15 + (i % 20)};${i % 12}`);
+      const name = `${i === 0 ? 'x'.repeat(pad) : ''}Wiśniewska-Żółć ${i}`;
+      rows.push(`${name};${3000 + (i % 5000)},${i % 100};${15 + (i % 20)};${i % 12}`);
       size += rows[rows.length - 1].length + 1;
     }
     const bytes = Buffer.from(`${rows.join('\n')}\n`);
@@ -89,12 +90,14 @@ test('encodings: a byte-order mark with CRLF, UTF-16 either way, 8-bit bytes, UT
     'utf8-bom-crlf': Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(kOfficers.replace(/\n/g, '\r\n'))]),
     'utf16le-bom': utf16(`\ufeff${kOfficers}`, false),
     'utf16be-bom': utf16(`\ufeff${kOfficers}`, true),
-    'eight-bit': Buffer.from(kOfficers.replace(/[^\x00-\x7f]/g, (c) => String.fromCharCode(0xa0 + (c.charCodeAt(0) % 0x5f))),
-      'latin1'),
+    'eight-bit': Buffer.from(
+      kOfficers.replace(/[^\x00-\x7f]/g, (c) => String.fromCharCode(0xa0 + (c.charCodeAt(0) % 0x5f))), 'latin1'),
     'utf16le-no-bom': utf16(kOfficers, false),
   };
   const statuses = {};
-  for (const [name, bytes] of Object.entries(files)) statuses[name] = (await compare(`${name}.csv`, bytes, 'pl-PL', true)).status;
+  for (const [name, bytes] of Object.entries(files)) {
+    statuses[name] = (await compare(`${name}.csv`, bytes, 'pl-PL', true)).status;
+  }
   assert.equal(statuses['utf16le-no-bom'], 3, 'a file that cannot be read');
 });
 

@@ -35,7 +35,7 @@ async function compareClick(fields, { language = 'pl-PL', nativeOptions = { loca
     await page.click('dialog.vcl-error-box button');
   }
   assert.deepEqual(await boxes(page), expected.values, where);
-  const labels = await page.$$eval('textarea.vcl-memo', (memos) => memos.map((memo) => memo.getAttribute('aria-label')));
+  const labels = await page.$$eval('textarea.vcl-memo', (memos) => memos.map((memo) => memo.ariaLabel));
   assert.deepEqual(labels, expected.labels, 'the boxes are named by the labels the tool prints');
 }
 
@@ -46,8 +46,10 @@ const kClicks = [
   { dochod_brutto: '4000', lata_policja: '14', miesiace_policja: '12' },
   // from 15 years on
   { dochod_brutto: '4000', lata_policja: '15' },
-  { dochod_brutto: '4000', lata_policja: '20', procenty_zdrowie: '10', podwyzka_brutto: '300', lata_at: '3', miesiace_at: '6' },
-  { dochod_brutto: '5000', lata_policja: '30', lata_at: '5', lata_lotnik: '4', lata_szkodliwe: '2', miesiace_szkola: '7' },
+  { dochod_brutto: '4000', podwyzka_brutto: '300', procenty_zdrowie: '10', lata_policja: '20', lata_at: '3',
+    miesiace_at: '6' },
+  { dochod_brutto: '5000', lata_policja: '30', lata_at: '5', lata_lotnik: '4', lata_szkodliwe: '2',
+    miesiace_szkola: '7' },
   { dochod_brutto: '1e20', lata_policja: '20' },
   { dochod_brutto: ' 4000', lata_policja: '20' },
   // errors: not a number, an empty field, a point for a comma, beyond the range, a tax beyond the integers, bad months
@@ -92,7 +94,8 @@ test('typed markup stays text: in the error box, today\'s answer and the reports
   assert.match(await page.textContent('#today-summary'), /<img src=x/);
   await page.click('#breakdown-button');
   assert.match(await page.textContent('#today-report'), /<img src=x|is not a valid/);
-  const found = await page.evaluate(() => ({ images: document.querySelectorAll('img, b').length, title: document.title }));
+  const found = await page.evaluate(() => ({ images: document.querySelectorAll('img, b').length,
+    title: document.title }));
   assert.deepEqual(found, { images: 0, title: 'Wiekola – emerytura policyjna' });
   assert.deepEqual(page.errors, []);
 });

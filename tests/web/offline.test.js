@@ -38,14 +38,16 @@ test('after the first visit the page computes offline, from its own cache', asyn
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await ready(page);
-  assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker serves the page');
+  const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+  assert.ok(controlled, 'the service worker serves the page');
   const cached = await page.evaluate(async () => {
     const urls = [];
     for (const name of await caches.keys()) urls.push(...(await (await caches.open(name)).keys()).map((r) => r.url));
     return urls;
   });
   assert.ok(cached.length > 0);
-  assert.deepEqual(cached.filter((url) => !url.startsWith(`${env.origin}/`)), [], 'only the page\'s own files are kept');
+  const foreign = cached.filter((url) => !url.startsWith(`${env.origin}/`));
+  assert.deepEqual(foreign, [], 'only the page\'s own files are kept');
 
   await context.setOffline(true);
   await page.reload();
@@ -99,7 +101,7 @@ test('no request leaves the page\'s origin; no cookie, nothing stored', async (t
 });
 
 test('a new build replaces the cached page at the next visit', {
-  todo: 'sw.js install: cache.addAll takes the files from the browser\'s HTTP cache, so the new cache keeps the old build',
+  todo: 'sw.js install: cache.addAll takes the files from the browser\'s HTTP cache; the new cache keeps the old build',
 }, async (t) => {
   const context = await env.browser.newContext(kDesktop);
   t.after(() => context.close());
@@ -111,7 +113,8 @@ test('a new build replaces the cached page at the next visit', {
 
   // the next build: another page and another cache name
   const html = readFileSync(join(site, 'index.html'), 'utf8');
-  writeFileSync(join(site, 'index.html'), html.replace(/<title>[^<]*<\/title>/, '<title>Wiekola, następna wersja</title>'));
+  const next = html.replace(/<title>[^<]*<\/title>/, '<title>Wiekola, następna wersja</title>');
+  writeFileSync(join(site, 'index.html'), next);
   const worker = readFileSync(join(site, 'sw.js'), 'utf8');
   writeFileSync(join(site, 'sw.js'), worker.replace(`'${before}'`, `'${before}-next'`));
   await page.reload();

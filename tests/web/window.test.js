@@ -164,12 +164,14 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 740 }
       }), chain);
       const check = async (when) => {
         const shown = await layout();
-        assert.ok(shown.scrollWidth <= shown.innerWidth, `${when}: scrollWidth ${shown.scrollWidth} > ${shown.innerWidth}`);
+        const { scrollWidth, innerWidth } = shown;
+        assert.ok(scrollWidth <= innerWidth, `${when}: scrollWidth ${scrollWidth} > ${innerWidth}`);
         assert.deepEqual(shown.smallFonts, [], `${when}: fields under 16px`);
         assert.deepEqual(shown.notDecimal, []);
         shown.boxes.forEach((box, i) => {
           assert.ok(box.left >= 0 && box.right <= shown.innerWidth, `${when}: ${box.name} inside the screen`);
-          if (i > 0) assert.ok(box.top > shown.boxes[i - 1].top, `${when}: ${box.name} below ${shown.boxes[i - 1].name}`);
+          const above = shown.boxes[i - 1];
+          if (above) assert.ok(box.top > above.top, `${when}: ${box.name} below ${above.name}`);
         });
       };
       await check('loaded');
@@ -184,6 +186,7 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 740 }
         const box = document.querySelector('dialog.vcl-error-box').getBoundingClientRect();
         return { left: box.left, right: box.right, innerWidth };
       });
-      assert.ok(dialog.left >= 0 && dialog.right <= dialog.innerWidth, `a long message stays on the screen: ${JSON.stringify(dialog)}`);
+      assert.ok(dialog.left >= 0 && dialog.right <= dialog.innerWidth,
+        `a long message stays on the screen: ${JSON.stringify(dialog)}`);
     });
 }
