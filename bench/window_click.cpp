@@ -29,7 +29,9 @@ int main(int argc, char** argv)
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double share) { return micros[static_cast<size_t>(share * static_cast<double>(micros.size() - 1))]; };
+    const auto at = [&](double share) {
+        return micros[static_cast<size_t>(share * static_cast<double>(micros.size() - 1))];
+    };
     std::printf("{\"median_us\": %.2f, \"p10_us\": %.2f, \"p90_us\": %.2f, \"result\": \"%s\"}\n", at(0.5), at(0.1),
                 at(0.9), Form1->wiekola_netto->Text().c_str());
     return 0;

@@ -96,12 +96,14 @@ function showToday() {
     const money = (v) => (v ? `${v} zł` : v);
     $('today-summary').replaceChildren(definitionList([
       ['Grupa', today.grupa && today.grupa.nazwa],
+      ['Prawo do emerytury', today.prawo_do_emerytury === false ? `nie: ${today.brak_prawa}` : undefined],
       ['Wysługa', today.wysluga && `${today.wysluga}%`],
       ['Emerytura brutto', money(today.brutto)],
       ['Składka zdrowotna', money(today.zdrowotna)],
       ['Zaliczka na podatek', money(today.podatek)],
       ['Na rękę miesięcznie', money(today.netto)],
       ['Na rękę w roku', money(today.rok && today.rok.netto_roczne)],
+      ['Uwaga', today.staz && today.staz.uwaga && today.staz.uwaga.replace(/\s+/g, ' ')],
       ['Korzystniejszy system', today.korzystniejszy],
     ]));
   }
@@ -150,6 +152,7 @@ function answerFile(file) {
   $('batch-progress').hidden = false;
   $('batch-progress').value = 0;
   $('batch-status').textContent = `Liczę: ${file.name}…`;
+  delete $('batch-status').dataset.status;
   worker.postMessage({ file, args, language: $('language').value });
 }
 

@@ -6,7 +6,9 @@ const FILES = ['./', 'index.html', 'style.css', 'app.js', 'tool.js', 'worker.js'
   'manifest.webmanifest', 'icons/wiekola.svg', 'icons/wiekola-192.png', 'icons/wiekola-512.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Past the browser's own cache: a new build must not be cached from the old one's files.
+  const fresh = FILES.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -30,8 +30,7 @@ class JoiningThread {
 public:
     template <class F>
     explicit JoiningThread(F&& f) : thread_(std::forward<F>(f))
-    {
-    }
+    {}
     JoiningThread(JoiningThread&&) noexcept = default;
     JoiningThread& operator=(JoiningThread&&) = delete;
     JoiningThread(const JoiningThread&) = delete;
@@ -46,7 +45,6 @@ private:
     std::thread thread_;
 };
 #endif
-
 
 // A chunk is cut after this many records or bytes of input.
 inline constexpr size_t kChunkRecords = 1024;

@@ -1,8 +1,9 @@
 #pragma once
 // The order of a container's controls in one column, for a screen too narrow
 // for the form's design: the controls that take the focus in their tab
-// order, each of the others just before the control it describes (the
-// nearest one at its right or below it), the rest at the end.
+// order; a label right after a field on its line (a unit, "lat") just after
+// it, any other label just before the nearest field at its right or below
+// it; the rest at the end.
 
 #include "scaling.h"
 

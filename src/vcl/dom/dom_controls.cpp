@@ -13,8 +13,7 @@ namespace vcl::dom {
 
 DomControlPeer::DomControlPeer(Kind kind, int parent, TButton* button)
     : kind_(kind), parent_(parent), handle_(wkDomCreateControl(static_cast<int>(kind), parent, button))
-{
-}
+{}
 
 void DomControlPeer::setName(const std::string& name)
 {

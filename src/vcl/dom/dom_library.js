@@ -41,11 +41,12 @@ mergeInto(LibraryManager.library, {
       node.inputMode = 'decimal';
       node.autocomplete = 'off';
       node.spellcheck = false;
-      // A pasted text becomes one line, as in the other back ends.
-      node.addEventListener('paste', (event) => {
-        const pasted = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+      // A pasted or dropped text becomes one line, as in the other back ends.
+      const oneLine = (event, data) => {
+        const pasted = data ? data.getData('text/plain') : '';
         if (!/[\r\n]/.test(pasted)) return;
         event.preventDefault();
+        node.focus();
         const size = lengthBytesUTF8(pasted) + 1;
         const input = _malloc(size);
         stringToUTF8(pasted, input, size);
@@ -53,7 +54,9 @@ mergeInto(LibraryManager.library, {
         _free(input);
         node.setRangeText(UTF8ToString(line), node.selectionStart, node.selectionEnd, 'end');
         _free(line);
-      });
+      };
+      node.addEventListener('paste', (event) => oneLine(event, event.clipboardData));
+      node.addEventListener('drop', (event) => oneLine(event, event.dataTransfer));
     } else if (kind === 2) {
       node.rows = 1;
       node.spellcheck = false;
