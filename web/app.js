@@ -153,6 +153,7 @@ function answerFile(file) {
   $('batch-progress').value = 0;
   $('batch-status').textContent = `Liczę: ${file.name}…`;
   delete $('batch-status').dataset.status;
+  delete $('batch-status').dataset.seconds;
   worker.postMessage({ file, args, language: $('language').value });
 }
 
@@ -171,6 +172,7 @@ function batchMessage(event) {
   const status = message.status === 0 ? 'Gotowe' : 'Gotowe, z błędami w niektórych wierszach (kolumna „blad”)';
   $('batch-status').textContent = `${status}: ${megabytes} MB w ${message.seconds.toFixed(1)} s. ${message.errors}`.trim();
   $('batch-status').dataset.status = String(message.status);
+  $('batch-status').dataset.seconds = String(message.seconds);
 }
 
 function setUpBatch() {

@@ -84,6 +84,7 @@ for (let i = 0; i < repeats; ++i) {
 rmSync(join(site, 'static.html'));
 
 // A click in the page: the button's handler with its reading and writing.
+// The page's clock is coarse (0.1 ms): each figure is a run of 50 clicks.
 const { context, page } = await fresh();
 await page.goto(server.url);
 await page.waitForSelector('html[data-ready="true"]');
@@ -92,10 +93,10 @@ const pageClicks = await page.evaluate(() => {
   document.getElementById('vcl-lata_policja').value = '20';
   const button = document.getElementById('vcl-obliczenia');
   const times = [];
-  for (let i = 0; i < 2000; ++i) {
+  for (let run = 0; run < 40; ++run) {
     const start = performance.now();
-    button.click();
-    times.push((performance.now() - start) * 1000);
+    for (let i = 0; i < 50; ++i) button.click();
+    times.push((performance.now() - start) * 1000 / 50);
   }
   return { times, result: document.getElementById('vcl-wiekola_netto').value };
 });
@@ -107,9 +108,8 @@ for (let i = 0; i < Math.max(3, Math.floor(repeats / 2)); ++i) {
   await page.uncheck('#batch-today');
   await page.setInputFiles('#batch-file', []);
   await page.setInputFiles('#batch-file', csvFile);
-  await page.waitForSelector('#batch-save:not([hidden])');
-  const status = await page.textContent('#batch-status');
-  batchSeconds.push(Number(status.match(/w ([0-9.]+) s/)[1]));
+  await page.waitForSelector('#batch-status[data-seconds]');
+  batchSeconds.push(Number(await page.getAttribute('#batch-status', 'data-seconds')));
   await page.evaluate(() => { document.getElementById('batch-save').hidden = true; });
 }
 await context.close();

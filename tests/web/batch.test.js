@@ -112,9 +112,7 @@ test('a column named with markup: the tool\'s warning is shown as text', async (
   assert.match(await page.textContent('#batch-status'), /kolumna "<img src=x onerror=alert\(1\)>"/);
 });
 
-test('while the next file is answered, the status of the one before is gone', {
-  todo: 'answerFile (web/app.js) leaves #batch-status data-status of the file before until the next one is done',
-}, async () => {
+test('while the next file is answered, the status of the one before is gone', async () => {
   await compare('a.csv', Buffer.from('lata_policja\n20\n'), 'pl-PL', false);
   // the file is chosen and the page's handler runs at once; the answer comes later from the worker
   const during = await page.evaluate(() => {

@@ -159,9 +159,7 @@ test('the projection\'s table and chart are the tool\'s', async () => {
     { fields: { dochod_brutto: '1e30', lata_policja: '20' } }]) await compareProjection(fields);
 });
 
-test('the projection through 20 years of service', {
-  todo: 'the WebAssembly build writes the year 20 as "2e+01" (calc::toChars, shortest form)',
-}, async () => {
+test('the projection through 20 years of service', async () => {
   await compareProjection({ dochod_brutto: '4000', lata_policja: '19' });
   await compareProjection({ dochod_brutto: '4000', lata_policja: '10' });
 });

@@ -100,9 +100,7 @@ test('no request leaves the page\'s origin; no cookie, nothing stored', async (t
   assert.equal(await page.inputValue('#vcl-dochod_brutto'), '0', 'a new visit starts from a new window');
 });
 
-test('a new build replaces the cached page at the next visit', {
-  todo: 'sw.js install: cache.addAll takes the files from the browser\'s HTTP cache; the new cache keeps the old build',
-}, async (t) => {
+test('a new build replaces the cached page at the next visit', async (t) => {
   const context = await env.browser.newContext(kDesktop);
   t.after(() => context.close());
   const page = await openPage(context, env.server.url);
