@@ -7,13 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-step() {
-  local name=$1 start=$SECONDS
-  shift
-  echo "=== $name"
-  "$@"
-  echo "=== $name: done in $((SECONDS - start)) s"
-}
+source scripts/step.sh
 step "tests under sanitizers" scripts/test-asan.sh
 step "batch tests under ThreadSanitizer" scripts/test-tsan.sh
 step "fuzz targets, ${FUZZ_SECONDS:-60} s each" scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

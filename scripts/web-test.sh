@@ -6,13 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh emscripten nodejs chromium librsvg2-bin
 
-step() {
-  local name=$1 start=$SECONDS
-  shift
-  echo "=== $name"
-  "$@"
-  echo "=== $name: done in $((SECONDS - start)) s"
-}
+source scripts/step.sh
 
 native_tools() {
   [ -f build/CMakeCache.txt ] || cmake --preset default -G Ninja
