@@ -4,8 +4,24 @@
 # and saves a screenshot of the window to wiekola.png.
 #   scripts/run.sh --windows   the same for the Windows build under Wine
 #                              (the screenshot: wiekola-windows.png)
+#   scripts/run.sh --web       builds the page and serves it on 127.0.0.1
+#                              (PORT, default 8080); without a display it takes
+#                              a desktop and a phone screenshot in headless
+#                              Chromium instead (wiekola-web.png,
+#                              wiekola-web-phone.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --web ]; then
+  scripts/web-build.sh
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    echo "The page: http://127.0.0.1:${PORT:-8080}/ (Ctrl+C stops the server)"
+    exec python3 -m http.server "${PORT:-8080}" --bind 127.0.0.1 --directory build-web/site
+  fi
+  echo "No display here: taking a desktop and a phone screenshot of the page in headless Chromium."
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  node tests/web/screenshots.js build-web/site "$PWD"
+  exit 0
+fi
 if [ "${1:-}" = --windows ]; then
   scripts/windows-build.sh --target wiekola wiekola-screenshot
   source scripts/windows-env.sh

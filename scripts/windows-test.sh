@@ -8,13 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
 
-step() {
-  local name=$1 start=$SECONDS
-  shift
-  echo "=== $name"
-  "$@"
-  echo "=== $name: done in $((SECONDS - start)) s"
-}
+source scripts/step.sh
 
 step "Windows build" scripts/windows-build.sh
 step "Linux tool and click table" scripts/build.sh

@@ -1,6 +1,7 @@
 #include "answers/breakdown.h"
 
 #include "calc/number_text.h"
+#include "calc/portable.h"
 
 #include <array>
 #include <charconv>
@@ -10,7 +11,7 @@ namespace answers {
 std::string plainNumber(double value)
 {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+    const auto result = calc::toChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
                                       6);
     return {buffer.data(), result.ptr};
 }

@@ -3,6 +3,7 @@
 #include "answers/breakdown.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/portable.h"
 #include "text/terminal_text.h"
 
 #include <array>
@@ -27,9 +28,8 @@ std::string yearsText(float years, const calc::Separators& separators)
 {
     std::array<char, 64> buffer{};
     for (const int precision : {-1, 9}) {  // shortest first, then enough digits for any single
-        const auto result = precision < 0
-            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), years)
-            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), years, std::chars_format::general, precision);
+        const auto result = calc::toChars(buffer.data(), buffer.data() + buffer.size(), years,
+                                          std::chars_format::general, precision);
         std::string text;
         for (const char* p = buffer.data(); p != result.ptr; ++p)
             text += *p == '.' ? separators.decimal() : std::string(1, *p);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include <sched.h>
 #endif
 
@@ -11,7 +11,7 @@ namespace batch {
 
 unsigned defaultJobs()
 {
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     // The cores this process may run on, which a container may limit.
     cpu_set_t set;
     CPU_ZERO(&set);

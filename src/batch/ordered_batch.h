@@ -16,9 +16,35 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace batch {
+
+#if defined(__cpp_lib_jthread)
+using JoiningThread = std::jthread;
+#else
+// std::jthread where the C++ library has none yet (WebAssembly's libc++ 13):
+// joined when destroyed.
+class JoiningThread {
+public:
+    template <class F>
+    explicit JoiningThread(F&& f) : thread_(std::forward<F>(f))
+    {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&&) = delete;
+    JoiningThread(const JoiningThread&) = delete;
+    JoiningThread& operator=(const JoiningThread&) = delete;
+    ~JoiningThread()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+#endif
 
 // A chunk is cut after this many records or bytes of input.
 inline constexpr size_t kChunkRecords = 1024;
@@ -127,7 +153,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
             changed.notify_all();
         }
     };
-    std::vector<std::jthread> workers;
+    std::vector<JoiningThread> workers;
     struct Stop {
         std::mutex& mutex;
         std::condition_variable& changed;

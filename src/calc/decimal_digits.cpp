@@ -1,9 +1,9 @@
 #include "decimal_digits.h"
 
+#include "portable.h"
 #include "uint128.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -45,7 +45,7 @@ u128 scaled(uint32_t m, int e2, int s)
 DecimalDigits decimalDigitsViaToChars(float value)
 {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+    const auto result = calc::toChars(buffer.data(), buffer.data() + buffer.size(),
                                       std::fabs(static_cast<double>(value)), std::chars_format::scientific,
                                       kDigits - 1);
     DecimalDigits out{};
@@ -63,7 +63,7 @@ DecimalDigits decimalDigitsViaToChars(float value)
 
 DecimalDigits decimalDigits(float value)
 {
-    const uint32_t bits = std::bit_cast<uint32_t>(value) & 0x7FFFFFFF;
+    const uint32_t bits = calc::bitCast<uint32_t>(value) & 0x7FFFFFFF;
     const uint32_t field = bits >> 23;
     const uint32_t m = field == 0 ? bits : (bits & 0x7FFFFF) | 0x800000;
     const int e2 = field == 0 ? -149 : static_cast<int>(field) - 150;

@@ -10,9 +10,9 @@
 // overflow trap is on); underflow is gradual and silent. There are no
 // infinities or NaNs.
 
+#include "portable.h"
 #include "uint128.h"
 
-#include <bit>
 #include <compare>
 #include <cstdint>
 #include <utility>
@@ -153,7 +153,7 @@ constexpr Extended fromBinary(bool negative, int64_t unbiased, uint64_t sig)
 
 constexpr Extended Extended::fromFloat(float value)
 {
-    const auto bits = std::bit_cast<uint32_t>(value);
+    const auto bits = calc::bitCast<uint32_t>(value);
     const bool negative = (bits >> 31) != 0;
     const int32_t field = static_cast<int32_t>((bits >> 23) & 0xFF);
     const uint64_t fraction = bits & 0x7FFFFF;
@@ -166,7 +166,7 @@ constexpr Extended Extended::fromFloat(float value)
 
 constexpr Extended Extended::fromDouble(double value)
 {
-    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto bits = calc::bitCast<uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int32_t field = static_cast<int32_t>((bits >> 52) & 0x7FF);
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -215,7 +215,7 @@ inline float Extended::toFloat() const
         detail::throwOverflow();
     if (negative_)
         bits |= uint64_t{1} << 31;
-    return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    return calc::bitCast<float>(static_cast<uint32_t>(bits));
 }
 
 [[gnu::always_inline]] inline Extended operator+(const Extended& a, const Extended& b)

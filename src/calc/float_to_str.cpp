@@ -1,10 +1,10 @@
 #include "number_text.h"
 
 #include "decimal_digits.h"
+#include "portable.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -65,7 +65,7 @@ constexpr uint32_t kShortTo = 0x47C35000;    // 100000
 
 bool isShort(float value, int precision, int digits)
 {
-    const uint32_t magnitude = std::bit_cast<uint32_t>(value) & 0x7FFFFFFF;
+    const uint32_t magnitude = calc::bitCast<uint32_t>(value) & 0x7FFFFFFF;
     return precision == 7 && digits == 2 && magnitude >= kShortFrom && magnitude < kShortTo;
 }
 
@@ -92,8 +92,8 @@ public:
     void putTwoDigits(uint64_t v)  // v < 100
     {
         p_ -= 2;
-        p_[0] = kTwoDigits[2 * v];
-        p_[1] = kTwoDigits[2 * v + 1];
+        p_[0] = kTwoDigits[static_cast<size_t>(2 * v)];
+        p_[1] = kTwoDigits[static_cast<size_t>(2 * v + 1)];
     }
     // v < 1000: exactly three digits, or as many as it has.
     void putThreeDigits(uint64_t v)
@@ -119,7 +119,7 @@ private:
 // Built from the right end of the buffer.
 std::string_view writeShort(float value, const Separators& separators, NumberBuffer& buffer)
 {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t bits = calc::bitCast<uint32_t>(value);
     const uint64_t m = (bits & 0x7FFFFF) | 0x800000;
     const int s = 150 - static_cast<int>((bits >> 23) & 0xFF);  // 7 .. 30
     const uint64_t scaled = m * 100;

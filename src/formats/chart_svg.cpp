@@ -2,6 +2,7 @@
 
 #include "answers/breakdown.h"
 #include "calc/number_text.h"
+#include "calc/portable.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,7 @@ constexpr double kPlotHeight = kHeight - kTop - kBottom;
 std::string coord(double v)
 {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 1);
+    const auto result = calc::toChars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 1);
     return std::string(buffer.data(), result.ptr);
 }
 

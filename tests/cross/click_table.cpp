@@ -7,8 +7,8 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "calc/portable.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +84,7 @@ std::string text(Sequence& s, int typical, const std::string& decimal)
 std::string hex(float v)
 {
     char buffer[12];
-    std::snprintf(buffer, sizeof buffer, "%08x", static_cast<unsigned>(std::bit_cast<uint32_t>(v)));
+    std::snprintf(buffer, sizeof buffer, "%08x", static_cast<unsigned>(calc::bitCast<uint32_t>(v)));
     return buffer;
 }
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the WebAssembly module of the page and the tool (emscripten, into
+# build-web/) and puts the page's static files together in build-web/site/.
+#   scripts/web-build.sh [TARGET...]   only these targets, no site
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh emscripten nodejs librsvg2-bin
+export NODE_PATH=/usr/share/nodejs  # Debian's node finds its packaged modules here
+[ -f build-web/CMakeCache.txt ] || cmake --preset web -G Ninja
+if [ $# -gt 0 ]; then
+  cmake --build --preset web --target "$@"
+  exit 0
+fi
+cmake --build --preset web
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site/icons"
+cp web/*.html web/*.css web/*.js web/*.webmanifest "$site/"
+cp build-web/bin/wiekola.js build-web/bin/wiekola.wasm "$site/"
+cp assets/wiekola.svg "$site/icons/"
+for size in 192 512; do
+  rsvg-convert -w $size -h $size assets/wiekola.svg -o "$site/icons/wiekola-$size.png"
+done
+# The offline cache is named by the files it holds: a new build replaces it.
+build=$(cat "$site"/*.* | sha256sum | cut -c1-16)
+sed -i "s/@BUILD@/$build/" "$site/sw.js"
+echo "The page: $site (build $build)"

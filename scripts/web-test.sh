@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The browser's checks: the WebAssembly build against the native one (5000
+# generated clicks, a table of the tool's cases), then the page's tests in
+# Debian's headless Chromium. Each step's time is shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh emscripten nodejs chromium librsvg2-bin
+
+source scripts/step.sh
+
+native_tools() {
+  [ -f build/CMakeCache.txt ] || cmake --preset default -G Ninja
+  cmake --build --preset default --target wiekola-cli click_table
+}
+clicks() {
+  local count=${CLICKS:-5000}
+  build/bin/click_table "$count" > build-web/clicks-x86-64.txt
+  NODE_PATH=/usr/share/nodejs node --no-experimental-fetch build-web/bin/click_table.js "$count" \
+    > build-web/clicks-wasm32.txt
+  if ! cmp -s build-web/clicks-x86-64.txt build-web/clicks-wasm32.txt; then
+    diff build-web/clicks-x86-64.txt build-web/clicks-wasm32.txt | head -20
+    echo "FAILED: the generated clicks differ between x86-64 and WebAssembly"
+    return 1
+  fi
+  echo "== $count generated clicks: the same steps, texts and errors on x86-64 and WebAssembly"
+}
+page_tests() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  node --test --test-concurrency=1 tests/web/
+}
+
+step "WebAssembly build and the page" scripts/web-build.sh
+step "native tool" native_tools
+step "generated clicks, x86-64 against WebAssembly" clicks
+step "the tool's cases, native against WebAssembly" tests/web/compare-cli.sh build/bin/wiekola-cli
+step "the page in headless Chromium" page_tests

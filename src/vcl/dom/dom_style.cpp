@@ -1,0 +1,43 @@
+#include "dom_style.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace vcl::dom {
+
+std::string fontFamilies(const char* family)
+{
+    // The substitutes of the Qt back end: FreeSans gives the old bitmap sans
+    // serif's widths most nearly, Liberation Sans keeps Arial's.
+    const std::string_view name(family);
+    if (name == "MS Sans Serif")
+        return "\"MS Sans Serif\", FreeSans, \"Liberation Sans\", Arial, sans-serif";
+    if (name == "Arial")
+        return "Arial, \"Liberation Sans\", sans-serif";
+    return "\"" + std::string(name) + "\", sans-serif";
+}
+
+std::string cssColour(TColor colour)
+{
+    // The system colours come from the page's style sheet.
+    switch (colour.system()) {
+    case TColor::System::None: {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour.rgb()));
+        return text;
+    }
+    case TColor::System::Default:
+        return "";
+    case TColor::System::WindowText:
+        return "var(--vcl-window-text)";
+    case TColor::System::ActiveBorder:
+        return "var(--vcl-active-border)";
+    case TColor::System::InactiveBorder:
+        return "var(--vcl-inactive-border)";
+    case TColor::System::ScrollBar:
+        return "var(--vcl-scroll-bar)";
+    }
+    return "";
+}
+
+}  // namespace vcl::dom

@@ -1,0 +1,128 @@
+// A CSV file answered on the page is, byte for byte, what the native tool's
+// `--batch --format csv` writes for it under the same separators.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { start, openPage, native, kDesktop, kLocaleOf } from './harness.js';
+
+// Polish letters, a quoted separator, an officer under 15 years, errors of
+// every kind, a point where the Polish settings want a comma (and the other
+// way round), a quote left open at the end.
+const kOfficers = `nazwisko;przyjety;dochod_brutto;podwyzka_brutto;procenty_zdrowie;lata_policja;miesiace_policja;lata_at;lata_cywil;lata_szkola
+Kowalski;2005-03-01;4000;0;0;20;0;0;0;0
+Wiśniewska;1997-09-01;6000;0;0;28;0;0;2;5
+Nowak;2014-03-01;5000,50;300;10;25;6;3;0;0
+Zieliński;1990-03-01;15000;0;0;35;0;0;0;0
+"Lewandowski; Jan";2000-06-01;4800;0;0;15;0;0;0;0
+Młody;2020-01-01;3500;0;0;10;11;0;0;0
+Błąd;2001-01-01;abc;0;0;20;0;0;0;0
+Wielki;2001-01-01;1e40;0;0;20;0;0;0;0
+Kropka;2001-01-01;4000.5;0;0;20;0;0;0;0
+Cudzysłów;2001-01-01;"4000;0;0;20;0;0;0;0
+`;
+
+// Over the worker's 1 MiB block, a two-byte letter cut by the block's end.
+function largeFile() {
+  const kBlock = 1 << 20;
+  for (let pad = 0; ; ++pad) {
+    const rows = ['nazwisko;dochod_brutto;lata_policja;miesiace_policja'];
+    for (let i = 0, size = 0; size < kBlock * 1.3; ++i) {
+      const name = `${i === 0 ? 'x'.repeat(pad) : ''}Wiśniewska-Żółć ${i}`;
+      rows.push(`${name};${3000 + (i % 5000)},${i % 100};${15 + (i % 20)};${i % 12}`);
+      size += rows[rows.length - 1].length + 1;
+    }
+    const bytes = Buffer.from(`${rows.join('\n')}\n`);
+    if ((bytes[kBlock] & 0xc0) === 0x80) return bytes;
+  }
+}
+
+let env;
+let page;
+before(async () => {
+  env = await start();
+  const context = await env.browser.newContext({ ...kDesktop, acceptDownloads: true });
+  page = await openPage(context, env.server.url);
+});
+after(() => env.stop());
+
+async function answerOnPage(name, bytes, { language, today }) {
+  await page.selectOption('#language', language);
+  // forget the status of the file answered before: the wait is for this one
+  await page.evaluate(() => delete document.getElementById('batch-status').dataset.status);
+  await page.setChecked('#batch-today', today);
+  await page.setInputFiles('#batch-file', { name, mimeType: 'text/csv', buffer: bytes });
+  await page.waitForSelector('#batch-status[data-status]', { timeout: 60000 });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
+  return {
+    status: Number(await page.getAttribute('#batch-status', 'data-status')),
+    message: await page.textContent('#batch-status'),
+    name: download.suggestedFilename(),
+    bytes: readFileSync(await download.path()),
+  };
+}
+
+async function compare(name, bytes, language, today) {
+  const expected = native(['--batch', '--format', 'csv', ...(today ? ['--przepisy', '2026'] : [])],
+    { locale: kLocaleOf[language], input: bytes });
+  const shown = await answerOnPage(name, bytes, { language, today });
+  const where = `${name}, ${language}, today ${today}`;
+  assert.equal(shown.status, expected.status, where);
+  assert.ok(shown.bytes.equals(expected.bytes), `${where}: the file differs from the native tool's output`);
+  assert.ok(shown.message.includes(expected.err.trim()), `${where}: the tool's messages are shown`);
+  assert.equal(shown.name, 'wiekola-wyniki.csv');
+  return expected;
+}
+
+test('a small file with and without today\'s estimate, in Polish and in C', async () => {
+  const bytes = Buffer.from(kOfficers);
+  for (const [language, today] of [['pl-PL', false], ['pl-PL', true], ['C', false], ['C', true]]) {
+    const expected = await compare('funkcjonariusze.csv', bytes, language, today);
+    assert.equal(expected.status, 1, 'the fixture has failing rows');
+  }
+});
+
+test('encodings: a byte-order mark with CRLF, UTF-16 either way, 8-bit bytes, UTF-16 without its mark', async () => {
+  const utf16 = (text, bigEndian) => {
+    const bytes = Buffer.from(text, 'utf16le');
+    return bigEndian ? bytes.swap16() : bytes;
+  };
+  const files = {
+    'utf8-bom-crlf': Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(kOfficers.replace(/\n/g, '\r\n'))]),
+    'utf16le-bom': utf16(`\ufeff${kOfficers}`, false),
+    'utf16be-bom': utf16(`\ufeff${kOfficers}`, true),
+    'eight-bit': Buffer.from(
+      kOfficers.replace(/[^\x00-\x7f]/g, (c) => String.fromCharCode(0xa0 + (c.charCodeAt(0) % 0x5f))), 'latin1'),
+    'utf16le-no-bom': utf16(kOfficers, false),
+  };
+  const statuses = {};
+  for (const [name, bytes] of Object.entries(files)) {
+    statuses[name] = (await compare(`${name}.csv`, bytes, 'pl-PL', true)).status;
+  }
+  assert.equal(statuses['utf16le-no-bom'], 3, 'a file that cannot be read');
+});
+
+test('a file over one block, a letter cut at the block\'s end', async () => {
+  const expected = await compare('duzy.csv', largeFile(), 'pl-PL', false);
+  assert.equal(expected.status, 0);
+});
+
+test('a column named with markup: the tool\'s warning is shown as text', async () => {
+  await compare('znaczniki.csv', Buffer.from('<img src=x onerror=alert(1)>;lata_policja\na;20\n'), 'pl-PL', false);
+  assert.equal(await page.locator('img').count(), 0);
+  assert.match(await page.textContent('#batch-status'), /kolumna "<img src=x onerror=alert\(1\)>"/);
+});
+
+test('while the next file is answered, the status of the one before is gone', async () => {
+  await compare('a.csv', Buffer.from('lata_policja\n20\n'), 'pl-PL', false);
+  // the file is chosen and the page's handler runs at once; the answer comes later from the worker
+  const during = await page.evaluate(() => {
+    const input = document.getElementById('batch-file');
+    const files = new DataTransfer();
+    files.items.add(new File(['lata_policja\n20\n'], 'b.csv', { type: 'text/csv' }));
+    input.files = files.files;
+    input.dispatchEvent(new Event('change'));
+    return { status: document.getElementById('batch-status').dataset.status,
+      save: document.getElementById('batch-save').hidden };
+  });
+  assert.deepEqual(during, { status: undefined, save: true });
+});

@@ -1,0 +1,38 @@
+// Debian's Chromium, headless, for the page's tests, screenshots and budgets.
+import { chromium } from 'playwright-core';
+import { spawn } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const kFlags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+export async function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: kFlags });
+}
+
+// Serves `folder` on 127.0.0.1 with Python's static server; resolves to its address.
+export function serve(folder, port = 0) {
+  return new Promise((resolve, reject) => {
+    const chosen = port || 20000 + Math.floor(Math.random() * 20000);
+    const server = spawn('python3', ['-m', 'http.server', String(chosen), '--bind', '127.0.0.1', '--directory', folder],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    const started = Date.now();
+    const poll = async () => {
+      try {
+        await fetch(`http://127.0.0.1:${chosen}/index.html`);
+        resolve({ url: `http://127.0.0.1:${chosen}/`, stop: () => server.kill() });
+      } catch {
+        if (Date.now() - started > 10000) reject(new Error('the static server did not start'));
+        else setTimeout(poll, 100);
+      }
+    };
+    server.on('error', reject);
+    poll();
+  });
+}
+
+export function scratch() {
+  return mkdtempSync(join(tmpdir(), 'wiekola-web-'));
+}

@@ -1,0 +1,175 @@
+// The window's button, today's estimate, the projection and the breakdown on
+// the page give what the native tool gives for the same fields, byte for byte.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  start, openPage, ready, fill, boxes, errorBox, native, nativeClick, allWords, readmeExamples, kDesktop, kLocaleOf,
+} from './harness.js';
+
+let env;
+let context;
+let page;
+before(async () => {
+  env = await start();
+  context = await env.browser.newContext(kDesktop);
+  page = await openPage(context, env.server.url);
+});
+after(() => env.stop());
+
+// A fresh window in `language`, the fields typed, the button clicked: the
+// boxes and the error box compared with one native click.
+async function compareClick(fields, { language = 'pl-PL', nativeOptions = { locale: kLocaleOf[language] } } = {}) {
+  await page.reload();
+  await ready(page, language);
+  await fill(page, fields);
+  await page.click('#vcl-obliczenia');
+  const expected = nativeClick(fields, nativeOptions);
+  const box = await errorBox(page);
+  const where = JSON.stringify({ language, fields });
+  if (expected.error === null) {
+    assert.equal(expected.status, 0, where);
+    assert.equal(box, null, `no error box expected: ${where}`);
+  } else {
+    assert.equal(expected.status, 1, where);
+    assert.deepEqual(box, { open: true, caption: 'Wiekola', text: expected.error, buttons: 1, elements: 3 }, where);
+    await page.click('dialog.vcl-error-box button');
+  }
+  assert.deepEqual(await boxes(page), expected.values, where);
+  const labels = await page.$$eval('textarea.vcl-memo', (memos) => memos.map((memo) => memo.ariaLabel));
+  assert.deepEqual(labels, expected.labels, 'the boxes are named by the labels the tool prints');
+}
+
+const kClicks = [
+  // under 15 years of service
+  { lata_policja: '10' },
+  { dochod_brutto: '4000', lata_policja: '14', miesiace_policja: '11' },
+  { dochod_brutto: '4000', lata_policja: '14', miesiace_policja: '12' },
+  // from 15 years on
+  { dochod_brutto: '4000', lata_policja: '15' },
+  { dochod_brutto: '4000', podwyzka_brutto: '300', procenty_zdrowie: '10', lata_policja: '20', lata_at: '3',
+    miesiace_at: '6' },
+  { dochod_brutto: '5000', lata_policja: '30', lata_at: '5', lata_lotnik: '4', lata_szkodliwe: '2',
+    miesiace_szkola: '7' },
+  { dochod_brutto: '1e20', lata_policja: '20' },
+  { dochod_brutto: ' 4000', lata_policja: '20' },
+  // errors: not a number, an empty field, a point for a comma, beyond the range, a tax beyond the integers, bad months
+  { dochod_brutto: 'abc', lata_policja: '20' },
+  { dochod_brutto: '', lata_policja: '20' },
+  { dochod_brutto: '4000.5', lata_policja: '20' },
+  { dochod_brutto: '1e40', lata_policja: '20' },
+  { dochod_brutto: '1e30', lata_policja: '20' },
+  { dochod_brutto: '4000', lata_policja: '20', miesiace_at: 'x' },
+  { dochod_brutto: '4000', lata_policja: '20', miesiace_policja: '1,5x' },
+];
+
+test('a click gives the native tool\'s six boxes or its error in the box', async () => {
+  for (const fields of kClicks) await compareClick(fields);
+});
+
+test('the README\'s plain examples are the window\'s click', async () => {
+  const clicks = readmeExamples().filter((example) => example.kind === 'click');
+  assert.ok(clicks.length > 0, 'the README has a plain example');
+  for (const { fields } of clicks) await compareClick(fields);
+});
+
+test('the separators follow the chosen language, in what is read and what is written', async () => {
+  const given = (decimal, thousands) => ({ locale: 'C', args: ['--decimal', decimal, '--thousands', thousands] });
+  // "": the browser's language, Polish in these tests
+  for (const [language, nativeOptions, typed] of [['', { locale: 'pl_PL.UTF-8' }, '12345,5'],
+    ['C', { locale: 'C' }, '12345.5'], ['en-GB', given('.', ','), '12345.5'], ['de-DE', given(',', '.'), '12345,5'],
+    ['en-GB', given('.', ','), '12345,5']]) {
+    await compareClick({ dochod_brutto: typed, lata_policja: '25' }, { language, nativeOptions });
+  }
+});
+
+test('typed markup stays text: in the error box, today\'s answer and the reports', async () => {
+  const markup = '<img src=x onerror="document.title=\'owned\'"><b>4000</b>';
+  await compareClick({ dochod_brutto: markup, lata_policja: '20' });
+  await fill(page, { dochod_brutto: markup, lata_policja: '20' });
+  await page.click('#vcl-obliczenia');
+  assert.match((await errorBox(page)).text, /<img src=x onerror=/);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('dialog.vcl-error-box', { state: 'detached' });
+  await page.click('#today-button');
+  assert.match(await page.textContent('#today-summary'), /<img src=x/);
+  await page.click('#breakdown-button');
+  assert.match(await page.textContent('#today-report'), /<img src=x|is not a valid/);
+  const found = await page.evaluate(() => ({ images: document.querySelectorAll('img, b').length,
+    title: document.title }));
+  assert.deepEqual(found, { images: 0, title: 'Wiekola – emerytura policyjna' });
+  assert.deepEqual(page.errors, []);
+});
+
+// --- today's answers, the projection, the breakdown ----------------------------------
+
+async function pageRun(fields, button, date) {
+  await page.reload();
+  await ready(page);
+  await fill(page, fields);
+  if (date) await page.fill('#przyjety', date);
+  await page.click(button);
+}
+
+test('today\'s estimate is the tool\'s, its summary from the same answer', async () => {
+  const today = readmeExamples().filter((example) => example.kind === 'today');
+  assert.ok(today.length >= 3, 'the README shows three entry dates');
+  today.push({ fields: { dochod_brutto: 'abc', lata_policja: '20' }, date: '2005-03-01' },
+    { fields: { dochod_brutto: '4800', lata_policja: '15' }, date: '2023-02-28' });
+  for (const { fields, date } of today) {
+    await pageRun(fields, '#today-button', date);
+    const args = ['--przepisy', '2026', '--przyjety', date, ...allWords(fields)];
+    const text = native(args);
+    assert.equal(await page.textContent('#today-report'), text.out + text.err, `${date} ${JSON.stringify(fields)}`);
+    const answer = JSON.parse(native(['--json', ...args]).out);
+    if (answer.blad) {
+      assert.equal(await page.textContent('#today-summary p.error'), answer.blad);
+    } else {
+      const items = await page.$$eval('#today-summary dl > *', (all) => all.map((item) => item.textContent));
+      const shown = (term) => (items.includes(term) ? items[items.indexOf(term) + 1] : undefined);
+      const money = (value) => value && `${value} zł`;
+      assert.equal(shown('Grupa'), answer.przepisy.grupa.nazwa);
+      assert.equal(shown('Na rękę miesięcznie'), money(answer.przepisy.netto));
+      assert.equal(shown('Na rękę w roku'), money(answer.przepisy.rok && answer.przepisy.rok.netto_roczne));
+    }
+  }
+});
+
+async function compareProjection(fields) {
+  await pageRun(fields, '#projection-button');
+  const run = native(['--projekcja', '--wykres', '-', ...allWords(fields)]);
+  const at = run.out.search(/<\?xml|<svg/);
+  const table = at >= 0 ? run.out.slice(0, at) : run.out;
+  assert.equal(await page.textContent('#today-report'), table + run.err, JSON.stringify(fields));
+  const same = await page.evaluate((svg) => {
+    const drawn = document.querySelector('#chart svg');
+    if (!svg || !drawn) return !svg && document.getElementById('chart').childElementCount === 0;
+    const serialise = (node) => new XMLSerializer().serializeToString(node);
+    const copy = drawn.cloneNode(true);
+    copy.removeAttribute('role');
+    copy.removeAttribute('aria-label');
+    return serialise(copy) === serialise(new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement);
+  }, at >= 0 ? run.out.slice(at) : null);
+  assert.ok(same, 'the chart is the one the tool drew, and none when it drew none');
+}
+
+test('the projection\'s table and chart are the tool\'s', async () => {
+  const examples = readmeExamples().filter((example) => example.kind === 'projection');
+  assert.ok(examples.length > 0, 'the README has a projection');
+  for (const { fields } of [...examples, { fields: { dochod_brutto: 'abc', lata_policja: '20' } },
+    { fields: { dochod_brutto: '1e30', lata_policja: '20' } }]) await compareProjection(fields);
+});
+
+test('the projection through 20 years of service', async () => {
+  await compareProjection({ dochod_brutto: '4000', lata_policja: '19' });
+  await compareProjection({ dochod_brutto: '4000', lata_policja: '10' });
+});
+
+test('the breakdown is the tool\'s', async () => {
+  const examples = readmeExamples().filter((example) => example.kind === 'breakdown');
+  assert.ok(examples.length > 0, 'the README has a breakdown');
+  for (const { fields } of [...examples, { fields: { dochod_brutto: '1e40', lata_policja: '20' } }]) {
+    await pageRun(fields, '#breakdown-button');
+    const run = native(['--szczegoly', ...allWords(fields)]);
+    assert.equal(await page.textContent('#today-report'), run.out + run.err, JSON.stringify(fields));
+  }
+});

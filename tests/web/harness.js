@@ -1,0 +1,169 @@
+// What the page's tests share: where the site and the native tool are, one
+// server and one browser per file, a fresh window, and the native tool's
+// answers to compare the page with.
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { launch, serve } from './browser.js';
+
+const root = fileURLToPath(new URL('../../', import.meta.url));
+export const kSite = process.env.WIEKOLA_SITE || `${root}build-web/site`;
+export const kCli = process.env.WIEKOLA_CLI || `${root}build/bin/wiekola-cli`;
+export const kDesktop = { viewport: { width: 1280, height: 800 }, locale: 'pl-PL' };
+
+// The fifteen entry fields and the six result boxes, in the window's order.
+export const kEntries = ['dochod_brutto', 'podwyzka_brutto', 'procenty_zdrowie', 'lata_policja', 'miesiace_policja',
+  'lata_at', 'miesiace_at', 'lata_lotnik', 'miesiace_lotnik', 'lata_szkodliwe', 'miesiace_szkodliwe', 'lata_cywil',
+  'miesiace_cywil', 'lata_szkola', 'miesiace_szkola'];
+export const kResults = ['podstawa', 'wysluga', 'wiekola_brutto', 'kasa_chorych', 'podatek_dochodowy', 'wiekola_netto'];
+
+// The page's languages and the regional settings the native tool is given for each.
+export const kLocaleOf = { 'pl-PL': 'pl_PL.UTF-8', C: 'C' };
+
+// One browser and one server (of `site`) for a test file: `const env = await start()`, then `env.stop()`.
+export async function start(site = kSite) {
+  const server = await serve(site);
+  const browser = await launch().catch((error) => {
+    server.stop();
+    throw error;
+  });
+  return {
+    server,
+    browser,
+    origin: new URL(server.url).origin,
+    async stop() {
+      await browser.close();
+      server.stop();
+    },
+  };
+}
+
+// A page whose window is built, its numbers written as in `language`.
+// Errors thrown by the page's scripts are collected in `page.errors`.
+export async function openPage(context, url, language = 'pl-PL') {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(url);
+  await ready(page, language);
+  return page;
+}
+
+export async function ready(page, language = 'pl-PL') {
+  await page.waitForSelector('html[data-ready="true"]');
+  if (language !== null) await page.selectOption('#language', language);
+}
+
+// Types each NAME=TEXT of `fields` into the window (the others keep "0").
+export async function fill(page, fields) {
+  for (const [name, text] of Object.entries(fields)) await page.fill(`#vcl-${name}`, text);
+}
+
+export function boxes(page) {
+  return page.evaluate((names) => Object.fromEntries(names.map((name) => [name,
+    document.getElementById(`vcl-${name}`).value])), kResults);
+}
+
+// The open error box: its caption and text, or null.
+export function errorBox(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('dialog.vcl-error-box');
+    if (!box) return null;
+    return { open: box.open, caption: box.querySelector('h2').textContent,
+      text: box.querySelector('p').textContent, buttons: box.querySelectorAll('button').length,
+      elements: box.querySelectorAll('*').length };
+  });
+}
+
+// --- the native tool ----------------------------------------------------------------
+
+export function native(args, { locale = 'pl_PL.UTF-8', input = undefined } = {}) {
+  const run = spawnSync(kCli, args, { input, env: { ...process.env, LC_ALL: locale }, maxBuffer: 1 << 26 });
+  if (run.error) throw run.error;
+  return { status: run.status, out: run.stdout.toString('utf8'), err: run.stderr.toString('utf8'), bytes: run.stdout };
+}
+
+export const words = (fields) => Object.entries(fields).map(([name, text]) => `${name}=${text}`);
+
+// Every field as the page passes it: the ones not given hold "0".
+export const allWords = (fields) => words(Object.fromEntries(kEntries.map((name) => [name, fields[name] ?? '0'])));
+
+// One click on a fresh window: the six boxes ("Label: value" lines, the
+// labels with their values) and the error message, or null.
+// `args` go ahead of the fields (e.g. separators given as options).
+export function nativeClick(fields, { locale = 'pl_PL.UTF-8', args = [] } = {}) {
+  const run = native([...args, ...words(fields)], { locale });
+  const lines = run.out.split('\n').filter((line) => line !== '');
+  const labels = [];
+  const values = {};
+  lines.forEach((line, i) => {
+    const match = /^([^:]*):(?: (.*))?$/.exec(line);
+    if (!match) throw new Error(`not a box line: ${line}`);
+    labels.push(match[1]);
+    values[kResults[i]] = match[2] ?? '';
+  });
+  const prefix = 'wiekola-cli: ';
+  const message = run.err === '' ? null : run.err.replace(/\n$/, '');
+  if (message !== null && !message.startsWith(prefix)) throw new Error(`unexpected standard error: ${run.err}`);
+  return { status: run.status, labels, values, error: message && message.slice(prefix.length) };
+}
+
+// --- the README's examples ------------------------------------------------------------
+
+// The README's `$ build/bin/wiekola-cli …` lines that the page answers: a
+// plain click (separator options dropped: the page's language gives them),
+// the breakdown, the projection and today's estimate.
+export function readmeExamples() {
+  const text = readFileSync(`${root}README.md`, 'utf8');
+  const examples = [];
+  for (const line of text.split('\n')) {
+    if (!line.startsWith('$ build/bin/wiekola-cli ')) continue;
+    const tokens = line.slice('$ build/bin/wiekola-cli '.length).trim().split(/\s+/);
+    const fields = {};
+    const options = {};
+    for (let i = 0; i < tokens.length; ++i) {
+      if (tokens[i].startsWith('--')) {
+        const takesValue = ['--decimal', '--thousands', '--wykres', '--przepisy', '--przyjety'].includes(tokens[i]);
+        options[tokens[i]] = takesValue ? tokens[++i] : true;
+      } else {
+        const at = tokens[i].indexOf('=');
+        fields[tokens[i].slice(0, at)] = tokens[i].slice(at + 1);
+      }
+    }
+    let kind = null;
+    if (options['--json'] || options['--batch']) kind = null;
+    else if (options['--szczegoly']) kind = 'breakdown';
+    else if (options['--projekcja']) kind = 'projection';
+    else if (options['--przepisy'] === '2026') kind = 'today';
+    else if (Object.keys(options).every((name) => name === '--decimal' || name === '--thousands')) kind = 'click';
+    if (kind) examples.push({ kind, fields, date: options['--przyjety'], line });
+  }
+  return examples;
+}
+
+// --- the form table ---------------------------------------------------------------------
+
+// The window's controls as the program declares them: name, kind (the member's
+// class), parent, design bounds, text and tab order (null: not a tab stop).
+export function formTable() {
+  const form = readFileSync(`${root}src/program1/program1_form.cpp`, 'utf8');
+  const header = readFileSync(`${root}src/program1/program1.h`, 'utf8');
+  const kinds = Object.fromEntries([...header.matchAll(/^\s*(T\w+)\* (\w+) = nullptr;/gm)].map((m) => [m[2], m[1]]));
+  const row = /\{&F::(\w+),\s*\{"(\w+)",\s*"(\w*)",\s*\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\},\s*"((?:[^"\\]|\\.)*)",\s*\w+,\s*\w+,\s*\w+,\s*(kNoTab|\d+),/g;
+  const controls = [...form.matchAll(row)].map((m) => ({
+    name: m[2], kind: kinds[m[1]], parent: m[3], left: +m[4], top: +m[5], width: +m[6], height: +m[7],
+    text: m[8].replace(/\\(.)/g, '$1'), tab: m[9] === 'kNoTab' ? null : +m[9],
+  }));
+  const caption = /const FormDef kForm1\{\s*"((?:[^"\\]|\\.)*)"/.exec(form)[1].replace(/\\(.)/g, '$1');
+  return { caption, controls };
+}
+
+const kFocusable = new Set(['TEdit', 'TMemo', 'TButton']);
+
+// The names Tab visits, depth first: each container's children by tab order.
+export function tabChain({ controls }) {
+  const visit = (parent) => controls.filter((c) => c.parent === parent && c.tab !== null)
+    .sort((a, b) => a.tab - b.tab)
+    .flatMap((c) => (kFocusable.has(c.kind) ? [c.name] : visit(c.name)));
+  return visit('');
+}

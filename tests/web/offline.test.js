@@ -1,0 +1,129 @@
+// The page keeps to itself: after the first visit it works without a network,
+// nothing it does asks anything of another origin, and it stores nothing
+// about what was typed.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { cpSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { scratch } from './browser.js';
+import { start, openPage, ready, fill, boxes, native, nativeClick, kDesktop, kSite } from './harness.js';
+
+// A copy of the site whose files were last changed a month ago, as on a
+// server between two builds: the browser may keep them a while unasked.
+const site = scratch();
+let env;
+before(async () => {
+  cpSync(kSite, site, { recursive: true });
+  const monthAgo = new Date(Date.now() - 30 * 86400e3);
+  const age = (folder) => {
+    for (const entry of readdirSync(folder, { withFileTypes: true })) {
+      if (entry.isDirectory()) age(join(folder, entry.name));
+      utimesSync(join(folder, entry.name), monthAgo, monthAgo);
+    }
+  };
+  age(site);
+  env = await start(site);
+});
+after(async () => {
+  await env.stop();
+  rmSync(site, { recursive: true, force: true });
+});
+
+const kOfficer = { dochod_brutto: '4000', lata_policja: '20' };
+
+test('after the first visit the page computes offline, from its own cache', async (t) => {
+  const context = await env.browser.newContext(kDesktop);
+  t.after(() => context.close());
+  const page = await openPage(context, env.server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await ready(page);
+  const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+  assert.ok(controlled, 'the service worker serves the page');
+  const cached = await page.evaluate(async () => {
+    const urls = [];
+    for (const name of await caches.keys()) urls.push(...(await (await caches.open(name)).keys()).map((r) => r.url));
+    return urls;
+  });
+  assert.ok(cached.length > 0);
+  const foreign = cached.filter((url) => !url.startsWith(`${env.origin}/`));
+  assert.deepEqual(foreign, [], 'only the page\'s own files are kept');
+
+  await context.setOffline(true);
+  await page.reload();
+  await ready(page);
+  await fill(page, kOfficer);
+  await page.click('#vcl-obliczenia');
+  assert.deepEqual(await boxes(page), nativeClick(kOfficer).values);
+  await page.click('#today-button');
+  await page.waitForSelector('#today-summary dl');
+  const file = Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;2005-03-01;4000;20\n');
+  await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv', buffer: file });
+  await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
+  const expected = native(['--batch', '--format', 'csv', '--przepisy', '2026'], { input: file });
+  assert.equal(expected.status, 0);
+  assert.equal(await page.getAttribute('#batch-status', 'data-status'), '0');
+  assert.ok(readFileSync(await download.path()).equals(expected.bytes), 'the file answered offline');
+  assert.deepEqual(page.errors, []);
+});
+
+test('no request leaves the page\'s origin; no cookie, nothing stored', async (t) => {
+  const context = await env.browser.newContext(kDesktop);
+  t.after(() => context.close());
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
+  const page = await openPage(context, env.server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await fill(page, kOfficer);
+  await page.click('#vcl-obliczenia');
+  await page.selectOption('#language', 'en-GB');
+  await page.click('#vcl-obliczenia');
+  for (const button of ['#today-button', '#projection-button', '#breakdown-button']) await page.click(button);
+  await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv',
+    buffer: Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;2005-03-01;4000;20\n') });
+  await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
+  await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
+  await page.reload();
+  await ready(page);
+
+  assert.ok(requests.some((url) => url.endsWith('/wiekola.wasm')), 'requests are seen');
+  const elsewhere = requests.filter((url) => !url.startsWith(`${env.origin}/`) && !/^(blob|data):/.test(url));
+  assert.deepEqual(elsewhere, []);
+  assert.deepEqual(await context.cookies(), []);
+  const stored = await page.evaluate(async () => ({
+    local: localStorage.length,
+    session: sessionStorage.length,
+    databases: (await indexedDB.databases()).map((database) => database.name),
+  }));
+  assert.deepEqual(stored, { local: 0, session: 0, databases: [] });
+  assert.equal(await page.inputValue('#vcl-dochod_brutto'), '0', 'a new visit starts from a new window');
+});
+
+test('a new build replaces the cached page at the next visit', async (t) => {
+  const context = await env.browser.newContext(kDesktop);
+  t.after(() => context.close());
+  const page = await openPage(context, env.server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await ready(page);
+  const [before] = await page.evaluate(() => caches.keys());
+
+  // the next build: another page and another cache name
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  const next = html.replace(/<title>[^<]*<\/title>/, '<title>Wiekola, następna wersja</title>');
+  writeFileSync(join(site, 'index.html'), next);
+  const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+  writeFileSync(join(site, 'sw.js'), worker.replace(`'${before}'`, `'${before}-next'`));
+  await page.reload();
+  await ready(page);
+  let names = [];
+  for (let i = 0; i < 40 && names.join() !== `${before}-next`; ++i) {
+    await page.waitForTimeout(250);
+    names = await page.evaluate(() => caches.keys());
+  }
+  assert.deepEqual(names, [`${before}-next`], 'the new cache replaces the old one');
+  await page.reload();
+  await ready(page);
+  assert.equal(await page.title(), 'Wiekola, następna wersja');
+});

@@ -1,0 +1,28 @@
+// Two screenshots of the page: a desktop (1280×800) and a phone (390×844),
+// with the example typed into the window and its button pressed.
+//   node screenshots.js SITE_FOLDER OUT_FOLDER
+import { launch, serve } from './browser.js';
+
+const [site, out] = process.argv.slice(2);
+const server = await serve(site);
+const browser = await launch();
+try {
+  for (const [name, viewport, mobile] of [['wiekola-web.png', { width: 1280, height: 800 }, false],
+    ['wiekola-web-phone.png', { width: 390, height: 844 }, true]]) {
+    const context = await browser.newContext({ viewport, isMobile: mobile, hasTouch: mobile, locale: 'pl-PL',
+      deviceScaleFactor: mobile ? 2 : 1 });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.fill('#vcl-dochod_brutto', '4000');
+    await page.fill('#vcl-lata_policja', '20');
+    await page.click('#vcl-obliczenia');
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: `${out}/${name}` });
+    console.log(`${out}/${name}`);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  server.stop();
+}
