@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace test {
@@ -20,9 +21,18 @@ HWND handleOf(const vcl::TControl& control)
 
 std::string windowText(HWND window)
 {
-    wchar_t text[1024] = {};
-    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return vcl::win32::toUtf8(text);
+}
+
+// The message box breaks a long run of letters with line ends of its own
+// (win32_application.cpp); the messages have none: the text without them.
+std::string messageText(HWND box)
+{
+    std::string text = windowText(GetDlgItem(box, 0xFFFF));  // the message's static text
+    std::erase(text, '\n');
+    return text;
 }
 
 RECT workAreaOf(HWND window)
@@ -89,7 +99,7 @@ ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button)
                 const HWND box = search.found;
                 seen.shown = true;
                 seen.caption = windowText(box);
-                seen.text = windowText(GetDlgItem(box, 0xFFFF));  // the message's static text
+                seen.text = messageText(box);
                 // The icon's control is 20 on Windows, 0x440 on Wine.
                 const HICON stop = LoadIconW(nullptr, IDI_HAND);
                 for (int id : {20, 0x440}) {
