@@ -31,13 +31,19 @@ after(async () => {
 
 const kOfficer = { dochod_brutto: '4000', lata_policja: '20' };
 
-test('after the first visit the page computes offline, from its own cache', async (t) => {
+// A page its service worker serves: opened, the worker ready, opened again.
+async function openControlled(t) {
   const context = await env.browser.newContext(kDesktop);
   t.after(() => context.close());
   const page = await openPage(context, env.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await ready(page);
+  return { context, page };
+}
+
+test('after the first visit the page computes offline, from its own cache', async (t) => {
+  const { context, page } = await openControlled(t);
   const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
   assert.ok(controlled, 'the service worker serves the page');
   const cached = await page.evaluate(async () => {
@@ -101,12 +107,7 @@ test('no request leaves the page\'s origin; no cookie, nothing stored', async (t
 });
 
 test('a new build replaces the cached page at the next visit', async (t) => {
-  const context = await env.browser.newContext(kDesktop);
-  t.after(() => context.close());
-  const page = await openPage(context, env.server.url);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.reload();
-  await ready(page);
+  const { page } = await openControlled(t);
   const [before] = await page.evaluate(() => caches.keys());
 
   // the next build: another page and another cache name
