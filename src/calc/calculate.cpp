@@ -23,23 +23,26 @@ private:
     const Separators& separators_;
 };
 
+template <class Rules>
 struct Period {
     EntryField years;
     EntryField months;
-    void (PensionRules::*step)(float, float);
+    void (Rules::*step)(float, float);
 };
 
 // In the order they are read.
-constexpr Period kPeriods[] = {
-    {EntryField::lata_policja, EntryField::miesiace_policja, &PensionRules::police},
-    {EntryField::lata_at, EntryField::miesiace_at, &PensionRules::diver},
-    {EntryField::lata_lotnik, EntryField::miesiace_lotnik, &PensionRules::crew},
-    {EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe, &PensionRules::harmful},
-    {EntryField::lata_cywil, EntryField::miesiace_cywil, &PensionRules::civilian},
-    {EntryField::lata_szkola, EntryField::miesiace_szkola, &PensionRules::school},
+template <class Rules>
+constexpr Period<Rules> kPeriods[] = {
+    {EntryField::lata_policja, EntryField::miesiace_policja, &Rules::police},
+    {EntryField::lata_at, EntryField::miesiace_at, &Rules::diver},
+    {EntryField::lata_lotnik, EntryField::miesiace_lotnik, &Rules::crew},
+    {EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe, &Rules::harmful},
+    {EntryField::lata_cywil, EntryField::miesiace_cywil, &Rules::civilian},
+    {EntryField::lata_szkola, EntryField::miesiace_szkola, &Rules::school},
 };
 
-ClickResult run(const Command& c, PensionRules& rules)
+template <class Rules>
+ClickResult run(const Command& c, Rules& rules)
 {
     using F = EntryField;
     using B = ResultBox;
@@ -55,7 +58,7 @@ ClickResult run(const Command& c, PensionRules& rules)
     c.write(B::podstawa, rules.base(g, r));
 
     // Each period: its years, then its months, then its step of the rules.
-    for (const auto& period : kPeriods) {
+    for (const auto& period : kPeriods<Rules>) {
         const float years = c.read(period.years);
         (rules.*period.step)(years, c.read(period.months));
     }
@@ -71,11 +74,10 @@ ClickResult run(const Command& c, PensionRules& rules)
     return ClickResult::Calculated;
 }
 
-}  // namespace
-
-ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
+template <class Rules>
+ClickResult click(CalcWindow& window, const Separators& separators, PensionSteps* steps)
 {
-    PensionRules rules;
+    Rules rules;
     const Command command(window, separators);
     ClickResult result{};
     try {
@@ -88,6 +90,18 @@ ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, Pe
     if (steps)
         *steps = rules.steps();
     return result;
+}
+
+}  // namespace
+
+ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
+{
+    return click<PensionRules>(window, separators, steps);
+}
+
+ClickResult portableClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
+{
+    return click<PortablePensionRules>(window, separators, steps);
 }
 
 }  // namespace calc

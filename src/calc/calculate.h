@@ -49,4 +49,8 @@ enum class ClickResult {
 // intermediate computed (up to the error, if any).
 ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, PensionSteps* steps = nullptr);
 
+// The same click with the rules in the portable software arithmetic, whatever
+// the machine: the click computed by the machine's own unit is held to it.
+ClickResult portableClick(CalcWindow& window, const Separators& separators, PensionSteps* steps = nullptr);
+
 }  // namespace calc

@@ -3,8 +3,9 @@
 // 64-bit significand and a 15-bit exponent range, rounding to nearest with ties
 // to even after every operation. It reproduces, in portable integer code, what
 // an x87 unit computes with 64-bit precision, so results do not depend on the
-// machine's own long double. Quantities are kept as float and widened here for
-// each step; storing back to float checks the single range.
+// machine's own long double (where the machine is an x87 unit the rules run on
+// it instead, with the same results: x87.h). Quantities are kept as float and
+// widened here for each step; storing back to float checks the single range.
 //
 // Overflow of the working range and of the single range raise EOverflow (the
 // overflow trap is on); underflow is gradual and silent. There are no

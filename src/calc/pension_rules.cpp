@@ -6,20 +6,39 @@ namespace calc {
 namespace {
 
 // A stored single or double as the x87 loads it: exactly, widened to 80 bits.
-Extended widened(float v)
+template <class A>
+A widened(float v)
 {
-    return Extended::fromFloat(v);
+    return A::fromFloat(v);
 }
-Extended widened(double v)
+template <class A>
+A widened(double v)
 {
-    return Extended::fromDouble(v);
+    return A::fromDouble(v);
 }
 
 // (12 * years) + months, stored.
+template <class A>
 float months(float years, float monthsPart)
 {
-    return ((Extended(12) * widened(years)) + widened(monthsPart)).toFloat();
+    return ((A(12) * widened<A>(years)) + widened<A>(monthsPart)).toFloat();
 }
+
+// The extended value nearest to 1/12, in each arithmetic.
+template <class A>
+A twelfth();
+template <>
+Extended twelfth<Extended>()
+{
+    return oneTwelfth();
+}
+#ifdef WIEKOLA_X87
+template <>
+X87 twelfth<X87>()
+{
+    return X87(1) / X87(12);
+}
+#endif
 
 }  // namespace
 
@@ -29,85 +48,111 @@ const Extended& oneTwelfth()
     return t;
 }
 
-float PensionRules::base(float g, float r)
+template <class A>
+float BasicPensionRules<A>::base(float g, float r)
 {
-    steps_.base = (((widened(g) + widened(r)) * Extended(13)) * oneTwelfth()).toFloat();
+    const ArithmeticScope<A> scope;
+    steps_.base = (((widened<A>(g) + widened<A>(r)) * A(13)) * twelfth<A>()).toFloat();
     return steps_.base;
 }
 
-void PensionRules::police(float yP, float mP)
+template <class A>
+void BasicPensionRules<A>::police(float yP, float mP)
 {
-    const Extended& t = oneTwelfth();
-    steps_.policeMonths = (((Extended(12) * widened(yP)) + widened(mP)) - Extended(12 * kQualifyingYears)).toFloat();
+    const ArithmeticScope<A> scope;
+    const A t = twelfth<A>();
+    steps_.policeMonths = (((A(12) * widened<A>(yP)) + widened<A>(mP)) - A(12 * kQualifyingYears)).toFloat();
     steps_.policePercent =
-        (((t * widened(steps_.policeMonths)) * widened(kPerFurtherYear)) + Extended(kBasePercent)).toFloat();
+        (((t * widened<A>(steps_.policeMonths)) * widened<A>(kPerFurtherYear)) + A(kBasePercent)).toFloat();
 }
 
-void PensionRules::diver(float yA, float mA)
+template <class A>
+void BasicPensionRules<A>::diver(float yA, float mA)
 {
-    steps_.diverMonths = months(yA, mA);
-    steps_.diverPercent = ((oneTwelfth() * widened(steps_.diverMonths)) * Extended(kDiverPerYear)).toFloat();
+    const ArithmeticScope<A> scope;
+    steps_.diverMonths = months<A>(yA, mA);
+    steps_.diverPercent = ((twelfth<A>() * widened<A>(steps_.diverMonths)) * A(kDiverPerYear)).toFloat();
 }
 
-void PensionRules::crew(float yL, float mL)
+template <class A>
+void BasicPensionRules<A>::crew(float yL, float mL)
 {
-    steps_.crewMonths = months(yL, mL);
-    steps_.crewPercent = ((oneTwelfth() * widened(steps_.crewMonths)) * Extended(kCrewPerYear)).toFloat();
+    const ArithmeticScope<A> scope;
+    steps_.crewMonths = months<A>(yL, mL);
+    steps_.crewPercent = ((twelfth<A>() * widened<A>(steps_.crewMonths)) * A(kCrewPerYear)).toFloat();
 }
 
-void PensionRules::harmful(float yS, float mS)
+template <class A>
+void BasicPensionRules<A>::harmful(float yS, float mS)
 {
-    steps_.harmfulMonths = months(yS, mS);
-    steps_.harmfulPercent = ((oneTwelfth() * widened(steps_.harmfulMonths)) * widened(kHarmfulPerYear)).toFloat();
+    const ArithmeticScope<A> scope;
+    steps_.harmfulMonths = months<A>(yS, mS);
+    steps_.harmfulPercent = ((twelfth<A>() * widened<A>(steps_.harmfulMonths)) * widened<A>(kHarmfulPerYear)).toFloat();
     steps_.servicePercent =
-        (((widened(steps_.policePercent) + widened(steps_.diverPercent)) + widened(steps_.crewPercent))
-         + widened(steps_.harmfulPercent))
+        (((widened<A>(steps_.policePercent) + widened<A>(steps_.diverPercent)) + widened<A>(steps_.crewPercent))
+         + widened<A>(steps_.harmfulPercent))
             .toFloat();
 }
 
-void PensionRules::civilian(float yC, float mC)
+template <class A>
+void BasicPensionRules<A>::civilian(float yC, float mC)
 {
-    const Extended& t = oneTwelfth();
-    steps_.civilianMonths = months(yC, mC);
+    const ArithmeticScope<A> scope;
+    const A t = twelfth<A>();
+    steps_.civilianMonths = months<A>(yC, mC);
     steps_.civilianHigherRate = steps_.civilianMonths > static_cast<float>(kCivilianHigherMonths);
     if (steps_.civilianHigherRate)
         steps_.civilianPercent =
-            ((((widened(steps_.civilianMonths) - Extended(kCivilianHigherMonths)) * t) * widened(kCivilianLowerPerYear))
-             + widened(kCivilianHigherTotal))
+            ((((widened<A>(steps_.civilianMonths) - A(kCivilianHigherMonths)) * t) * widened<A>(kCivilianLowerPerYear))
+             + widened<A>(kCivilianHigherTotal))
                 .toFloat();
     else
-        steps_.civilianPercent = ((t * widened(steps_.civilianMonths)) * widened(kCivilianHigherPerYear)).toFloat();
+        steps_.civilianPercent =
+            ((t * widened<A>(steps_.civilianMonths)) * widened<A>(kCivilianHigherPerYear)).toFloat();
 }
 
-void PensionRules::school(float yK, float mK)
+template <class A>
+void BasicPensionRules<A>::school(float yK, float mK)
 {
-    steps_.schoolMonths = months(yK, mK);
-    steps_.schoolPercent = ((oneTwelfth() * widened(steps_.schoolMonths)) * widened(kSchoolPerYear)).toFloat();
-    steps_.percentSum =
-        ((widened(steps_.servicePercent) + widened(steps_.civilianPercent)) + widened(steps_.schoolPercent)).toFloat();
+    const ArithmeticScope<A> scope;
+    steps_.schoolMonths = months<A>(yK, mK);
+    steps_.schoolPercent = ((twelfth<A>() * widened<A>(steps_.schoolMonths)) * widened<A>(kSchoolPerYear)).toFloat();
+    steps_.percentSum = ((widened<A>(steps_.servicePercent) + widened<A>(steps_.civilianPercent))
+                         + widened<A>(steps_.schoolPercent))
+                            .toFloat();
     steps_.percentCapped75 = steps_.percentSum > kPercentCap ? kPercentCap : steps_.percentSum;
 }
 
-void PensionRules::health(float h)
+template <class A>
+void BasicPensionRules<A>::health(float h)
 {
-    steps_.percentWithHealth = (widened(steps_.percentCapped75) + widened(h)).toFloat();
+    const ArithmeticScope<A> scope;
+    steps_.percentWithHealth = (widened<A>(steps_.percentCapped75) + widened<A>(h)).toFloat();
     steps_.percent = steps_.percentWithHealth > kPercentCapWithHealth ? kPercentCapWithHealth
                                                                       : steps_.percentWithHealth;
 }
 
-void PensionRules::amounts()
+template <class A>
+void BasicPensionRules<A>::amounts()
 {
+    const ArithmeticScope<A> scope;
     PensionSteps& s = steps_;
-    s.gross = ((widened(s.base) * widened(s.percent)) * widened(0.01)).toFloat();
-    s.health = (widened(s.gross) * widened(kHealthRate)).toFloat();
-    s.subtracted = (widened(s.gross) * widened(kSubtractedRate)).toFloat();
-    s.taxUnrounded =
-        (((widened(s.gross) * widened(kTaxRate)) - widened(kTaxReduction)) - widened(s.subtracted)).toFloat();
+    s.gross = ((widened<A>(s.base) * widened<A>(s.percent)) * widened<A>(0.01)).toFloat();
+    s.health = (widened<A>(s.gross) * widened<A>(kHealthRate)).toFloat();
+    s.subtracted = (widened<A>(s.gross) * widened<A>(kSubtractedRate)).toFloat();
+    s.taxUnrounded = (((widened<A>(s.gross) * widened<A>(kTaxRate)) - widened<A>(kTaxReduction))
+                      - widened<A>(s.subtracted))
+                         .toFloat();
     s.taxRounded = RoundTo(s.taxUnrounded, 0).toFloat();
     // Income tax is never negative: a figure below zero owes nothing (and
     // must not raise the net pension).
     s.tax = s.taxRounded < 0.0f ? 0.0f : s.taxRounded;
-    s.net = ((widened(s.gross) - widened(s.health)) - widened(s.tax)).toFloat();
+    s.net = ((widened<A>(s.gross) - widened<A>(s.health)) - widened<A>(s.tax)).toFloat();
 }
+
+template class BasicPensionRules<Extended>;
+#ifdef WIEKOLA_X87
+template class BasicPensionRules<X87>;
+#endif
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 // with its reads; the intermediates stay readable for a breakdown.
 
 #include "extended.h"
+#include "working.h"
 
 namespace calc {
 
@@ -53,7 +54,10 @@ struct PensionSteps {
     float net = 0;  // N
 };
 
-class PensionRules {
+// The steps in any arithmetic with Extended's interface; each step sets what
+// its arithmetic needs around it.
+template <class Arithmetic>
+class BasicPensionRules {
 public:
     float base(float g, float r);       // step 1
     void police(float yP, float mP);    // steps 2-3
@@ -70,6 +74,16 @@ public:
 private:
     PensionSteps steps_;
 };
+
+// The rules as the program computes them, in the fastest exact arithmetic here.
+using PensionRules = BasicPensionRules<Working>;
+// The same rules in the portable software arithmetic, whatever the machine.
+using PortablePensionRules = BasicPensionRules<Extended>;
+
+extern template class BasicPensionRules<Extended>;
+#ifdef WIEKOLA_X87
+extern template class BasicPensionRules<X87>;
+#endif
 
 // The extended value nearest to 1/12.
 const Extended& oneTwelfth();
