@@ -19,8 +19,9 @@ inline constexpr std::string_view kUnderServicePercent = "NIE MASZ 15-STU LAT SÅ
 class CalcWindow {
 public:
     virtual ~CalcWindow() = default;
-    // The whole current text of an entry field (UTF-8).
-    virtual std::string entryText(EntryField field) const = 0;
+    // The whole current text of an entry field (UTF-8), valid until the next
+    // call on this window: the click reads each text once, copying none.
+    virtual std::string_view entryText(EntryField field) const = 0;
     // Replaces the whole text of a result box (UTF-8).
     virtual void setResultText(ResultBox box, std::string_view text) = 0;
 };
@@ -29,7 +30,7 @@ public:
 class WindowTexts : public CalcWindow {
 public:
     WindowTexts() { entries.fill("0"); }
-    std::string entryText(EntryField field) const override { return entries[static_cast<size_t>(field)]; }
+    std::string_view entryText(EntryField field) const override { return entries[static_cast<size_t>(field)]; }
     void setResultText(ResultBox box, std::string_view text) override { results[static_cast<size_t>(box)] = text; }
 
     std::string& entry(EntryField field) { return entries[static_cast<size_t>(field)]; }

@@ -35,7 +35,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkWindowFields()
 {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& info : calc::kEntryFields)
-        fields[std::string(info.name)] = Form1->entryText(info.field);
+        fields[std::string(info.name)] = std::string(Form1->entryText(info.field));
     return page::handedToPage(formats::jsonLine(fields));
 }
 

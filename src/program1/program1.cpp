@@ -40,9 +40,10 @@ void TForm1::obliczeniaClick(TObject* /*Sender*/)
     lastClick_ = calc::obliczeniaClick(*this, separators_);
 }
 
-std::string TForm1::entryText(calc::EntryField field) const
+std::string_view TForm1::entryText(calc::EntryField field) const
 {
-    return FindComponent<TEdit>(calc::info(field).name)->Text();
+    entryRead_ = FindComponent<TEdit>(calc::info(field).name)->Text();
+    return entryRead_;
 }
 
 void TForm1::setResultText(calc::ResultBox box, std::string_view text)

@@ -94,7 +94,7 @@ public:
     void obliczeniaClick(TObject* Sender);
 
     // What the calculation reads and writes, by control name.
-    std::string entryText(calc::EntryField field) const override;
+    std::string_view entryText(calc::EntryField field) const override;
     void setResultText(calc::ResultBox box, std::string_view text) override;
     std::string resultText(calc::ResultBox box) const;
 
@@ -108,6 +108,7 @@ private:
     calc::Separators separators_;  // the number format the click reads and writes
     std::optional<calc::ClickResult> lastClick_;
     std::array<bool, calc::kResultBoxCount> written_{};
+    mutable std::string entryRead_;  // the entry text last read
 };
 
 // The text of the error box for an error escaping an event: a calculation's

@@ -18,7 +18,7 @@ namespace {
 // Logs every read and write, e.g. "r:lata_policja", "w:podstawa=...".
 class RecordingWindow : public WindowTexts {
 public:
-    std::string entryText(EntryField field) const override
+    std::string_view entryText(EntryField field) const override
     {
         log.push_back("r:" + std::string(info(field).name));
         return WindowTexts::entryText(field);

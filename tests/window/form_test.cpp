@@ -47,7 +47,7 @@ void FormTest::freshWindowShowsZerosAndEmptyBoxes()
     QVERIFY(window(*form)->windowTitle().startsWith(QStringLiteral("Wiekola")));
     QCOMPARE(window(*form)->size(), QSize(686, 561));
     for (const auto& field : calc::kEntryFields)
-        QCOMPARE(form->entryText(field.field), std::string("0"));
+        QCOMPARE(std::string(form->entryText(field.field)), std::string("0"));
     for (const auto& box : calc::kResultBoxes) {
         auto* box_ = form->FindComponent<TMemo>(box.name);
         QVERIFY(box_);
