@@ -22,6 +22,19 @@ inline void reset(std::string& text, char value)
 
 }  // namespace
 
+std::optional<std::string> clickWindow(calc::CalcWindow& window, const calc::Separators& separators,
+                                       calc::PensionSteps* steps, bool* calculated)
+{
+    try {
+        const bool all = calc::obliczeniaClick(window, separators, steps) == calc::ClickResult::Calculated;
+        if (calculated)
+            *calculated = all;
+    } catch (const calc::Exception& e) {
+        return calc::errorDisplayText(e.Message());
+    }
+    return std::nullopt;
+}
+
 ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators& separators)
 {
     ClickOutcome outcome;
@@ -40,12 +53,7 @@ void clickFreshWindow(Assignments&& entries, const calc::Separators& separators,
     outcome.steps = calc::PensionSteps();
     for (auto& [field, text] : entries)
         outcome.window.entry(field) = std::move(text);
-    try {
-        outcome.calculated = calc::obliczeniaClick(outcome.window, separators, &outcome.steps)
-            == calc::ClickResult::Calculated;
-    } catch (const calc::Exception& e) {
-        outcome.error = calc::errorDisplayText(e.Message());
-    }
+    outcome.error = clickWindow(outcome.window, separators, &outcome.steps, &outcome.calculated);
 }
 
 Report windowReport(const calc::WindowTexts& window)

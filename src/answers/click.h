@@ -20,6 +20,10 @@ struct ClickOutcome {
 
 using Assignments = std::vector<std::pair<calc::EntryField, std::string>>;
 
+// One click on `window`: the error as the error display shows it, if any.
+std::optional<std::string> clickWindow(calc::CalcWindow& window, const calc::Separators& separators,
+                                       calc::PensionSteps* steps = nullptr, bool* calculated = nullptr);
+
 ClickOutcome clickFreshWindow(const Assignments& entries, const calc::Separators& separators);
 // The same click into `outcome`, first made as a fresh one: a batch reuses one
 // outcome and so the room of its texts. The entry texts are moved into it.

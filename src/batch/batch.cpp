@@ -108,25 +108,27 @@ std::optional<std::string> readJsonEntries(std::string_view line, answers::Assig
 }
 
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
-                      answers::ClickBuffers& room)
+                      JsonLineRoom& room)
 {
-    answers::Assignments& entries = room.entries;
-    answers::ClickOutcome& outcome = room.outcome;
-    entries.clear();
-    std::optional<std::string> problem;
-    bool parsed = formats::readFlatEntries(line, entries);
-    if (!parsed) {
-        problem = readJsonEntries(line, entries);
-        parsed = !problem;
-    }
-    if (parsed) {
-        answers::clickFreshWindow(std::move(entries), separators, outcome);
+    // The entries as views of the line, or of the general reader's texts.
+    if (!room.plainResults)
+        room.plainResults = formats::JsonLineWindow::resultsArePlain(separators);
+    formats::JsonLineWindow window(out, *room.plainResults);
+    std::optional<std::string> error;
+    room.views.clear();
+    if (formats::readFlatEntries(line, room.views)) {
+        for (const auto& [field, text] : room.views)
+            window.enter(field, text);
+    } else if (const auto problem = readJsonEntries(line, room.entries)) {
+        error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
     } else {
-        outcome = answers::ClickOutcome();
-        outcome.error = "wiersz " + std::to_string(lineNumber) + ": " + *problem;
+        for (const auto& [field, text] : room.entries)
+            window.enter(field, text);
     }
-    formats::appendResultJsonLine(out, outcome);
-    return outcome.error.has_value();
+    if (!error)
+        error = answers::clickWindow(window, separators);
+    window.finish(error);
+    return error.has_value();
 }
 
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators, unsigned jobs)
@@ -163,7 +165,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         return true;
     };
     const auto answer = [&](Chunk<Line>& chunk) {
-        answers::ClickBuffers room;
+        JsonLineRoom room;
         const std::string_view input = chunk.input;
         for (const Line& record : chunk.records)
             chunk.failed = appendJsonAnswer(chunk.output, input.substr(record.offset, record.size), record.number,

@@ -5,6 +5,7 @@
 
 #include "answers/click.h"
 #include "calc/separators.h"
+#include "formats/flat_json.h"
 
 #include <iosfwd>
 #include <optional>
@@ -17,10 +18,17 @@ namespace batch {
 // unusable (the short road of flat_json.h gives the same entries).
 std::optional<std::string> readJsonEntries(std::string_view line, answers::Assignments& entries);
 
+// What a batch reuses from one line to the next.
+struct JsonLineRoom {
+    formats::EntryViews views;         // the short road's entries
+    answers::Assignments entries;      // the general reader's
+    std::optional<bool> plainResults;  // JsonLineWindow::resultsArePlain, found once
+};
+
 // Appends the output line (with its '\n') for one input line to `out` and
 // returns true when its "blad" is not null.
 bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, const calc::Separators& separators,
-                      answers::ClickBuffers& room);
+                      JsonLineRoom& room);
 
 // Returns true when every line was read and calculated without an error.
 // Lines are answered on `jobs` threads and written in input order.

@@ -1,13 +1,42 @@
 #include "fields.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 namespace calc {
+namespace {
+
+// The names are told apart by their length and their first and last letters:
+// one look in a table, then one comparison.
+constexpr size_t kSlots = 64;
+
+constexpr size_t slot(std::string_view name)
+{
+    return (name.size() * 3 + static_cast<uint8_t>(name.front()) * 3 + static_cast<uint8_t>(name.back())) % kSlots;
+}
+
+constexpr std::array<int8_t, kSlots> kFieldBySlot = [] {
+    std::array<int8_t, kSlots> table{};
+    table.fill(-1);
+    for (size_t i = 0; i < kEntryFields.size(); ++i) {
+        const size_t s = slot(kEntryFields[i].name);
+        if (table[s] >= 0)
+            throw std::logic_error("two entry field names share a slot");  // stops the build
+        table[s] = static_cast<int8_t>(i);
+    }
+    return table;
+}();
+
+}  // namespace
 
 std::optional<EntryField> entryFieldByName(std::string_view name)
 {
-    for (const auto& f : kEntryFields)
-        if (f.name == name)
-            return f.field;
-    return std::nullopt;
+    if (name.empty())
+        return std::nullopt;
+    const int i = kFieldBySlot[slot(name)];
+    if (i < 0 || kEntryFields[static_cast<size_t>(i)].name != name)
+        return std::nullopt;
+    return kEntryFields[static_cast<size_t>(i)].field;
 }
 
 }  // namespace calc

@@ -1,7 +1,9 @@
 #include "formats/flat_json.h"
 
-#include <algorithm>
+#include <array>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 
 namespace formats {
 namespace {
@@ -11,20 +13,31 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// What each byte is inside a quoted text of the short road.
+enum class InText : uint8_t { plain, end, other };
+
+constexpr std::array<InText, 256> kInText = [] {
+    std::array<InText, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = c == '"' ? InText::end : c < 0x20 || c >= 0x7F || c == '\\' ? InText::other : InText::plain;
+    return table;
+}();
+
+// One pass over the line, a character at a time, no copies.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
     void skipBlanks()
     {
-        while (pos_ < text_.size() && isBlank(text_[pos_]))
-            ++pos_;
+        while (at_ != end_ && isBlank(*at_))
+            ++at_;
     }
     bool take(char c)
     {
         skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == c) {
-            ++pos_;
+        if (at_ != end_ && *at_ == c) {
+            ++at_;
             return true;
         }
         return false;
@@ -32,32 +45,51 @@ public:
     bool atEnd()
     {
         skipBlanks();
-        return pos_ == text_.size();
+        return at_ == end_;
+    }
+    // A quoted text up to the next quote, as it stands: a field's name is
+    // matched whole, so a text with an escape or a control character in it
+    // is no name anyway.
+    bool quoted(std::string_view& out)
+    {
+        if (!take('"'))
+            return false;
+        const void* const quote = std::memchr(at_, '"', static_cast<size_t>(end_ - at_));
+        if (quote == nullptr)
+            return false;
+        const char* const start = at_;
+        at_ = static_cast<const char*>(quote);
+        out = std::string_view(start, static_cast<size_t>(at_ - start));
+        ++at_;
+        return true;
     }
     // A quoted text of printable ASCII without a backslash.
     bool plainText(std::string_view& out)
     {
         if (!take('"'))
             return false;
-        const size_t end = text_.find('"', pos_);
-        if (end == std::string_view::npos)
-            return false;
-        out = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        return std::all_of(out.begin(), out.end(), [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 0x20 && u < 0x7F && c != '\\';
-        });
+        const char* const start = at_;
+        for (; at_ != end_; ++at_) {
+            const InText kind = kInText[static_cast<unsigned char>(*at_)];
+            if (kind == InText::plain)
+                continue;
+            if (kind == InText::other)
+                return false;
+            out = std::string_view(start, static_cast<size_t>(at_ - start));
+            ++at_;
+            return true;
+        }
+        return false;
     }
 
 private:
-    std::string_view text_;
-    size_t pos_ = 0;
+    const char* at_;
+    const char* end_;
 };
 
 }  // namespace
 
-bool readFlatEntries(std::string_view line, answers::Assignments& entries)
+bool readFlatEntries(std::string_view line, EntryViews& entries)
 {
     const size_t before = entries.size();
     const auto giveUp = [&] {
@@ -72,13 +104,13 @@ bool readFlatEntries(std::string_view line, answers::Assignments& entries)
         do {
             std::string_view name;
             std::string_view value;
-            if (!cursor.plainText(name) || !cursor.take(':') || !cursor.plainText(value))
+            if (!cursor.quoted(name) || !cursor.take(':') || !cursor.plainText(value))
                 return giveUp();
             const auto field = calc::entryFieldByName(name);
             if (!field || seen.test(static_cast<size_t>(*field)))
                 return giveUp();
             seen.set(static_cast<size_t>(*field));
-            entries.emplace_back(*field, std::string(value));
+            entries.emplace_back(*field, value);
         } while (cursor.take(','));
         if (!cursor.take('}'))
             return giveUp();

@@ -3,7 +3,9 @@
 #include "text/utf8.h"
 
 #include <array>
+#include <cstring>
 #include <ostream>
+#include <stdexcept>
 #include <string_view>
 
 namespace formats {
@@ -24,33 +26,46 @@ std::string jsonLine(const nlohmann::ordered_json& value)
 
 namespace {
 
-// A JSON string as jsonLine writes it.
-void appendJsonString(std::string& out, const std::string& text)
+// A text that JSON takes as it is: UTF-8 without a quote, a backslash or a
+// control character.
+bool jsonPlain(std::string_view text)
 {
-    // Most texts need no escape and are copied whole.
-    bool plain = true;
-    for (size_t i = 0; plain && i < text.size();) {
+    for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
-            plain = lead >= 0x20 && lead != '"' && lead != '\\';
+            if (lead < 0x20 || lead == '"' || lead == '\\')
+                return false;
             ++i;
             continue;
         }
         const size_t length = text::utf8Length(text, i);
-        plain = length > 0;
+        if (length == 0)
+            return false;
         i += length;
     }
-    if (plain) {
-        const size_t at = out.size();
-        out.resize(at + text.size() + 2);
-        char* const place = out.data() + at;
-        place[0] = '"';
-        text.copy(place + 1, text.size());
-        place[text.size() + 1] = '"';
+    return true;
+}
+
+void appendQuoted(std::string& out, std::string_view text)
+{
+    const size_t at = out.size();
+    out.resize(at + text.size() + 2);
+    char* const place = out.data() + at;
+    place[0] = '"';
+    text.copy(place + 1, text.size());
+    place[text.size() + 1] = '"';
+}
+
+// A JSON string as jsonLine writes it.
+void appendJsonString(std::string& out, std::string_view text)
+{
+    // Most texts need no escape and are copied whole.
+    if (jsonPlain(text)) {
+        appendQuoted(out, text);
         return;
     }
     if (!text::isUtf8(text)) {
-        out += jsonLine(nlohmann::ordered_json(text));
+        out += jsonLine(nlohmann::ordered_json(std::string(text)));
         return;
     }
     static constexpr char kHex[] = "0123456789abcdef";
@@ -91,27 +106,120 @@ void appendJsonString(std::string& out, const std::string& text)
     out += '"';
 }
 
+using BoxTexts = std::array<std::string, calc::kResultBoxCount>;
+
+// The object's opening and each name with its punctuation, made once; with
+// a text's opening quote; with an empty text.
+BoxTexts boxKeysWith(std::string_view after)
+{
+    BoxTexts made;
+    for (size_t i = 0; i < made.size(); ++i)
+        made[i] = (i == 0 ? "{\"" : ",\"") + std::string(calc::kResultBoxes[i].name) + "\":" + std::string(after);
+    return made;
+}
+const BoxTexts kBoxKeys = boxKeysWith("");
+const BoxTexts kBoxOpenings = boxKeysWith("\"");
+const BoxTexts kEmptyBoxes = boxKeysWith("\"\"");
+
+// A fresh window's entries: "0" in each.
+constexpr std::array<std::string_view, calc::kEntryFieldCount> kUntouchedEntries = [] {
+    std::array<std::string_view, calc::kEntryFieldCount> entries{};
+    entries.fill("0");
+    return entries;
+}();
+
+// "blad" and the line's end.
+void appendErrorAndEnd(std::string& line, const std::optional<std::string>& error)
+{
+    line += R"(,"blad":)";
+    if (error)
+        appendJsonString(line, *error);
+    else
+        line += "null";
+    line += "}\n";
+}
+
 }  // namespace
 
 void appendResultJsonLine(std::string& line, const answers::ClickOutcome& outcome)
 {
-    // The object's opening and each name with its punctuation, made once.
-    static const std::array<std::string, calc::kResultBoxCount> keys = [] {
-        std::array<std::string, calc::kResultBoxCount> made;
-        for (size_t i = 0; i < made.size(); ++i)
-            made[i] = (i == 0 ? "{\"" : ",\"") + std::string(calc::kResultBoxes[i].name) + "\":";
-        return made;
-    }();
     for (const auto& box : calc::kResultBoxes) {
-        line += keys[static_cast<size_t>(box.box)];
+        line += kBoxKeys[static_cast<size_t>(box.box)];
         appendJsonString(line, outcome.window.result(box.box));
     }
-    line += R"(,"blad":)";
-    if (outcome.error)
-        appendJsonString(line, *outcome.error);
+    appendErrorAndEnd(line, outcome.error);
+}
+
+// The click writes numbers in the separators given and its two fixed Polish
+// texts: only a separator can need an escape.
+bool JsonLineWindow::resultsArePlain(const calc::Separators& separators)
+{
+    return jsonPlain(separators.decimal()) && jsonPlain(separators.thousands());
+}
+
+JsonLineWindow::JsonLineWindow(std::string& line, bool plainResults)
+    : line_(line), entries_(kUntouchedEntries), plainResults_(plainResults)
+{}
+
+// Into the room, or (a text escaped at length) onto the line after what the
+// room holds.
+inline void JsonLineWindow::put(std::string_view text)
+{
+    if (text.size() > boxes_.size() - used_) {
+        spill(text);
+        return;
+    }
+    std::memcpy(boxes_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+}
+
+void JsonLineWindow::spill(std::string_view text)
+{
+    line_.append(boxes_.data(), used_);
+    used_ = 0;
+    if (text.size() > boxes_.size())
+        line_ += text;
     else
-        line += "null";
-    line += "}\n";
+        put(text);
+}
+
+void JsonLineWindow::emptyBoxesBefore(size_t box)
+{
+    for (; nextBox_ < box; ++nextBox_)
+        put(kEmptyBoxes[nextBox_]);
+}
+
+void JsonLineWindow::setResultText(calc::ResultBox box, std::string_view text)
+{
+    const auto index = static_cast<size_t>(box);
+    if (index < nextBox_)
+        throw std::logic_error("a result box written out of window order");
+    emptyBoxesBefore(index);
+    const std::string& opening = kBoxOpenings[index];
+    if (plainResults_ && opening.size() + text.size() + 1 <= boxes_.size() - used_) {
+        char* const place = boxes_.data() + used_;
+        std::memcpy(place, opening.data(), opening.size());
+        std::memcpy(place + opening.size(), text.data(), text.size());
+        place[opening.size() + text.size()] = '"';
+        used_ += opening.size() + text.size() + 1;
+    } else if (plainResults_) {
+        put(opening);
+        put(text);
+        put("\"");
+    } else {
+        put(kBoxKeys[index]);
+        escaped_.clear();
+        appendJsonString(escaped_, text);
+        put(escaped_);
+    }
+    nextBox_ = index + 1;
+}
+
+void JsonLineWindow::finish(const std::optional<std::string>& error)
+{
+    emptyBoxesBefore(calc::kResultBoxCount);
+    line_.append(boxes_.data(), used_);
+    appendErrorAndEnd(line_, error);
 }
 
 }  // namespace formats

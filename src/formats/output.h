@@ -5,8 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace formats {
 
@@ -18,5 +21,38 @@ std::string jsonLine(const nlohmann::ordered_json& value);
 // copying the texts into a document first (a batch line may hold a very long
 // text).
 void appendResultJsonLine(std::string& line, const answers::ClickOutcome& outcome);
+
+// A batch line's window: its entries are views of the line (a field not given
+// reads "0"), and its six boxes are written straight into `line` as the same
+// JSON answer, each where it belongs as the click writes it. The click writes
+// the boxes in window order, each at most once; finish() writes the boxes it
+// left empty, "blad" and the line's end: the line is appended once.
+class JsonLineWindow final : public calc::CalcWindow {
+public:
+    // `plainResults`: resultsArePlain(the click's separators).
+    JsonLineWindow(std::string& line, bool plainResults);
+    // Whether no text a click writes in these separators needs an escape.
+    static bool resultsArePlain(const calc::Separators& separators);
+
+    void enter(calc::EntryField field, std::string_view text) { entries_[static_cast<size_t>(field)] = text; }
+    std::string_view entryText(calc::EntryField field) const override { return entries_[static_cast<size_t>(field)]; }
+    void setResultText(calc::ResultBox box, std::string_view text) override;
+    void finish(const std::optional<std::string>& error);
+
+private:
+    void emptyBoxesBefore(size_t box);
+    void put(std::string_view text);
+    void spill(std::string_view text);
+
+    std::string& line_;
+    std::array<std::string_view, calc::kEntryFieldCount> entries_;
+    size_t nextBox_ = 0;
+    bool plainResults_;  // no text the click writes needs an escape
+    // The boxes as written so far, for one append to the line: room for
+    // every name and six of the longest numbers.
+    std::array<char, 1024> boxes_;
+    size_t used_ = 0;
+    std::string escaped_;
+};
 
 }  // namespace formats

@@ -150,7 +150,7 @@ TEST(Batch, ShortJsonRoadReadsWhatTheGeneralReaderReads)
     }
     size_t shortRoad = 0;
     for (const auto& line : lines) {
-        answers::Assignments fast;
+        formats::EntryViews fast;
         if (!formats::readFlatEntries(line, fast)) {
             EXPECT_TRUE(fast.empty()) << line;
             continue;
@@ -158,7 +158,7 @@ TEST(Batch, ShortJsonRoadReadsWhatTheGeneralReaderReads)
         ++shortRoad;
         answers::Assignments general;
         EXPECT_EQ(batch::readJsonEntries(line, general), std::nullopt) << line;
-        EXPECT_EQ(fast, general) << line;
+        EXPECT_EQ(answers::Assignments(fast.begin(), fast.end()), general) << line;
     }
     EXPECT_GT(shortRoad, lines.size() / 20);
 }

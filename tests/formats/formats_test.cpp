@@ -39,6 +39,36 @@ TEST(ResultJson, BothWritersGiveTheSameLine)
     }
 }
 
+// A batch line's window writes each box into the line as the click writes it:
+// the same bytes as the outcome's writer, also where a separator needs an
+// escape, for a click stopped by an error and one under 15 years.
+TEST(ResultJson, TheLineWindowWritesTheOutcomesLine)
+{
+    const std::vector<calc::Separators> separators{kPolish, calc::Separators(U'"', U'\\'),
+                                                   calc::Separators(U'\u2028', U'\''), calc::Separators(U'.', U',')};
+    const std::vector<answers::Assignments> cases{
+        {{EntryField::dochod_brutto, "1234567"}, {EntryField::lata_policja, "20"}},
+        {{EntryField::lata_policja, "10"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::miesiace_at, "x\"\\"}},
+        {{EntryField::lata_policja, "20"},
+         {EntryField::dochod_brutto, "3,4E38"},
+         {EntryField::podwyzka_brutto, "3,4E38"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::dochod_brutto, "1e30"}},
+    };
+    for (const auto& sep : separators) {
+        for (const auto& entries : cases) {
+            std::string expected;
+            formats::appendResultJsonLine(expected, answers::clickFreshWindow(entries, sep));
+            std::string line = "before\n";
+            formats::JsonLineWindow window(line, formats::JsonLineWindow::resultsArePlain(sep));
+            for (const auto& [field, text] : entries)
+                window.enter(field, text);
+            window.finish(answers::clickWindow(window, sep));
+            EXPECT_EQ(line, "before\n" + expected) << sep.decimal() << " " << entries.back().second;
+        }
+    }
+}
+
 std::vector<formats::csv::Record> readAll(std::string_view text, char separator)
 {
     formats::csv::Reader reader(text, separator);
