@@ -5,6 +5,7 @@
 #include "batch/ordered_batch.h"
 #include "batch/plan_csv.h"
 #include "batch/today_csv.h"
+#include "formats/csv_window.h"
 #include "text/byte_text_reader.h"
 #include "text/polish_count.h"
 #include "text/terminal_text.h"
@@ -226,6 +227,23 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
         problem = text::countText(static_cast<long long>(record.fields.size()), text::kFields) + " zamiast "
             + std::to_string(columns);
 
+    if (!problem && !layout.today) {
+        // The short road: the click reads the cells where they are and writes
+        // its boxes straight into the row after them.
+        formats::csv::RowWindow window(row, layout.separator, layout.plainResults);
+        for (size_t i = 0; i < columns; ++i) {
+            if (i > 0)
+                row += layout.separator;
+            formats::csv::appendQuoted(row, record.fields[i], layout.separator);
+            if (layout.columns[i])
+                window.enter(*layout.columns[i], record.fields[i]);
+        }
+        const std::optional<std::string> error = answers::clickWindow(window, separators);
+        window.finish(error);
+        row += layout.newline;
+        return error.has_value();
+    }
+
     // The input cells are written first and then handed to the click, so a
     // long cell is held twice at most.
     answers::Assignments& entries = room.entries;
@@ -313,6 +331,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             noteWindows1250(err);
         layout.separator = formats::csv::detectSeparator(first);
         reader.setSeparator(layout.separator);
+        layout.plainResults = formats::csv::RowWindow::resultsArePlain(separators, layout.separator);
 
         const std::optional<formats::csv::Record> header = reader.next();
         if (!header || header->blank || header->problem) {

@@ -30,6 +30,7 @@ struct CsvLayout {
     const answers::RulesRequest* today = nullptr;  // today's estimate as extra columns after "blad"
     std::optional<size_t> dateColumn;              // the "przyjety" column giving each row's date of entry
     const answers::PlanSettings* plan = nullptr;   // with `today`: the leaving planner's columns after today's
+    bool plainResults = false;  // formats::csv::RowWindow::resultsArePlain for the click's separators
 };
 
 // One input record's output row (with its line end) appended to `row`;

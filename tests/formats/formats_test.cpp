@@ -3,6 +3,7 @@
 #include "answers/click.h"
 #include "formats/answers_json.h"
 #include "formats/csv.h"
+#include "formats/csv_window.h"
 #include "formats/output.h"
 #include "formats/text_table.h"
 
@@ -65,6 +66,44 @@ TEST(ResultJson, TheLineWindowWritesTheOutcomesLine)
                 window.enter(field, text);
             window.finish(answers::clickWindow(window, sep));
             EXPECT_EQ(line, "before\n" + expected) << sep.decimal() << " " << entries.back().second;
+        }
+    }
+}
+
+// A CSV row's window writes each box as a cell as the click writes it: the
+// same cells as quoting the outcome's texts, also where the CSV separator is
+// the decimal one, for a click stopped by an error and one under 15 years.
+TEST(CsvRowWindow, WritesTheOutcomesCells)
+{
+    const std::vector<calc::Separators> separators{kPolish, calc::Separators(U'"', U';'), calc::Separators(U'.', U',')};
+    const std::vector<answers::Assignments> cases{
+        {{EntryField::dochod_brutto, "1234567"}, {EntryField::lata_policja, "20"}},
+        {{EntryField::lata_policja, "10"}},
+        {{EntryField::lata_policja, "20"}, {EntryField::miesiace_at, "x;\",\n"}},
+        {{EntryField::lata_policja, "20"},
+         {EntryField::dochod_brutto, "3,4E38"},
+         {EntryField::podwyzka_brutto, "3,4E38"}},
+    };
+    for (const char csvSeparator : {';', ',', '\t'}) {
+        for (const auto& sep : separators) {
+            for (const auto& entries : cases) {
+                const answers::ClickOutcome outcome = answers::clickFreshWindow(entries, sep);
+                std::string expected = "a";
+                for (const auto& result : outcome.window.results) {
+                    expected += csvSeparator;
+                    formats::csv::appendQuoted(expected, result, csvSeparator);
+                }
+                expected += csvSeparator;
+                formats::csv::appendQuoted(expected, outcome.error.value_or(""), csvSeparator);
+
+                std::string row = "a";
+                formats::csv::RowWindow window(row, csvSeparator,
+                                               formats::csv::RowWindow::resultsArePlain(sep, csvSeparator));
+                for (const auto& [field, text] : entries)
+                    window.enter(field, text);
+                window.finish(answers::clickWindow(window, sep));
+                EXPECT_EQ(row, expected) << csvSeparator << sep.decimal() << " " << entries.back().second;
+            }
         }
     }
 }
