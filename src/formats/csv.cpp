@@ -1,6 +1,7 @@
 #include "formats/csv.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace formats::csv {
 namespace {
@@ -110,6 +111,37 @@ std::string_view Reader::peekFirstLine()
     return std::string_view(pending_).substr(0, scanned);
 }
 
+// The common line: whole in the pending text, ending in LF or CRLF, with no
+// quote and no other CR: its fields are the pieces between separators, as
+// the character-by-character reading below would find them, taken at once.
+bool Reader::takePlainLine(Record& record)
+{
+    const char* const begin = pending_.data() + pendingPos_;
+    const auto* const lf = static_cast<const char*>(std::memchr(begin, '\n', pending_.size() - pendingPos_));
+    if (lf == nullptr)
+        return false;
+    std::string_view line(begin, static_cast<size_t>(lf - begin));
+    const bool crlf = !line.empty() && line.back() == '\r';
+    if (crlf)
+        line.remove_suffix(1);
+    if (line.find_first_of("\"\r") != std::string_view::npos)
+        return false;
+    for (size_t start = 0;;) {
+        const size_t end = line.find(separator_, start);
+        record.fields.emplace_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    record.blank = line.empty();
+    record.lineEnd = crlf ? "\r\n" : "\n";
+    record.lastLine = line_;
+    ++line_;
+    pendingPos_ += static_cast<size_t>(lf - begin) + 1;
+    fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
+    return true;
+}
+
 std::optional<Record> Reader::next()
 {
     if (peek() < 0)
@@ -117,6 +149,8 @@ std::optional<Record> Reader::next()
     Record record;
     record.line = line_;
     record.fields.reserve(fieldsSeen_);
+    if (takePlainLine(record))
+        return record;
     std::string field;
     const auto fail = [&](std::string problem) {
         if (!record.problem)

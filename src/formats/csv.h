@@ -50,6 +50,7 @@ public:
 
 private:
     bool refill();  // the pending text from the input, false at its end
+    bool takePlainLine(Record& record);
     int get();
     int peek();
 

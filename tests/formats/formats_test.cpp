@@ -246,6 +246,58 @@ TEST(Csv, RandomRecordsSurviveWritingAndReading)
     }
 }
 
+// Hands out one byte at a time: a reader over it never holds a whole line
+// ahead, so it reads every line character by character.
+class OneByteAtATime : public std::streambuf {
+public:
+    explicit OneByteAtATime(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() != nullptr && gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (at_ == text_.size())
+            return traits_type::eof();
+        char* const byte = text_.data() + at_++;
+        setg(byte, byte, byte + 1);
+        return traits_type::to_int_type(*byte);
+    }
+
+private:
+    std::string text_;
+    size_t at_ = 0;
+};
+
+// A line read whole at once gives the record the character-by-character
+// reading gives: the same fields, lines, line end, blankness and problem.
+TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
+{
+    std::mt19937 rng(2);
+    const std::vector<std::string> pieces{"a", "\xC5\x82", ";", ",", "\t", "\"", "\r", "\n", "\n", "\r\n", " ", "1,5"};
+    for (int round = 0; round < 5000; ++round) {
+        const char sep = ";,\t"[round % 3];
+        std::string text;
+        for (auto k = rng() % 30; k > 0; --k)
+            text += pieces[rng() % pieces.size()];
+        const auto whole = readAll(text, sep);
+        OneByteAtATime bytes(text);
+        formats::csv::Reader reader(bytes, "", sep);
+        std::vector<formats::csv::Record> slow;
+        while (auto r = reader.next())
+            slow.push_back(*r);
+        ASSERT_EQ(whole.size(), slow.size()) << text;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(whole[i].fields, slow[i].fields) << text;
+            EXPECT_EQ(whole[i].line, slow[i].line) << text;
+            EXPECT_EQ(whole[i].lastLine, slow[i].lastLine) << text;
+            EXPECT_EQ(whole[i].lineEnd, slow[i].lineEnd) << text;
+            EXPECT_EQ(whole[i].blank, slow[i].blank) << text;
+            EXPECT_EQ(whole[i].problem, slow[i].problem) << text;
+        }
+    }
+}
+
 TEST(Csv, AnyBytesReadWithoutHangingOrLosingInput)
 {
     std::mt19937 rng(1);
