@@ -232,9 +232,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
         // its boxes straight into the row after them.
         formats::csv::RowWindow window(row, layout.separator, layout.plainResults);
         for (size_t i = 0; i < columns; ++i) {
-            if (i > 0)
-                row += layout.separator;
-            formats::csv::appendQuoted(row, record.fields[i], layout.separator);
+            window.inputCell(record.fields[i], record.plain);
             if (layout.columns[i])
                 window.enter(*layout.columns[i], record.fields[i]);
         }

@@ -124,16 +124,20 @@ bool Reader::takePlainLine(Record& record)
     const bool crlf = !line.empty() && line.back() == '\r';
     if (crlf)
         line.remove_suffix(1);
-    if (line.find_first_of("\"\r") != std::string_view::npos)
-        return false;
-    for (size_t start = 0;;) {
-        const size_t end = line.find(separator_, start);
-        record.fields.emplace_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
+    size_t start = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == separator_) {
+            record.fields.emplace_back(line.substr(start, i - start));
+            start = i + 1;
+        } else if (c == '"' || c == '\r') {
+            record.fields.clear();
+            return false;
+        }
     }
+    record.fields.emplace_back(line.substr(start));
     record.blank = line.empty();
+    record.plain = true;
     record.lineEnd = crlf ? "\r\n" : "\n";
     record.lastLine = line_;
     ++line_;

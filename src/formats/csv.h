@@ -20,6 +20,7 @@ struct Record {
     std::optional<std::string> problem;  // set when the record is malformed
     std::string lineEnd;                 // "\n", "\r\n", "\r", or empty at the end of the input
     bool blank = false;                  // an empty line: nothing before its end
+    bool plain = false;                  // known to hold no separator, quote or line end in any field
 };
 
 class Reader {

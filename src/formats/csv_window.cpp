@@ -2,6 +2,7 @@
 
 #include "formats/csv.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace formats::csv {
@@ -35,23 +36,52 @@ RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
     : row_(row), entries_(kUntouchedEntries), separator_(separator), plainResults_(plainResults)
 {}
 
+// What the room holds onto the row, then a text too long for the room.
+void RowWindow::spill(std::string_view text)
+{
+    row_.append(cells_.data(), used_);
+    used_ = 0;
+    if (text.size() > cells_.size())
+        row_ += text;
+    else
+        put(text);
+}
+
+void RowWindow::inputCell(std::string_view text, bool plain)
+{
+    if (inputCells_++ > 0)
+        put(separator_);
+    if (plain) {
+        put(text);
+    } else {
+        quoted_.clear();
+        appendQuoted(quoted_, text, separator_);
+        put(quoted_);
+    }
+}
+
 void RowWindow::setResultText(calc::ResultBox box, std::string_view text)
 {
     const auto index = static_cast<size_t>(box);
     if (index < nextBox_)
         throw std::logic_error("a result box written out of window order");
-    row_.append(index - nextBox_ + 1, separator_);  // the boxes skipped stay empty
-    if (plainResults_)
-        row_ += text;
-    else
-        appendQuoted(row_, text, separator_);
-    nextBox_ = index + 1;
+    for (; nextBox_ <= index; ++nextBox_)  // the boxes skipped stay empty
+        put(separator_);
+    if (plainResults_) {
+        put(text);
+    } else {
+        quoted_.clear();
+        appendQuoted(quoted_, text, separator_);
+        put(quoted_);
+    }
 }
 
 void RowWindow::finish(const std::optional<std::string>& error)
 {
-    row_.append(calc::kResultBoxCount - nextBox_ + 1, separator_);
-    nextBox_ = calc::kResultBoxCount;
+    for (; nextBox_ <= calc::kResultBoxCount; ++nextBox_)  // and the error's cell
+        put(separator_);
+    row_.append(cells_.data(), used_);
+    used_ = 0;
     if (error)
         appendQuoted(row_, *error, separator_);
 }
