@@ -19,7 +19,7 @@
 namespace batch {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // Reads one flat object of texts without building a document, and stops at
 // the first thing that makes the line unusable.

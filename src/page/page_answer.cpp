@@ -56,7 +56,7 @@ void putReport(Json& answer, const answers::Report& report)
     answer["bloki"] = formats::reportJson(report);
 }
 
-answers::Assignments fieldsOf(const nlohmann::json& fields)
+answers::Assignments fieldsOf(const nlohmann::ordered_json& fields)
 {
     answers::Assignments entries;
     if (!fields.is_object())
@@ -72,11 +72,11 @@ answers::Assignments fieldsOf(const nlohmann::json& fields)
     return entries;
 }
 
-answers::RulesRequest rulesOf(const nlohmann::json& request)
+answers::RulesRequest rulesOf(const nlohmann::ordered_json& request)
 {
     answers::RulesRequest rules;
     rules.today = answers::systemToday();
-    const nlohmann::json& year = request.value("przepisy", nlohmann::json());
+    const nlohmann::ordered_json& year = request.value("przepisy", nlohmann::ordered_json());
     if (year.is_null())
         rules.rules = &current_rules::knownYears().back();
     else if (year.is_number_integer())
@@ -105,7 +105,7 @@ Json summaryOf(const answers::ClickRun& run, const calc::Separators& separators)
 }
 
 // A setting as typed, or none when absent.
-std::optional<std::string> settingOf(const nlohmann::json& settings, const char* name)
+std::optional<std::string> settingOf(const nlohmann::ordered_json& settings, const char* name)
 {
     const auto found = settings.find(name);
     if (found == settings.end() || found->is_null())
@@ -115,11 +115,11 @@ std::optional<std::string> settingOf(const nlohmann::json& settings, const char*
     return found->get<std::string>();
 }
 
-void answerPlan(Json& answer, const nlohmann::json& request, const answers::Assignments& entries,
+void answerPlan(Json& answer, const nlohmann::ordered_json& request, const answers::Assignments& entries,
                 const calc::Separators& separators)
 {
     const answers::RulesRequest rules = rulesOf(request);
-    const nlohmann::json settings = request.value("kiedy", nlohmann::json::object());
+    const nlohmann::ordered_json settings = request.value("kiedy", nlohmann::ordered_json::object());
     if (!settings.is_object())
         throw RequestError("ustawienia planera muszą być obiektem");
     const answers::PlanSettingTexts texts{settingOf(settings, "horyzont"),        settingOf(settings, "porownanie"),
@@ -142,10 +142,10 @@ void answerPlan(Json& answer, const nlohmann::json& request, const answers::Assi
     }
 }
 
-Json answerOf(const nlohmann::json& request)
+Json answerOf(const nlohmann::ordered_json& request)
 {
     const std::string kind = request.value("odpowiedz", std::string());
-    const answers::Assignments entries = fieldsOf(request.value("pola", nlohmann::json()));
+    const answers::Assignments entries = fieldsOf(request.value("pola", nlohmann::ordered_json()));
     const calc::Separators separators = regional::languageSeparators(request.value("jezyk", std::string()));
     Json answer = {{"status", 0},
                    {"dane", nullptr},
@@ -210,13 +210,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageAnswer(const char* request)
 {
     Json answer;
     try {
-        answer = answerOf(nlohmann::json::parse(request));
-    } catch (const nlohmann::json::parse_error&) {
+        answer = answerOf(nlohmann::ordered_json::parse(request));
+    } catch (const nlohmann::ordered_json::parse_error&) {
         // The page's JSON.stringify keeps a lone half of a UTF-16 surrogate
         // pair as an escape no UTF-8 can hold.
         answer = {{"status", 2},
                   {"bledy", {"tekst pola zawiera niepoprawny znak (samotny surogat UTF-16); wpisz go ponownie"}}};
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {
         answer = {{"status", 2}, {"bledy", {std::string("błędne zapytanie strony: ") + e.what()}}};
     } catch (const RequestError& e) {
         answer = {{"status", 2}, {"bledy", {e.what()}}};

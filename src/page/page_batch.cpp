@@ -109,7 +109,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
     std::ostream out(&outBuf);
     std::ostringstream err;
 
-    const nlohmann::json asked = nlohmann::json::parse(request, nullptr, false);
+    const nlohmann::ordered_json asked = nlohmann::ordered_json::parse(request, nullptr, false);
     std::optional<answers::RulesRequest> today;
     const auto refused = [](const std::string& why) {
         return page::handedToPage(formats::jsonLine(Json{
