@@ -18,8 +18,12 @@
 # Arguments after -- go to every run of the tool. With --windows, the Windows
 # tool (build-windows/, from scripts/windows-build.sh) runs under Wine in the
 # same rounds with --jobs 1, and its per-line time is compared with the Linux
-# tool's.
-#   bench/batch-throughput.sh [LINES] [BUILD_DIR] [--repeats N] [--served] [--windows [TOOL.exe]] [-- TOOL_ARGS...]
+# tool's. With --wasm, the WebAssembly tool (build-web/, from
+# scripts/web-build.sh) runs under node in the same rounds with --jobs 1, and
+# its per-line time is compared with the Linux tool's (start-up taken off
+# both, the ratio refused when its spread leaves half its median).
+#   bench/batch-throughput.sh [LINES] [BUILD_DIR] [--repeats N] [--served] [--windows [TOOL.exe]] [--wasm]
+#                             [-- TOOL_ARGS...]
 #   (default 1000000 lines, build/, 5 repeats)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +41,8 @@ if [ "${1:-}" = --windows ]; then
   windows=build-windows/bin/wiekola-cli.exe
   [[ "${1:-}" == *.exe ]] && { windows=$1; shift; }
 fi
+wasm=
+[ "${1:-}" = --wasm ] && { wasm=scripts/web-cli.sh; shift; }
 [ "${1:-}" = -- ] && shift
 tool_args=("$@")
 cli=$build/bin/wiekola-cli
@@ -98,6 +104,8 @@ for format in json csv; do
   done
   [ -z "$windows" ] || add_row "batch $format Wine --jobs 1" "$format" "${wine[@]}" "$windows" --batch \
     --format "$format" --jobs 1 "${polish[@]}" "${tool_args[@]}"
+  [ -z "$wasm" ] || add_row "batch $format wasm --jobs 1" "$format" "$wasm" --batch --format "$format" --jobs 1 \
+    "${polish[@]}" "${tool_args[@]}"
 done
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores; $repeats rounds;" \
@@ -153,6 +161,18 @@ if [ -n "$windows" ]; then
     read -r w w_lo w_hi < <(ratio "batch_${format}_Wine_--jobs_1" "batch_${format}_--jobs_1" | stats)
     printf 'Windows tool under Wine against the Linux tool, %s, per line: %.2fx (%.2f-%.2fx)\n' "$format" "$w" \
       "$w_lo" "$w_hi"
+  done
+fi
+if [ -n "$wasm" ]; then
+  for format in json csv; do
+    read -r w w_lo w_hi < <(ratio "batch_${format}_wasm_--jobs_1" "batch_${format}_--jobs_1" | stats)
+    if awk -v x="$w" -v l="$w_lo" -v h="$w_hi" 'BEGIN { exit !(x <= 0 || l < x / 2 || h > 1.5 * x) }'; then
+      printf 'WebAssembly tool under node against the Linux tool, %s, per line: no ratio (spread %.2f-%.2fx)\n' \
+        "$format" "$w_lo" "$w_hi"
+    else
+      printf 'WebAssembly tool under node against the Linux tool, %s, per line: %.2fx (%.2f-%.2fx)\n' "$format" \
+        "$w" "$w_lo" "$w_hi"
+    fi
   done
 fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

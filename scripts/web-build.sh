@@ -17,7 +17,8 @@ site=build-web/site
 rm -rf "$site"
 mkdir -p "$site/icons"
 cp web/*.html web/*.css web/*.js web/*.webmanifest "$site/"
-cp build-web/bin/wiekola.js build-web/bin/wiekola.wasm "$site/"
+cp build-web/bin/wiekola.js build-web/bin/wiekola.wasm build-web/bin/wiekola-batch.js build-web/bin/wiekola-batch.wasm \
+  "$site/"
 cp assets/wiekola.svg "$site/icons/"
 for size in 192 512; do
   rsvg-convert -w $size -h $size assets/wiekola.svg -o "$site/icons/wiekola-$size.png"

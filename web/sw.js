@@ -11,6 +11,8 @@ const FILES = [
   'worker.js',
   'wiekola.js',
   'wiekola.wasm',
+  'wiekola-batch.js',
+  'wiekola-batch.wasm',
   'manifest.webmanifest',
   'icons/wiekola.svg',
   'icons/wiekola-192.png',

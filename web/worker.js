@@ -2,10 +2,11 @@
 // worker, read in blocks straight from the file (nothing is uploaded), with
 // progress, and handed back as one file made of parts. A file that cannot be read (changed
 // or removed meanwhile) ends the run with its message.
-import createWiekola from './wiekola.js';
+import createWiekolaBatch from './wiekola-batch.js';
 import { runBatch } from './core.js';
 
-const ready = createWiekola({ noInitialRun: true });
+// The batch's own module, loaded with the worker: the page's does not carry it.
+const ready = createWiekolaBatch();
 const kBlock = 1 << 20;
 const kPart = 4 << 20;
 

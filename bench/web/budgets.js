@@ -38,23 +38,32 @@ function files(folder) {
     return statSync(path).isDirectory() ? files(path) : [path];
   });
 }
-let brotliAll = 0;
-let gzipAll = 0;
-let brotliWasm = 0;
-let gzipWasm = 0;
+// Sizes compressed as a host serves them: the page's own files (what it
+// loads to show the window) apart from the batch's module, which the worker
+// loads only when a file is given (the offline cache holds both).
+const sizes = { page: [0, 0], pageWasm: [0, 0], batch: [0, 0], batchWasm: [0, 0] };
+const add = (into, br, gz) => {
+  into[0] += br;
+  into[1] += gz;
+};
 for (const path of files(site)) {
   if (path.endsWith('static.html')) continue;
   const bytes = readFileSync(path);
   const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   const gz = gzipSync(bytes, { level: 9 }).length;
-  brotliAll += br;
-  gzipAll += gz;
-  if (path.endsWith('.wasm')) {
-    brotliWasm = br;
-    gzipWasm = gz;
-  }
+  const ofBatch = /wiekola-batch\.(js|wasm)$/.test(path);
+  add(ofBatch ? sizes.batch : sizes.page, br, gz);
+  if (path.endsWith('.wasm')) add(ofBatch ? sizes.batchWasm : sizes.pageWasm, br, gz);
 }
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+// brotli / gzip against a budget both must keep.
+const sizeRow = (name, [br, gz], budgetKb) =>
+  row(
+    name,
+    `${kb(br)} / ${kb(gz)}`,
+    budgetKb ? `at most ${budgetKb} KB` : '',
+    budgetKb ? (Math.max(br, gz) <= budgetKb * 1024 ? 'within' : 'OVER') : '',
+  );
 
 // --- the browser ---------------------------------------------------------------
 const server = await serve(site);
@@ -161,18 +170,10 @@ console.log(
   `The page (${relative(process.cwd(), site)}), ${repeats} interleaved repeats; medians (10th–90th percentile)\n`,
 );
 row('figure', 'measured', 'budget', '');
-row(
-  'all files, brotli / gzip',
-  `${kb(brotliAll)} / ${kb(gzipAll)}`,
-  'at most 300 KB',
-  brotliAll <= 300 * 1024 ? 'within (brotli)' : 'OVER',
-);
-row(
-  'the WebAssembly, brotli / gzip',
-  `${kb(brotliWasm)} / ${kb(gzipWasm)}`,
-  'at most 200 KB',
-  brotliWasm <= 200 * 1024 ? 'within (brotli)' : 'OVER',
-);
+sizeRow("the page's files, brotli / gzip", sizes.page, 300);
+sizeRow('  of which its WebAssembly', sizes.pageWasm, 200);
+sizeRow("the batch's module (the worker's, on a file)", sizes.batch, 0);
+sizeRow('  of which its WebAssembly', sizes.batchWasm, 200);
 row('navigation to the window shown, WebAssembly', figure(wasmFirst, 'ms'), '', '');
 row('  the same page without WebAssembly', figure(staticFirst, 'ms'), '', '');
 ratioRow(wasmFirst, staticFirst, 'at most 1.5×', 1.5);

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -96,6 +98,67 @@ private:
     int depth_ = 0;
 };
 
+// The lines of an input read block by block: each line a view of the block
+// (or of a longer text, for a line longer than a block), found with one scan
+// for its end. Reads only what the input holds already, so a line given on a
+// pipe is answered without waiting for a whole block.
+class LineReader {
+public:
+    explicit LineReader(std::streambuf& input) : input_(input) {}
+
+    // The next line, without its '\n'; false at the end of the input. The
+    // view holds until the next call.
+    bool next(std::string_view& line)
+    {
+        for (;;) {
+            const char* const begin = text_.data() + pos_;
+            const size_t left = text_.size() - pos_;
+            // A long line's start is searched once, not again after each block.
+            if (const void* const end = std::memchr(begin + searched_, '\n', left - searched_)) {
+                const auto length = static_cast<size_t>(static_cast<const char*>(end) - begin);
+                line = std::string_view(begin, length);
+                pos_ += length + 1;
+                searched_ = 0;
+                return true;
+            }
+            searched_ = left;
+            if (!refill()) {
+                if (left == 0)
+                    return false;
+                line = std::string_view(text_.data() + pos_, left);
+                pos_ = text_.size();
+                searched_ = 0;
+                return true;
+            }
+        }
+    }
+
+private:
+    static constexpr std::streamsize kBlock = 1 << 16;
+    using Traits = std::streambuf::traits_type;
+
+    // More of the input after the line begun, false at its end.
+    bool refill()
+    {
+        text_.erase(0, pos_);
+        pos_ = 0;
+        if (text_.capacity() > 4 * kChunkBytes && text_.size() < kChunkBytes)
+            text_.shrink_to_fit();  // a long line's room given back
+        if (Traits::eq_int_type(input_.sgetc(), Traits::eof()))
+            return false;
+        const std::streamsize wanted = std::clamp<std::streamsize>(input_.in_avail(), 1, kBlock);
+        const size_t kept = text_.size();
+        text_.resize(kept + static_cast<size_t>(wanted));
+        text_.resize(kept + static_cast<size_t>(input_.sgetn(text_.data() + kept, wanted)));
+        return text_.size() > kept;
+    }
+
+    std::streambuf& input_;
+    std::string text_;
+    size_t pos_ = 0;
+    size_t searched_ = 0;  // bytes after pos_ known to hold no line end
+};
+
 }  // namespace
 
 std::optional<std::string> readJsonEntries(std::string_view line, answers::Assignments& entries)
@@ -140,26 +203,22 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
     };
     long lineNumber = 0;
     BlankLines blank;
-    std::string line;
+    LineReader lines(*in.rdbuf());
     const auto read = [&](Chunk<Line>& chunk) {
+        std::string_view line;
         while (chunk.records.size() < kChunkRecords && chunk.input.size() < kChunkBytes) {
             chunk.bytes = chunk.input.size();
-            if (!std::getline(in, line))
+            if (!lines.next(line))
                 return false;
             ++lineNumber;
             if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+                line.remove_suffix(1);
             if (line.empty()) {
                 blank.add(lineNumber);
                 continue;
             }
             chunk.records.push_back({chunk.input.size(), line.size(), lineNumber});
-            if (line.size() > kChunkBytes && chunk.input.empty())
-                chunk.input.swap(line);  // a very long line is handed over, not copied
-            else
-                chunk.input += line;
-            if (line.capacity() > kChunkBytes)
-                line = std::string();
+            chunk.input += line;
         }
         chunk.bytes = chunk.input.size();
         return true;
