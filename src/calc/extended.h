@@ -247,7 +247,7 @@ inline float Extended::toFloat() const
     return detail::roundPack(negative, ea - 125, sum);
 }
 
-inline Extended operator-(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline Extended operator-(const Extended& a, const Extended& b)
 {
     return a + (-b);
 }
