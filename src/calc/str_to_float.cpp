@@ -161,6 +161,9 @@ std::optional<float> plainSingle(std::string_view text, std::string_view decimal
 
 float StrToSingle(std::string_view text, const Separators& separators)
 {
+    // A single digit, as every field left alone holds: exact on any road.
+    if (text.size() == 1 && isDigit(text[0]))
+        return static_cast<float>(text[0] - '0');
     // Only where doubles are evaluated as doubles (not in a wider x87 register).
     if constexpr (FLT_EVAL_METHOD == 0) {
         if (const auto plain = plainSingle(text, separators.decimal()))

@@ -109,6 +109,8 @@ TEST(ShortRoads, ReadingPlainTextsAtTheLimits)
 {
     for (const char* text : kPlainAndNearlyPlain)
         expectSameRead(text);
+    for (int c = 1; c < 256; ++c)  // every text of one character, a digit or not
+        expectSameRead(std::string(1, static_cast<char>(c)));
 }
 
 TEST(ShortRoads, ReadingRandomPlainTexts)
