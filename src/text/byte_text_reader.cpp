@@ -28,7 +28,9 @@ size_t firstBeyondAscii(std::string_view text)
 // the text that follows, and `afterCr` says whether there is one.
 long long lineEndsIn(std::string_view text, bool& afterCr)
 {
-    long long ends = std::count(text.begin(), text.end(), '\n');
+    long long ends = 0;
+    for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))
+        ++ends;  // one search a line, not a look at every byte
     if (afterCr && !text.empty() && text.front() != '\n')
         ++ends;
     for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
