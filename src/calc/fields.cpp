@@ -12,17 +12,20 @@ constexpr size_t kSlots = 64;
 
 constexpr size_t slot(std::string_view name)
 {
-    return (name.size() * 3 + static_cast<uint8_t>(name.front()) * 3 + static_cast<uint8_t>(name.back())) % kSlots;
+    return (name.size() * 3 + size_t{static_cast<uint8_t>(name.front())} * 3 + static_cast<uint8_t>(name.back()))
+        % kSlots;
 }
 
-constexpr std::array<int8_t, kSlots> kFieldBySlot = [] {
-    std::array<int8_t, kSlots> table{};
-    table.fill(-1);
+constexpr uint8_t kNoField = 0xFF;
+
+constexpr std::array<uint8_t, kSlots> kFieldBySlot = [] {
+    std::array<uint8_t, kSlots> table{};
+    table.fill(kNoField);
     for (size_t i = 0; i < kEntryFields.size(); ++i) {
         const size_t s = slot(kEntryFields[i].name);
-        if (table[s] >= 0)
+        if (table[s] != kNoField)
             throw std::logic_error("two entry field names share a slot");  // stops the build
-        table[s] = static_cast<int8_t>(i);
+        table[s] = static_cast<uint8_t>(i);
     }
     return table;
 }();
@@ -33,10 +36,10 @@ std::optional<EntryField> entryFieldByName(std::string_view name)
 {
     if (name.empty())
         return std::nullopt;
-    const int i = kFieldBySlot[slot(name)];
-    if (i < 0 || kEntryFields[static_cast<size_t>(i)].name != name)
+    const uint8_t i = kFieldBySlot[slot(name)];
+    if (i == kNoField || kEntryFields[i].name != name)
         return std::nullopt;
-    return kEntryFields[static_cast<size_t>(i)].field;
+    return kEntryFields[i].field;
 }
 
 }  // namespace calc

@@ -116,11 +116,11 @@ std::string_view Reader::peekFirstLine()
 // the character-by-character reading below would find them, taken at once.
 bool Reader::takePlainLine(Record& record)
 {
-    const char* const begin = pending_.data() + pendingPos_;
-    const auto* const lf = static_cast<const char*>(std::memchr(begin, '\n', pending_.size() - pendingPos_));
-    if (lf == nullptr)
+    const std::string_view rest = std::string_view(pending_).substr(pendingPos_);
+    const size_t lf = rest.find('\n');
+    if (lf == std::string_view::npos)
         return false;
-    std::string_view line(begin, static_cast<size_t>(lf - begin));
+    std::string_view line = rest.substr(0, lf);
     const bool crlf = !line.empty() && line.back() == '\r';
     if (crlf)
         line.remove_suffix(1);
@@ -141,7 +141,7 @@ bool Reader::takePlainLine(Record& record)
     record.lineEnd = crlf ? "\r\n" : "\n";
     record.lastLine = line_;
     ++line_;
-    pendingPos_ += static_cast<size_t>(lf - begin) + 1;
+    pendingPos_ += lf + 1;
     fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
     return true;
 }

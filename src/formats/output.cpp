@@ -198,8 +198,8 @@ void JsonLineWindow::setResultText(calc::ResultBox box, std::string_view text)
     const std::string& opening = kBoxOpenings[index];
     if (plainResults_ && opening.size() + text.size() + 1 <= boxes_.size() - used_) {
         char* const place = boxes_.data() + used_;
-        std::memcpy(place, opening.data(), opening.size());
-        std::memcpy(place + opening.size(), text.data(), text.size());
+        opening.copy(place, opening.size());
+        text.copy(place + opening.size(), text.size());
         place[opening.size() + text.size()] = '"';
         used_ += opening.size() + text.size() + 1;
     } else if (plainResults_) {
