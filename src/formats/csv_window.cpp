@@ -2,7 +2,6 @@
 
 #include "formats/csv.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace formats::csv {
@@ -36,27 +35,16 @@ RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
     : row_(row), entries_(kUntouchedEntries), separator_(separator), plainResults_(plainResults)
 {}
 
-// What the room holds onto the row, then a text too long for the room.
-void RowWindow::spill(std::string_view text)
-{
-    row_.append(cells_.data(), used_);
-    used_ = 0;
-    if (text.size() > cells_.size())
-        row_ += text;
-    else
-        put(text);
-}
-
 void RowWindow::inputCell(std::string_view text, bool plain)
 {
     if (inputCells_++ > 0)
-        put(separator_);
+        row_.put(separator_);
     if (plain) {
-        put(text);
+        row_.put(text);
     } else {
         quoted_.clear();
         appendQuoted(quoted_, text, separator_);
-        put(quoted_);
+        row_.put(quoted_);
     }
 }
 
@@ -66,24 +54,23 @@ void RowWindow::setResultText(calc::ResultBox box, std::string_view text)
     if (index < nextBox_)
         throw std::logic_error("a result box written out of window order");
     for (; nextBox_ <= index; ++nextBox_)  // the boxes skipped stay empty
-        put(separator_);
+        row_.put(separator_);
     if (plainResults_) {
-        put(text);
+        row_.put(text);
     } else {
         quoted_.clear();
         appendQuoted(quoted_, text, separator_);
-        put(quoted_);
+        row_.put(quoted_);
     }
 }
 
 void RowWindow::finish(const std::optional<std::string>& error)
 {
     for (; nextBox_ <= calc::kResultBoxCount; ++nextBox_)  // and the error's cell
-        put(separator_);
-    row_.append(cells_.data(), used_);
-    used_ = 0;
+        row_.put(separator_);
+    row_.flush();
     if (error)
-        appendQuoted(row_, *error, separator_);
+        appendQuoted(row_.line(), *error, separator_);
 }
 
 }  // namespace formats::csv

@@ -6,9 +6,9 @@
 // the boxes it left empty and the error cell.
 
 #include "calc/calculate.h"
+#include "formats/line_room.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,34 +31,13 @@ public:
     void finish(const std::optional<std::string>& error);
 
 private:
-    void put(std::string_view text)
-    {
-        if (text.size() > cells_.size() - used_) {
-            spill(text);
-            return;
-        }
-        std::memcpy(cells_.data() + used_, text.data(), text.size());
-        used_ += text.size();
-    }
-    void put(char c)
-    {
-        if (used_ == cells_.size())
-            spill({});
-        cells_[used_++] = c;
-    }
-    void spill(std::string_view text);
-
-    std::string& row_;
+    LineRoom row_;
     std::array<std::string_view, calc::kEntryFieldCount> entries_;
     size_t nextBox_ = 0;
     size_t inputCells_ = 0;
     char separator_;
     bool plainResults_;
-    // The cells as written so far, for one append to the row: room for six
-    // of the longest numbers; a text that needs quotes goes through `quoted_`.
-    std::array<char, 1024> cells_;
-    size_t used_ = 0;
-    std::string quoted_;
+    std::string quoted_;  // a text with its quotes, before it goes into the row
 };
 
 }  // namespace formats::csv

@@ -161,32 +161,10 @@ JsonLineWindow::JsonLineWindow(std::string& line, bool plainResults)
     : line_(line), entries_(kUntouchedEntries), plainResults_(plainResults)
 {}
 
-// Into the room, or (a text escaped at length) onto the line after what the
-// room holds.
-inline void JsonLineWindow::put(std::string_view text)
-{
-    if (text.size() > boxes_.size() - used_) {
-        spill(text);
-        return;
-    }
-    std::memcpy(boxes_.data() + used_, text.data(), text.size());
-    used_ += text.size();
-}
-
-void JsonLineWindow::spill(std::string_view text)
-{
-    line_.append(boxes_.data(), used_);
-    used_ = 0;
-    if (text.size() > boxes_.size())
-        line_ += text;
-    else
-        put(text);
-}
-
 void JsonLineWindow::emptyBoxesBefore(size_t box)
 {
     for (; nextBox_ < box; ++nextBox_)
-        put(kEmptyBoxes[nextBox_]);
+        line_.put(kEmptyBoxes[nextBox_]);
 }
 
 void JsonLineWindow::setResultText(calc::ResultBox box, std::string_view text)
@@ -195,22 +173,15 @@ void JsonLineWindow::setResultText(calc::ResultBox box, std::string_view text)
     if (index < nextBox_)
         throw std::logic_error("a result box written out of window order");
     emptyBoxesBefore(index);
-    const std::string& opening = kBoxOpenings[index];
-    if (plainResults_ && opening.size() + text.size() + 1 <= boxes_.size() - used_) {
-        char* const place = boxes_.data() + used_;
-        opening.copy(place, opening.size());
-        text.copy(place + opening.size(), text.size());
-        place[opening.size() + text.size()] = '"';
-        used_ += opening.size() + text.size() + 1;
-    } else if (plainResults_) {
-        put(opening);
-        put(text);
-        put("\"");
+    if (plainResults_) {
+        line_.put(kBoxOpenings[index]);
+        line_.put(text);
+        line_.put('"');
     } else {
-        put(kBoxKeys[index]);
+        line_.put(kBoxKeys[index]);
         escaped_.clear();
         appendJsonString(escaped_, text);
-        put(escaped_);
+        line_.put(escaped_);
     }
     nextBox_ = index + 1;
 }
@@ -218,8 +189,8 @@ void JsonLineWindow::setResultText(calc::ResultBox box, std::string_view text)
 void JsonLineWindow::finish(const std::optional<std::string>& error)
 {
     emptyBoxesBefore(calc::kResultBoxCount);
-    line_.append(boxes_.data(), used_);
-    appendErrorAndEnd(line_, error);
+    line_.flush();
+    appendErrorAndEnd(line_.line(), error);
 }
 
 }  // namespace formats

@@ -2,6 +2,7 @@
 // A click's outcome in JSON, as a document and as a batch's line.
 
 #include "answers/click.h"
+#include "formats/line_room.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,18 +42,12 @@ public:
 
 private:
     void emptyBoxesBefore(size_t box);
-    void put(std::string_view text);
-    void spill(std::string_view text);
 
-    std::string& line_;
+    LineRoom line_;
     std::array<std::string_view, calc::kEntryFieldCount> entries_;
     size_t nextBox_ = 0;
-    bool plainResults_;  // no text the click writes needs an escape
-    // The boxes as written so far, for one append to the line: room for
-    // every name and six of the longest numbers.
-    std::array<char, 1024> boxes_;
-    size_t used_ = 0;
-    std::string escaped_;
+    bool plainResults_;    // no text the click writes needs an escape
+    std::string escaped_;  // a text with its escapes, before it goes into the line
 };
 
 }  // namespace formats
