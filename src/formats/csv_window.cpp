@@ -35,17 +35,23 @@ RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
     : row_(row), entries_(kUntouchedEntries), separator_(separator), plainResults_(plainResults)
 {}
 
+// A cell's text, quoted unless it is known to need no quotes.
+void RowWindow::putCell(std::string_view text, bool plain)
+{
+    if (plain) {
+        row_.put(text);
+        return;
+    }
+    quoted_.clear();
+    appendQuoted(quoted_, text, separator_);
+    row_.put(quoted_);
+}
+
 void RowWindow::inputCell(std::string_view text, bool plain)
 {
     if (inputCells_++ > 0)
         row_.put(separator_);
-    if (plain) {
-        row_.put(text);
-    } else {
-        quoted_.clear();
-        appendQuoted(quoted_, text, separator_);
-        row_.put(quoted_);
-    }
+    putCell(text, plain);
 }
 
 void RowWindow::setResultText(calc::ResultBox box, std::string_view text)
@@ -55,13 +61,7 @@ void RowWindow::setResultText(calc::ResultBox box, std::string_view text)
         throw std::logic_error("a result box written out of window order");
     for (; nextBox_ <= index; ++nextBox_)  // the boxes skipped stay empty
         row_.put(separator_);
-    if (plainResults_) {
-        row_.put(text);
-    } else {
-        quoted_.clear();
-        appendQuoted(quoted_, text, separator_);
-        row_.put(quoted_);
-    }
+    putCell(text, plainResults_);
 }
 
 void RowWindow::finish(const std::optional<std::string>& error)

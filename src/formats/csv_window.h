@@ -31,6 +31,8 @@ public:
     void finish(const std::optional<std::string>& error);
 
 private:
+    void putCell(std::string_view text, bool plain);
+
     LineRoom row_;
     std::array<std::string_view, calc::kEntryFieldCount> entries_;
     size_t nextBox_ = 0;
