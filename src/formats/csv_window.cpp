@@ -35,13 +35,8 @@ RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
     : row_(row), entries_(kUntouchedEntries), separator_(separator), plainResults_(plainResults)
 {}
 
-// A cell's text, quoted unless it is known to need no quotes.
-void RowWindow::putCell(std::string_view text, bool plain)
+void RowWindow::putQuoted(std::string_view text)
 {
-    if (plain) {
-        row_.put(text);
-        return;
-    }
     quoted_.clear();
     appendQuoted(quoted_, text, separator_);
     row_.put(quoted_);

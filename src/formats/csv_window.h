@@ -31,7 +31,15 @@ public:
     void finish(const std::optional<std::string>& error);
 
 private:
-    void putCell(std::string_view text, bool plain);
+    // A cell's text, quoted unless it is known to need no quotes.
+    void putCell(std::string_view text, bool plain)
+    {
+        if (plain)
+            row_.put(text);
+        else
+            putQuoted(text);
+    }
+    void putQuoted(std::string_view text);
 
     LineRoom row_;
     std::array<std::string_view, calc::kEntryFieldCount> entries_;
