@@ -2,16 +2,8 @@
 
 #include "formats/csv.h"
 
-#include <stdexcept>
-
 namespace formats::csv {
 namespace {
-
-constexpr std::array<std::string_view, calc::kEntryFieldCount> kUntouchedEntries = [] {
-    std::array<std::string_view, calc::kEntryFieldCount> entries{};
-    entries.fill("0");
-    return entries;
-}();
 
 bool needsNoQuotes(std::string_view text, char separator)
 {
@@ -32,7 +24,7 @@ bool RowWindow::resultsArePlain(const calc::Separators& separators, char separat
 }
 
 RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
-    : row_(row), entries_(kUntouchedEntries), separator_(separator), plainResults_(plainResults)
+    : row_(row), separator_(separator), plainResults_(plainResults)
 {}
 
 void RowWindow::putQuoted(std::string_view text)
@@ -51,9 +43,7 @@ void RowWindow::inputCell(std::string_view text, bool plain)
 
 void RowWindow::setResultText(calc::ResultBox box, std::string_view text)
 {
-    const auto index = static_cast<size_t>(box);
-    if (index < nextBox_)
-        throw std::logic_error("a result box written out of window order");
+    const size_t index = placeOf(box);
     for (; nextBox_ <= index; ++nextBox_)  // the boxes skipped stay empty
         row_.put(separator_);
     putCell(text, plainResults_);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstring>
 #include <ostream>
-#include <stdexcept>
 #include <string_view>
 
 namespace formats {
@@ -121,13 +120,6 @@ const BoxTexts kBoxKeys = boxKeysWith("");
 const BoxTexts kBoxOpenings = boxKeysWith("\"");
 const BoxTexts kEmptyBoxes = boxKeysWith("\"\"");
 
-// A fresh window's entries: "0" in each.
-constexpr std::array<std::string_view, calc::kEntryFieldCount> kUntouchedEntries = [] {
-    std::array<std::string_view, calc::kEntryFieldCount> entries{};
-    entries.fill("0");
-    return entries;
-}();
-
 // "blad" and the line's end.
 void appendErrorAndEnd(std::string& line, const std::optional<std::string>& error)
 {
@@ -157,9 +149,7 @@ bool JsonLineWindow::resultsArePlain(const calc::Separators& separators)
     return jsonPlain(separators.decimal()) && jsonPlain(separators.thousands());
 }
 
-JsonLineWindow::JsonLineWindow(std::string& line, bool plainResults)
-    : line_(line), entries_(kUntouchedEntries), plainResults_(plainResults)
-{}
+JsonLineWindow::JsonLineWindow(std::string& line, bool plainResults) : line_(line), plainResults_(plainResults) {}
 
 void JsonLineWindow::emptyBoxesBefore(size_t box)
 {
@@ -169,9 +159,7 @@ void JsonLineWindow::emptyBoxesBefore(size_t box)
 
 void JsonLineWindow::setResultText(calc::ResultBox box, std::string_view text)
 {
-    const auto index = static_cast<size_t>(box);
-    if (index < nextBox_)
-        throw std::logic_error("a result box written out of window order");
+    const size_t index = placeOf(box);
     emptyBoxesBefore(index);
     if (plainResults_) {
         line_.put(kBoxOpenings[index]);
