@@ -216,6 +216,54 @@ void noteLines(const formats::csv::Record& record, std::ostream& err)
             << " odczytano jako jeden wiersz arkusza (pole w cudzysłowie zawiera koniec linii)\n";
 }
 
+// The short road, for a row with as many cells as the header and no
+// today's columns: the click reads the cells where they are and writes its
+// boxes straight into the row after them. `asRead`: the cells as they stand
+// in a plain input line, when they come from one.
+template <class Cells>
+bool answerInPlace(std::string& row, const CsvLayout& layout, const Cells& cells, bool plain,
+                   std::optional<std::string_view> asRead, const calc::Separators& separators)
+{
+    formats::csv::RowWindow window(row, layout.separator, layout.plainResults);
+    if (asRead)
+        window.inputLine(*asRead);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!asRead)
+            window.inputCell(cells[i], plain);
+        if (layout.columns[i])
+            window.enter(*layout.columns[i], cells[i]);
+    }
+    const std::optional<std::string> error = answers::clickWindow(window, separators);
+    window.finish(error);
+    row += layout.newline;
+    return error.has_value();
+}
+
+// A row of the input as the chunk holds it: a plain line as a piece of the
+// chunk's input, any other as the record read field by field.
+struct Row {
+    long line = 0;
+    size_t offset = 0;
+    size_t size = 0;
+    std::unique_ptr<formats::csv::Record> record;
+};
+
+// A plain line's output row, as appendCsvRow; `cells` is room for its cells.
+bool appendPlainCsvRow(std::string& row, const CsvLayout& layout, std::string_view line, long number,
+                       const calc::Separators& separators, answers::ClickBuffers& room,
+                       std::vector<std::string_view>& cells)
+{
+    cells.clear();
+    formats::csv::splitPlainLine(line, layout.separator, cells);
+    if (cells.size() == layout.columns.size() && !layout.today)
+        return answerInPlace(row, layout, cells, true, line, separators);
+    formats::csv::Record record;
+    record.fields.assign(cells.begin(), cells.end());
+    record.line = record.lastLine = number;
+    record.plain = true;
+    return appendCsvRow(row, layout, record, separators, room);
+}
+
 }  // namespace
 
 bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Record& record,
@@ -227,20 +275,8 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
         problem = text::countText(static_cast<long long>(record.fields.size()), text::kFields) + " zamiast "
             + std::to_string(columns);
 
-    if (!problem && !layout.today) {
-        // The short road: the click reads the cells where they are and writes
-        // its boxes straight into the row after them.
-        formats::csv::RowWindow window(row, layout.separator, layout.plainResults);
-        for (size_t i = 0; i < columns; ++i) {
-            window.inputCell(record.fields[i], record.plain);
-            if (layout.columns[i])
-                window.enter(*layout.columns[i], record.fields[i]);
-        }
-        const std::optional<std::string> error = answers::clickWindow(window, separators);
-        window.finish(error);
-        row += layout.newline;
-        return error.has_value();
-    }
+    if (!problem && !layout.today)
+        return answerInPlace(row, layout, record.fields, record.plain, std::nullopt, separators);
 
     // The input cells are written first and then handed to the click, so a
     // long cell is held twice at most.
@@ -356,8 +392,21 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
         out << formats::csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
 
-        const auto read = [&](Chunk<formats::csv::Record>& chunk) {
+        const auto read = [&](Chunk<Row>& chunk) {
             for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
+                std::string_view line;
+                long number = 0;
+                if (reader.nextPlainLine(line, number)) {
+                    if (line.empty()) {
+                        blank.add(number);
+                        continue;
+                    }
+                    chunk.records.push_back({number, chunk.input.size(), line.size(), nullptr});
+                    chunk.input += line;
+                    bytes += line.size() + 1;
+                    chunk.bytes = bytes;
+                    continue;
+                }
                 auto record = reader.next();
                 if (!record)
                     return false;
@@ -369,22 +418,29 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                 for (const auto& field : record->fields)
                     bytes += field.size() + 1;
                 chunk.bytes = bytes;
-                chunk.records.push_back(std::move(*record));
+                chunk.records.push_back(
+                    {record->line, 0, 0, std::make_unique<formats::csv::Record>(std::move(*record))});
             }
             return true;
         };
-        const auto answer = [&](Chunk<formats::csv::Record>& chunk) {
+        const auto answer = [&](Chunk<Row>& chunk) {
             answers::ClickBuffers room;
-            for (auto& record : chunk.records) {
-                if (appendCsvRow(chunk.output, layout, record, separators, room)) {
+            std::vector<std::string_view> cells;
+            const std::string_view input = chunk.input;
+            for (Row& row : chunk.records) {
+                const bool failed = row.record
+                    ? appendCsvRow(chunk.output, layout, *row.record, separators, room)
+                    : appendPlainCsvRow(chunk.output, layout, input.substr(row.offset, row.size), row.line, separators,
+                                        room, cells);
+                if (failed) {
                     chunk.failed = true;
-                    chunk.failedLines.push_back(record.line);
+                    chunk.failedLines.push_back(row.line);
                 }
             }
             chunk.answered = chunk.records.size();
         };
         bool allOk = true;
-        const auto write = [&](const Chunk<formats::csv::Record>& chunk) {
+        const auto write = [&](const Chunk<Row>& chunk) {
             out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
             allOk = allOk && !chunk.failed;
             if (CsvBatchSummary* summary = options.summary) {
@@ -396,7 +452,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                     summary->firstFailedLines.push_back(chunk.failedLines[i]);
             }
         };
-        answerInOrder<formats::csv::Record>(options.jobs, read, answer, write);
+        answerInOrder<Row>(options.jobs, read, answer, write);
         blank.report(err);
         if (unreadable(opened, err))
             return CsvBatchStatus::Unreadable;

@@ -14,6 +14,19 @@ constexpr std::streamsize kBlock = std::streamsize{1} << 16;
 // spreadsheet cell holds at most 32 767 characters, four bytes each at most.
 constexpr size_t kLongestQuotedText = size_t{4} * 32'767;
 
+// The pieces of a plain line between its separators, in order.
+template <class Take>
+void eachPlainField(std::string_view line, char separator, Take take)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == separator) {
+            take(line.substr(start, i - start));
+            start = i + 1;
+        }
+    take(line.substr(start));
+}
+
 }  // namespace
 
 char detectSeparator(std::string_view text)
@@ -114,36 +127,57 @@ std::string_view Reader::peekFirstLine()
 // The common line: whole in the pending text, ending in LF or CRLF, with no
 // quote and no other CR: its fields are the pieces between separators, as
 // the character-by-character reading below would find them, taken at once.
-bool Reader::takePlainLine(Record& record)
+std::optional<std::string_view> Reader::plainLine(bool& crlf)
 {
     const std::string_view rest = std::string_view(pending_).substr(pendingPos_);
     const size_t lf = rest.find('\n');
     if (lf == std::string_view::npos)
-        return false;
+        return std::nullopt;
     std::string_view line = rest.substr(0, lf);
-    const bool crlf = !line.empty() && line.back() == '\r';
+    crlf = !line.empty() && line.back() == '\r';
     if (crlf)
         line.remove_suffix(1);
-    size_t start = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == separator_) {
-            record.fields.emplace_back(line.substr(start, i - start));
-            start = i + 1;
-        } else if (c == '"' || c == '\r') {
-            record.fields.clear();
-            return false;
-        }
-    }
-    record.fields.emplace_back(line.substr(start));
-    record.blank = line.empty();
-    record.plain = true;
-    record.lineEnd = crlf ? "\r\n" : "\n";
-    record.lastLine = line_;
+    // One pass with no early exit: such lines are nearly all plain.
+    bool quoteOrCr = false;
+    for (const char c : line)
+        quoteOrCr |= (c == '"') | (c == '\r');
+    if (quoteOrCr)
+        return std::nullopt;
     ++line_;
     pendingPos_ += lf + 1;
+    return line;
+}
+
+bool Reader::takePlainLine(Record& record)
+{
+    bool crlf = false;
+    const std::optional<std::string_view> line = plainLine(crlf);
+    if (!line)
+        return false;
+    eachPlainField(*line, separator_, [&](std::string_view field) { record.fields.emplace_back(field); });
+    record.blank = line->empty();
+    record.plain = true;
+    record.lineEnd = crlf ? "\r\n" : "\n";
+    record.lastLine = record.line;
     fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
     return true;
+}
+
+bool Reader::nextPlainLine(std::string_view& line, long& number)
+{
+    if (peek() < 0)
+        return false;
+    number = line_;
+    bool crlf = false;
+    const std::optional<std::string_view> plain = plainLine(crlf);
+    if (plain)
+        line = *plain;
+    return plain.has_value();
+}
+
+void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields)
+{
+    eachPlainField(line, separator, [&](std::string_view field) { fields.push_back(field); });
 }
 
 std::optional<Record> Reader::next()

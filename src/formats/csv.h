@@ -48,10 +48,18 @@ public:
     // goes on at the next line: no row swallows another, and a stray quote
     // never holds the rest of the input.
     std::optional<Record> next();
+    // The next line when it is plain: whole in the text read so far, ending
+    // in LF or CRLF, with no quote and no other CR, so that its fields are
+    // the pieces between separators (splitPlainLine) as next() would find
+    // them. The view, without its line end, holds until the next read;
+    // `number` is its line. False, having read nothing, for any other line.
+    bool nextPlainLine(std::string_view& line, long& number);
 
 private:
     bool refill();  // the pending text from the input, false at its end
     bool takePlainLine(Record& record);
+    // The plain line at the reading position, taken; its line end in `crlf`.
+    std::optional<std::string_view> plainLine(bool& crlf);
     int get();
     int peek();
 
@@ -68,6 +76,9 @@ private:
 // ';' when the header line has one outside quotes (as Polish spreadsheets
 // write), else a tab when it has one ("Unicode text"), else ','.
 char detectSeparator(std::string_view text);
+
+// The fields of a plain line (Reader::nextPlainLine), appended to `fields`.
+void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields);
 
 // A field, quoted when it holds the separator, a quote or a line break.
 std::string quote(const std::string& field, char separator);

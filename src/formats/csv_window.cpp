@@ -41,6 +41,12 @@ void RowWindow::inputCell(std::string_view text, bool plain)
     putCell(text, plain);
 }
 
+void RowWindow::inputLine(std::string_view cells)
+{
+    row_.put(cells);
+    ++inputCells_;
+}
+
 void RowWindow::setResultText(calc::ResultBox box, std::string_view text)
 {
     const size_t index = placeOf(box);

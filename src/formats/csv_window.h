@@ -23,6 +23,9 @@ public:
     // The row's input cells, before the click: each after a separator but
     // the first, quoted where needed (`plain`: known to need no quotes).
     void inputCell(std::string_view text, bool plain);
+    // Or all of them at once, as they stand in a plain line of the input
+    // (joined by this separator, none needing quotes).
+    void inputLine(std::string_view cells);
     void setResultText(calc::ResultBox box, std::string_view text) override;
     void finish(const std::optional<std::string>& error);
 

@@ -269,8 +269,35 @@ private:
     size_t at_ = 0;
 };
 
-// A line read whole at once gives the record the character-by-character
-// reading gives: the same fields, lines, line end, blankness and problem.
+// The records read with plain lines taken as views first (as the batch
+// reads), each plain line's record made from its split fields.
+std::vector<formats::csv::Record> readPlainFirst(std::string_view text, char separator)
+{
+    formats::csv::Reader reader(text, separator);
+    std::vector<formats::csv::Record> records;
+    std::vector<std::string_view> fields;
+    for (;;) {
+        std::string_view line;
+        long number = 0;
+        if (reader.nextPlainLine(line, number)) {
+            fields.clear();
+            formats::csv::splitPlainLine(line, separator, fields);
+            formats::csv::Record& record = records.emplace_back();
+            record.fields.assign(fields.begin(), fields.end());
+            record.line = record.lastLine = number;
+            record.blank = line.empty();
+            record.plain = true;
+        } else if (auto r = reader.next()) {
+            records.push_back(*r);
+        } else {
+            return records;
+        }
+    }
+}
+
+// A line read whole at once, or taken as a plain line's view, gives the
+// record the character-by-character reading gives: the same fields, lines,
+// line end, blankness and problem.
 TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
 {
     std::mt19937 rng(2);
@@ -294,6 +321,17 @@ TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
             EXPECT_EQ(whole[i].lineEnd, slow[i].lineEnd) << text;
             EXPECT_EQ(whole[i].blank, slow[i].blank) << text;
             EXPECT_EQ(whole[i].problem, slow[i].problem) << text;
+        }
+        const auto plainFirst = readPlainFirst(text, sep);
+        ASSERT_EQ(plainFirst.size(), slow.size()) << text;
+        for (size_t i = 0; i < slow.size(); ++i) {
+            EXPECT_EQ(plainFirst[i].fields, slow[i].fields) << text;
+            EXPECT_EQ(plainFirst[i].line, slow[i].line) << text;
+            EXPECT_EQ(plainFirst[i].lastLine, slow[i].lastLine) << text;
+            EXPECT_EQ(plainFirst[i].blank, slow[i].blank) << text;
+            EXPECT_EQ(plainFirst[i].problem, slow[i].problem) << text;
+            if (!plainFirst[i].plain)
+                EXPECT_EQ(plainFirst[i].lineEnd, slow[i].lineEnd) << text;
         }
     }
 }
