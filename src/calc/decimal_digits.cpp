@@ -27,16 +27,16 @@ constexpr std::array<uint64_t, 28> kPowersOfFive = [] {
 // because m < 2^24 and 5^s < 2^63.
 u128 scaled(uint32_t m, int e2, int s)
 {
-    const u128 product = u128{m} * kPowersOfFive[static_cast<size_t>(s)];
+    const u128 product = multiply(m, kPowersOfFive[static_cast<size_t>(s)]);
     const int shift = s + e2;
     if (shift >= 0)
-        return shift >= 40 ? ~u128{0} : product << shift;  // too large: the caller rejects it
+        return shift >= 40 ? ~u128{0} : shiftLeft(product, shift);  // too large: the caller rejects it
     const int right = -shift;
     if (right >= 100)
         return 0;
-    const u128 kept = product >> right;
-    const u128 rest = product & ((u128{1} << right) - 1);
-    const u128 half = u128{1} << (right - 1);
+    const u128 kept = shiftRight(product, right);
+    const u128 rest = product & (shiftLeft(1, right) - 1);
+    const u128 half = shiftLeft(1, right - 1);
     return (rest > half || (rest == half && (kept & 1) != 0)) ? kept + 1 : kept;
 }
 

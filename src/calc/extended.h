@@ -88,10 +88,10 @@ namespace detail {
 
 constexpr int countlZero128(u128 v)
 {
-    const auto hi = static_cast<uint64_t>(v >> 64);
+    const uint64_t hi = highHalf(v);
     if (hi != 0)
         return std::countl_zero(hi);
-    return 64 + std::countl_zero(static_cast<uint64_t>(v));
+    return 64 + std::countl_zero(lowHalf(v));
 }
 
 // Shifts right, folding every bit shifted out into the lowest bit (sticky).
@@ -101,8 +101,9 @@ constexpr u128 shiftRightJam(u128 v, int64_t by)
         return v;
     if (by >= 128)
         return v != 0 ? 1 : 0;
-    const u128 lost = v & ((u128{1} << by) - 1);
-    return (v >> by) | (lost != 0 ? 1 : 0);
+    const int count = static_cast<int>(by);
+    const u128 lost = v & (shiftLeft(1, count) - 1);
+    return shiftRight(v, count) | (lost != 0 ? 1 : 0);
 }
 
 // Rounds the exact magnitude mag * 2^e (mag != 0, bits below the 64 kept ones
@@ -110,14 +111,14 @@ constexpr u128 shiftRightJam(u128 v, int64_t by)
 inline Extended roundPack(bool negative, int64_t e, u128 mag)
 {
     const int lz = countlZero128(mag);
-    mag <<= lz;
+    mag = shiftLeft(mag, lz);
     int64_t exponent = e - lz + 127;
     if (exponent < Extended::kMinExponent) {
         mag = shiftRightJam(mag, Extended::kMinExponent - exponent);
         exponent = Extended::kMinExponent;
     }
-    auto sig = static_cast<uint64_t>(mag >> 64);
-    const auto rest = static_cast<uint64_t>(mag);
+    uint64_t sig = highHalf(mag);
+    const uint64_t rest = lowHalf(mag);
     constexpr uint64_t half = uint64_t{1} << 63;
     if (rest > half || (rest == half && (sig & 1) != 0)) {
         ++sig;
@@ -257,7 +258,7 @@ inline Extended operator*(const Extended& a, const Extended& b)
     const bool negative = a.negative_ != b.negative_;
     if (a.significand_ == 0 || b.significand_ == 0)
         return Extended::fromParts(negative, 0, 0);
-    const u128 product = u128{a.significand_} * b.significand_;
+    const u128 product = multiply(a.significand_, b.significand_);
     return detail::roundPack(negative, int64_t{a.exponent_} + b.exponent_ - 126, product);
 }
 

@@ -330,8 +330,9 @@ TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
             EXPECT_EQ(plainFirst[i].lastLine, slow[i].lastLine) << text;
             EXPECT_EQ(plainFirst[i].blank, slow[i].blank) << text;
             EXPECT_EQ(plainFirst[i].problem, slow[i].problem) << text;
-            if (!plainFirst[i].plain)
+            if (!plainFirst[i].plain) {
                 EXPECT_EQ(plainFirst[i].lineEnd, slow[i].lineEnd) << text;
+            }
         }
     }
 }
