@@ -307,31 +307,24 @@ TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
         std::string text;
         for (auto k = rng() % 30; k > 0; --k)
             text += pieces[rng() % pieces.size()];
-        const auto whole = readAll(text, sep);
         OneByteAtATime bytes(text);
         formats::csv::Reader reader(bytes, "", sep);
         std::vector<formats::csv::Record> slow;
         while (auto r = reader.next())
             slow.push_back(*r);
-        ASSERT_EQ(whole.size(), slow.size()) << text;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            EXPECT_EQ(whole[i].fields, slow[i].fields) << text;
-            EXPECT_EQ(whole[i].line, slow[i].line) << text;
-            EXPECT_EQ(whole[i].lastLine, slow[i].lastLine) << text;
-            EXPECT_EQ(whole[i].lineEnd, slow[i].lineEnd) << text;
-            EXPECT_EQ(whole[i].blank, slow[i].blank) << text;
-            EXPECT_EQ(whole[i].problem, slow[i].problem) << text;
-        }
-        const auto plainFirst = readPlainFirst(text, sep);
-        ASSERT_EQ(plainFirst.size(), slow.size()) << text;
-        for (size_t i = 0; i < slow.size(); ++i) {
-            EXPECT_EQ(plainFirst[i].fields, slow[i].fields) << text;
-            EXPECT_EQ(plainFirst[i].line, slow[i].line) << text;
-            EXPECT_EQ(plainFirst[i].lastLine, slow[i].lastLine) << text;
-            EXPECT_EQ(plainFirst[i].blank, slow[i].blank) << text;
-            EXPECT_EQ(plainFirst[i].problem, slow[i].problem) << text;
-            if (!plainFirst[i].plain) {
-                EXPECT_EQ(plainFirst[i].lineEnd, slow[i].lineEnd) << text;
+        // A plain line's view has no line end to compare.
+        for (const bool plainFirst : {false, true}) {
+            const auto read = plainFirst ? readPlainFirst(text, sep) : readAll(text, sep);
+            ASSERT_EQ(read.size(), slow.size()) << text;
+            for (size_t i = 0; i < read.size(); ++i) {
+                EXPECT_EQ(read[i].fields, slow[i].fields) << text;
+                EXPECT_EQ(read[i].line, slow[i].line) << text;
+                EXPECT_EQ(read[i].lastLine, slow[i].lastLine) << text;
+                EXPECT_EQ(read[i].blank, slow[i].blank) << text;
+                EXPECT_EQ(read[i].problem, slow[i].problem) << text;
+                if (!plainFirst || !read[i].plain) {
+                    EXPECT_EQ(read[i].lineEnd, slow[i].lineEnd) << text;
+                }
             }
         }
     }
