@@ -5,6 +5,7 @@
 #include "batch/ordered_batch.h"
 #include "formats/flat_json.h"
 #include "formats/output.h"
+#include "text/find_byte.h"
 #include "text/terminal_text.h"
 
 #include <nlohmann/json.hpp>
@@ -114,8 +115,8 @@ public:
             const char* const begin = text_.data() + pos_;
             const size_t left = text_.size() - pos_;
             // A long line's start is searched once, not again after each block.
-            if (const void* const end = std::memchr(begin + searched_, '\n', left - searched_)) {
-                const auto length = static_cast<size_t>(static_cast<const char*>(end) - begin);
+            if (const char* const end = text::findByte(begin + searched_, left - searched_, '\n')) {
+                const auto length = static_cast<size_t>(end - begin);
                 line = std::string_view(begin, length);
                 pos_ += length + 1;
                 searched_ = 0;

@@ -1,5 +1,7 @@
 #include "formats/csv.h"
 
+#include "text/find_byte.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -130,7 +132,7 @@ std::string_view Reader::peekFirstLine()
 std::optional<std::string_view> Reader::plainLine(bool& crlf)
 {
     const std::string_view rest = std::string_view(pending_).substr(pendingPos_);
-    const size_t lf = rest.find('\n');
+    const size_t lf = text::findByte(rest, '\n');
     if (lf == std::string_view::npos)
         return std::nullopt;
     std::string_view line = rest.substr(0, lf);

@@ -1,5 +1,6 @@
 #include "text/byte_text_reader.h"
 
+#include "text/find_byte.h"
 #include "text/utf8.h"
 #include "text/windows1250.h"
 
@@ -15,25 +16,17 @@ namespace {
 constexpr size_t kBlock = size_t{1} << 16;
 constexpr size_t kTellingWindow = size_t{1} << 12;
 
-size_t firstBeyondAscii(std::string_view text)
-{
-    for (size_t i = 0; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return i;
-    return std::string_view::npos;
-}
-
 // Line ends as the CSV reader counts them (LF, CRLF and CR alone, one
 // each) in `text`, after a CR when `afterCr`; a CR at its end is left to
 // the text that follows, and `afterCr` says whether there is one.
 long long lineEndsIn(std::string_view text, bool& afterCr)
 {
     long long ends = 0;
-    for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))
+    for (size_t lf = findByte(text, '\n'); lf != std::string_view::npos; lf = findByte(text, '\n', lf + 1))
         ++ends;  // one search a line, not a look at every byte
     if (afterCr && !text.empty() && text.front() != '\n')
         ++ends;
-    for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+    for (size_t cr = findByte(text, '\r'); cr != std::string_view::npos; cr = findByte(text, '\r', cr + 1))
         if (cr + 1 < text.size() && text[cr + 1] != '\n')
             ++ends;
     if (!text.empty())
