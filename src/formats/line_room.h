@@ -5,11 +5,39 @@
 // holds, keeping the order.
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace formats {
+
+// memcpy, with a short text (most of a line's) copied in two loads and two
+// stores that may overlap: cheaper than a call to the C library's copy,
+// which is a plain loop on WebAssembly.
+inline void copyBytes(char* to, const char* from, size_t size)
+{
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        uint64_t head = 0, tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        uint32_t head = 0, tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else if (size > 0) {
+        const char first = from[0], middle = from[size / 2], last = from[size - 1];
+        to[0] = first;
+        to[size / 2] = middle;
+        to[size - 1] = last;
+    }
+}
 
 class LineRoom {
 public:
@@ -21,7 +49,7 @@ public:
             spill(text);
             return;
         }
-        std::memcpy(room_.data() + used_, text.data(), text.size());
+        copyBytes(room_.data() + used_, text.data(), text.size());
         used_ += text.size();
     }
     void put(char c)

@@ -4,6 +4,7 @@
 #include "formats/answers_json.h"
 #include "formats/csv.h"
 #include "formats/csv_window.h"
+#include "formats/line_room.h"
 #include "formats/output.h"
 #include "formats/text_table.h"
 
@@ -73,6 +74,20 @@ TEST(ResultJson, TheLineWindowWritesTheOutcomesLine)
 // A CSV row's window writes each box as a cell as the click writes it: the
 // same cells as quoting the outcome's texts, also where the CSV separator is
 // the decimal one, for a click stopped by an error and one under 15 years.
+// Every length a line's texts have, and longer, copied between bytes left
+// as they were: the copy writes its bytes and no other.
+TEST(LineRoom, CopiesExactlyTheBytesGiven)
+{
+    for (size_t size = 0; size <= 40; ++size) {
+        std::string from(size, ' ');
+        for (size_t i = 0; i < size; ++i)
+            from[i] = static_cast<char>('a' + i % 26);
+        std::string to(size + 4, '#');
+        formats::copyBytes(to.data() + 2, from.data(), size);
+        EXPECT_EQ(to, "##" + from + "##") << size;
+    }
+}
+
 TEST(CsvRowWindow, WritesTheOutcomesCells)
 {
     const std::vector<calc::Separators> separators{kPolish, calc::Separators(U'"', U';'), calc::Separators(U'.', U',')};
