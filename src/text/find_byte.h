@@ -41,7 +41,7 @@ inline uint64_t zeroBytes(uint64_t word)
 // The first `byte` in [bytes, bytes + size), or nullptr: memchr, eight bytes a step.
 inline const char* findByteByWords(const char* bytes, size_t size, char byte)
 {
-    const uint64_t spread = 0x0101'0101'0101'0101 * static_cast<unsigned char>(byte);
+    const uint64_t spread = uint64_t{0x0101'0101'0101'0101} * static_cast<unsigned char>(byte);
     size_t i = 0;
     for (; i + 8 <= size; i += 8)
         if (const uint64_t marks = detail::zeroBytes(detail::wordAt(bytes + i) ^ spread); marks != 0)
