@@ -12,25 +12,29 @@
 
 namespace formats {
 
+// A text of sizeof(Word) to 2 * sizeof(Word) bytes copied as its first and
+// its last Word, which may overlap.
+template <class Word>
+void copyHeadAndTail(char* to, const char* from, size_t size)
+{
+    Word head = 0, tail = 0;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
+}
+
 // memcpy, with a short text (most of a line's) copied in two loads and two
-// stores that may overlap: cheaper than a call to the C library's copy,
-// which is a plain loop on WebAssembly.
+// stores: cheaper than a call to the C library's copy, which is a plain loop
+// on WebAssembly.
 inline void copyBytes(char* to, const char* from, size_t size)
 {
     if (size > 16) {
         std::memcpy(to, from, size);
     } else if (size >= 8) {
-        uint64_t head = 0, tail = 0;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + size - 8, &tail, 8);
+        copyHeadAndTail<uint64_t>(to, from, size);
     } else if (size >= 4) {
-        uint32_t head = 0, tail = 0;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + size - 4, &tail, 4);
+        copyHeadAndTail<uint32_t>(to, from, size);
     } else if (size > 0) {
         const char first = from[0], middle = from[size / 2], last = from[size - 1];
         to[0] = first;
