@@ -21,6 +21,7 @@ namespace batch {
 namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00a0";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // A column name as matched: blanks (and no-break spaces) around it trimmed,
 // ASCII letters in lower case.
@@ -134,7 +135,7 @@ formats::csv::Reader openInput(std::streambuf& input, Input& opened, text::ByteE
     std::string start;
     for (size_t i = 0; i < 4; ++i) {
         // Three bytes for the UTF-8 mark, four for the big-endian UTF-32 one.
-        if ((i == 2 && !start.starts_with("\xEF\xBB") && !start.starts_with(std::string_view("\0\0", 2)))
+        if ((i == 2 && !start.starts_with(kUtf8Mark.substr(0, 2)) && !start.starts_with(std::string_view("\0\0", 2)))
             || (i == 3 && !start.starts_with(std::string_view("\0\0\xFE", 3))))
             break;
         const auto c = input.sbumpc();
@@ -148,7 +149,7 @@ formats::csv::Reader openInput(std::streambuf& input, Input& opened, text::ByteE
         }
     }
     // A UTF-8 mark says what the text is, whatever was named.
-    opened.hadBom = start == "\xEF\xBB\xBF";
+    opened.hadBom = start == kUtf8Mark;
     opened.utf32Mark = start == std::string_view("\0\0\xFE\xFF", 4);
     auto bytes = opened.hadBom ? std::make_unique<text::ByteTextReader>(input, "", text::ByteEncoding::Utf8, 3)
                                : std::make_unique<text::ByteTextReader>(input, start, named);
@@ -389,8 +390,8 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         // header itself begins with U+FEFF (after a blank line, say), which any
         // reader would otherwise take for the mark and drop from the name.
         if (opened.hadBom || (opened.bytes && opened.bytes->encoding() == text::ByteEncoding::Windows1250)
-            || (!header->fields.empty() && header->fields.front().starts_with("\xEF\xBB\xBF")))
-            out << "\xEF\xBB\xBF";
+            || (!header->fields.empty() && header->fields.front().starts_with(kUtf8Mark)))
+            out << kUtf8Mark;
         std::vector<std::string> outHeader = header->fields;
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
         out << formats::csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
