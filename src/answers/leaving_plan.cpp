@@ -1,9 +1,10 @@
 #include "answers/leaving_plan.h"
 
+#include "answers/today_inputs.h"
 #include "answers/today_report.h"
 #include "answers/today_texts.h"
 #include "calc/calculate.h"
-#include "calc/today/service_pay.h"
+#include "law/service_pay.h"
 
 #include <string_view>
 
@@ -11,10 +12,6 @@ namespace answers {
 namespace {
 
 using current_rules::Grosze;
-
-// Sources and the dates they were read: docs/kiedy-odejsc.md.
-constexpr current_rules::BasisPoints kDefaultPayRaise = 300;
-constexpr int kDefaultPayRaiseMonth = 1;
 
 std::string dateText(const current_rules::Date& d)
 {
@@ -24,33 +21,45 @@ std::string dateText(const current_rules::Date& d)
 
 std::string signedMoney(Grosze amount, const calc::Separators& s)
 {
-    return (amount > 0 ? "+" : amount < 0 ? "−" : "") + current_rules::formatMoney(amount < 0 ? -amount : amount, s);
+    return (amount > 0 ? "+" : amount < 0 ? "−" : "") + answers::formatMoney(amount < 0 ? -amount : amount, s);
 }
 
-std::vector<StatedAssumption> stated(const PlanSettings& settings, const calc::Separators& s)
+// Where a figure's newest value comes from, with the day it was read; an
+// assumed value names the published one it carries on.
+std::string sourceText(const current_rules::Law& law, current_rules::Parameter figure)
 {
+    const current_rules::LawValue& newest = law.newest(figure);
+    std::string text = newest.source;
+    if (newest.assumed) {
+        for (const auto& v : law.series(figure))
+            if (!v.assumed && v.from < newest.from && v.from.year + 1 >= newest.from.year)
+                text += "; " + v.source;
+    }
+    return text + " (odczyt " + dateText(newest.read) + ")";
+}
+
+std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSettings& settings,
+                                     const calc::Separators& s)
+{
+    using current_rules::Parameter;
     const current_rules::PlanAssumptions& a = settings.assumptions;
-    const current_rules::PlanAssumptions d = defaultPlanAssumptions();
+    const current_rules::PlanAssumptions d = defaultPlanAssumptions(law);
     const auto given = [](bool byDefault, std::string source) {
         return byDefault ? std::move(source) : std::string("podane przez użytkownika");
     };
-    const current_rules::YearRules& newest = current_rules::knownYears().back();
-    const std::string year = std::to_string(newest.year);
+    const current_rules::LawValue& minimum = *law.on(Parameter::MinimumPension, law.newestPublished());
+    const std::string year = std::to_string(minimum.from.year);
     std::vector<StatedAssumption> list{
         {"podwyzka_roczna", "Podwyżka uposażenia co roku",
          rateText(a.payRaise, s) + " od 1 " + std::string(current_rules::monthGenitive(a.payRaiseMonth)),
-         given(a.payRaise == d.payRaise && a.payRaiseMonth == d.payRaiseMonth,
-               "jak w 2026 r.: wskaźnik wzrostu wynagrodzeń w sferze budżetowej 103% od 1 stycznia (ustawa "
-               "budżetowa na rok 2026, Dz.U. 2026 poz. 62; odczyt 17.12.2026); podwyżki na 2027 r. nie "
-               "potwierdzono")},
+         given(a.payRaise == d.payRaise && a.payRaiseMonth == d.payRaiseMonth, sourceText(law, Parameter::PayRaise))},
         {"waloryzacja", "Waloryzacja emerytur 1 marca (lata bez ogłoszonego wskaźnika)",
-         current_rules::formatPercent(a.indexation, s) + "%",
-         given(a.indexation == d.indexation,
-               "jak 1 marca " + year + " r. (wskaźnik roku w przepisach " + year
-                   + " r., docs/przepisy-2026.md; odczyt 17.12.2026); wskaźnika na kolejny rok nie potwierdzono")},
+         answers::formatPercent(a.indexation, s) + "%",
+         given(a.indexation == d.indexation, sourceText(law, Parameter::Indexation))},
         {"kwoty_roku", "Najniższa emerytura, trzynastka, czternastka, skala podatku w latach bez ogłoszonych kwot",
-         "jak w " + year + " r. (" + money(newest.minimumPension, s) + ")",
-         "przepisy " + year + " r. (docs/przepisy-2026.md); kwot na kolejne lata nie ogłoszono"},
+         "jak w " + year + " r. (" + money(minimum.value, s) + ")",
+         "najnowsze ogłoszone: " + minimum.source + " (odczyt " + dateText(minimum.read)
+             + "); kwot na kolejne lata nie ogłoszono"},
         {"zasadnicze", "Uposażenie zasadnicze (do świadczenia za długoletnią służbę)",
          settings.basicPay > 0 ? money(settings.basicPay, s) : "nie podano: świadczenie pominięte",
          settings.basicPay > 0 ? "podane przez użytkownika, rośnie jak uposażenie"
@@ -58,15 +67,18 @@ std::vector<StatedAssumption> stated(const PlanSettings& settings, const calc::S
         {"urlop", "Niewykorzystany urlop przy odejściu", std::to_string(settings.leaveDays) + " dni",
          "podane przez użytkownika (0, gdy nie podano)"},
     };
+    if (const auto& user = law.userFile())
+        list.push_back({"plik_prawa", "Kwoty prawa z pliku użytkownika", user->name,
+                        "najnowsza data w pliku: " + dateText(user->newest)});
     return list;
 }
 
 }  // namespace
 
-current_rules::PlanAssumptions defaultPlanAssumptions()
+current_rules::PlanAssumptions defaultPlanAssumptions(const current_rules::Law& law)
 {
-    // The indexation of the newest year known, for the years not yet published.
-    return {kDefaultPayRaise, kDefaultPayRaiseMonth, current_rules::knownYears().back().indexation};
+    const current_rules::LawValue& raise = law.newest(current_rules::Parameter::PayRaise);
+    return {raise.value, raise.from.month, law.newest(current_rules::Parameter::Indexation).value};
 }
 
 PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separators, const RulesRequest& rules,
@@ -75,8 +87,12 @@ PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separa
     calc::WindowTexts texts;
     for (const auto& [field, text] : entries)
         texts.entry(field) = text;
+    if (const auto refused = planRefusal(rules))
+        throw current_rules::InputError(*refused);
     PlanAnswer a;
-    a.request.inputs = current_rules::readInputs(texts.entries, separators);
+    a.rules = rules.rules;
+    a.request.law = rules.law;
+    a.request.inputs = answers::readInputs(texts.entries, separators);
     a.request.entry = entry;
     a.request.today = rules.today;
     a.request.horizonMonths = settings.horizonMonths;
@@ -85,7 +101,7 @@ PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separa
     a.request.basicPay = settings.basicPay;
     a.request.assumptions = settings.assumptions;
     a.plan = current_rules::planLeaving(a.request);
-    a.assumptions = stated(settings, separators);
+    a.assumptions = stated(*rules.law, settings, separators);
     return a;
 }
 
@@ -128,10 +144,9 @@ std::string planHeadline(const current_rules::LeavingPlan& plan, const calc::Sep
 Report planReport(const PlanAnswer& answer, const calc::Separators& s)
 {
     const current_rules::LeavingPlan& plan = answer.plan;
-    const current_rules::YearRules& rules = current_rules::knownYears().back();
     Report r;
     r.line("");
-    r.line("KIEDY ODEJŚĆ? " + estimateTitle(rules)
+    r.line("KIEDY ODEJŚĆ? " + estimateTitle(*answer.rules)
            + " – SZACUNEK przy założeniach niżej, nie decyzja organu "
              "emerytalnego ani porada");
     r.line("Grupa: " + std::string(plan.group->name) + " (" + std::string(plan.group->basis) + ")");
@@ -173,13 +188,13 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
             changes = "← NAJWIĘCEJ" + std::string(changes.empty() ? "" : "; ") + changes;
         if (!o.entitled) {
             table.addRow({dateText(o.lastDay), serviceText(o.serviceMonths), "—", "—", "—",
-                          current_rules::formatMoney(o.leavingNet, s), current_rules::formatMoney(o.total, s), "—",
+                          answers::formatMoney(o.leavingNet, s), answers::formatMoney(o.total, s), "—",
                           "bez prawa do emerytury (brakuje " + serviceText(o.missingMonths) + ")"});
             continue;
         }
-        table.addRow({dateText(o.lastDay), serviceText(o.serviceMonths), current_rules::formatPercent(o.percent, s),
-                      current_rules::formatMoney(o.pensionGross, s), current_rules::formatMoney(o.firstPension.net, s),
-                      current_rules::formatMoney(o.leavingNet, s), current_rules::formatMoney(o.total, s),
+        table.addRow({dateText(o.lastDay), serviceText(o.serviceMonths), answers::formatPercent(o.percent, s),
+                      answers::formatMoney(o.pensionGross, s), answers::formatMoney(o.firstPension.net, s),
+                      answers::formatMoney(o.leavingNet, s), answers::formatMoney(o.total, s),
                       signedMoney(o.total - firstTotal, s), changes});
     }
     r.table(std::move(table));

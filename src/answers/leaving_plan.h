@@ -5,7 +5,7 @@
 
 #include "answers/report.h"
 #include "answers/rules_request.h"
-#include "calc/today/plan.h"
+#include "law/plan.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +21,8 @@ struct PlanSettings {
     current_rules::PlanAssumptions assumptions;  // defaultPlanAssumptions() unless set
 };
 
-current_rules::PlanAssumptions defaultPlanAssumptions();
+// The newest pay raise and indexation of `law`, for the years not yet published.
+current_rules::PlanAssumptions defaultPlanAssumptions(const current_rules::Law& law);
 
 // An assumption as stated to the user: its key, what it is, its value and
 // where the value comes from.
@@ -33,12 +34,14 @@ struct StatedAssumption {
 };
 
 struct PlanAnswer {
+    const current_rules::YearRules* rules = nullptr;  // the year asked, for the title
     current_rules::PlanRequest request;
     current_rules::LeavingPlan plan;
     std::vector<StatedAssumption> assumptions;
 };
 
-// Throws current_rules::InputError like estimateFor.
+// Throws current_rules::InputError like estimateFor, and with planRefusal's
+// reason for a year the planner cannot answer under.
 PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separators, const RulesRequest& rules,
                       const current_rules::Date& entry, const PlanSettings& settings);
 

@@ -1,6 +1,6 @@
 #include "answers/plan_settings.h"
 
-#include "calc/today/money.h"
+#include "answers/today_inputs.h"
 #include "text/terminal_text.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ std::int64_t hundredths(std::string_view name, const std::string& text, const ca
 {
     std::int64_t value = 0;
     try {
-        value = current_rules::readHundredths(text, separators, name);
+        value = answers::readHundredths(text, separators, name);
     } catch (const InputError& e) {
         throw InputError(std::string(name) + ": " + e.what());
     }
@@ -50,10 +50,10 @@ std::int64_t hundredths(std::string_view name, const std::string& text, const ca
 }  // namespace
 
 PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators& separators,
-                              const PlanSettingNames& names)
+                              const PlanSettingNames& names, const current_rules::Law& law)
 {
     PlanSettings settings;
-    settings.assumptions = defaultPlanAssumptions();
+    settings.assumptions = defaultPlanAssumptions(law);
     if (const std::string* text = given(t.horizon))
         settings.horizonMonths = wholeNumber(names.horizon, *text, 1, current_rules::kMostHorizonMonths, "miesięcy");
     if (const std::string* text = given(t.window))

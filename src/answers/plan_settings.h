@@ -23,7 +23,8 @@ struct PlanSettingNames {
 
 // Throws current_rules::InputError naming the setting. An empty text is
 // the default, as a setting not given.
+// The defaults are those of `law`.
 PlanSettings readPlanSettings(const PlanSettingTexts& texts, const calc::Separators& separators,
-                              const PlanSettingNames& names);
+                              const PlanSettingNames& names, const current_rules::Law& law);
 
 }  // namespace answers

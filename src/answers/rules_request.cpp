@@ -1,5 +1,7 @@
 #include "answers/rules_request.h"
 
+#include "answers/today_inputs.h"
+
 #include <chrono>
 
 namespace answers {
@@ -11,14 +13,42 @@ current_rules::Date systemToday()
             static_cast<int>(static_cast<unsigned>(day.day()))};
 }
 
+std::string knownYearsText(const current_rules::Law& law)
+{
+    std::string known;
+    for (const auto& row : law.knownYears())
+        known += (known.empty() ? "" : ", ") + std::to_string(row.year);
+    return known;
+}
+
+RulesRequest rulesRequest(const current_rules::Law& law, std::optional<int> year, const current_rules::Date& today)
+{
+    RulesRequest request;
+    request.law = &law;
+    request.today = today;
+    request.rules = year ? law.rulesForYear(*year) : &law.knownYears().back();
+    if (!request.rules)
+        throw current_rules::InputError("nieznany rok przepisów " + std::to_string(*year)
+                                        + " (znane: " + knownYearsText(law) + ")");
+    return request;
+}
+
+std::optional<std::string> planRefusal(const RulesRequest& request)
+{
+    const int newest = request.law->knownYears().back().year;
+    if (request.rules->year == newest)
+        return std::nullopt;
+    return "plan odejścia liczy kolejne miesiące według najnowszych przepisów (" + std::to_string(newest)
+        + " r.), nie według przepisów " + std::to_string(request.rules->year) + " r.";
+}
+
 current_rules::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators,
                                     const RulesRequest& request, const current_rules::Date& entry)
 {
     calc::WindowTexts texts;
     for (const auto& [field, text] : entries)
         texts.entry(field) = text;
-    return current_rules::estimateToday(current_rules::readInputs(texts.entries, separators), entry, request.today,
-                                        *request.rules);
+    return current_rules::estimateToday(readInputs(texts.entries, separators), entry, request.today, *request.rules);
 }
 
 }  // namespace answers

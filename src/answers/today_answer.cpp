@@ -10,6 +10,7 @@ TodayAnswer answerToday(const Assignments& entries, const calc::Separators& sepa
                         bool projection)
 {
     TodayAnswer answer;
+    answer.law = request.law;
     answer.rules = request.rules;
     try {
         if (projection)
@@ -70,6 +71,8 @@ Report todayAnswerReport(const TodayAnswer& answer, bool details, const calc::Se
     Report report;
     report.line("");
     report.line(std::string(kReferenceNote));
+    if (const auto note = userLawNote(answer.law))
+        report.line(*note);
     if (!answer.rows.empty()) {
         report.append(todayProjectionReport(answer.rows, separators));
         return report;

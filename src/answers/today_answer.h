@@ -14,6 +14,7 @@
 namespace answers {
 
 struct TodayAnswer {
+    const current_rules::Law* law = nullptr;
     const current_rules::YearRules* rules = nullptr;
     std::optional<current_rules::Estimate> estimate;  // one click
     std::vector<TodayProjectionRow> rows;             // a projection

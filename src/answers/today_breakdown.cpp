@@ -1,5 +1,6 @@
 #include "answers/today_report.h"
 
+#include "answers/today_inputs.h"
 #include "answers/today_texts.h"
 
 namespace answers {
@@ -10,7 +11,7 @@ using current_rules::PeriodKind;
 std::vector<BreakdownItem> todayBreakdown(const current_rules::Estimate& e, const calc::Separators& s)
 {
     const current_rules::YearRules& r = *e.rules;
-    const auto amount = [&](Grosze g) { return current_rules::formatMoney(g, s); };
+    const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
     std::vector<BreakdownItem> items{
         {"podstawa", "Podstawa: (brutto + podwyżka) × 13 / 12, do grosza", amount(e.base)},
     };
@@ -21,7 +22,7 @@ std::vector<BreakdownItem> todayBreakdown(const current_rules::Estimate& e, cons
             items.push_back({periodText(share.kind).key,
                              std::string(periodText(share.kind).name) + " (" + std::to_string(share.months)
                                  + " mies.): " + ruleText(share.kind, e.main.rules, s) + ", za miesiąc 1/12",
-                             current_rules::formatPercent(share.share, s)});
+                             answers::formatPercent(share.share, s)});
     const auto& p = e.main.percent;
     const current_rules::Payment& m = e.main.year.monthly;
     const current_rules::YearTotals& y = e.main.year;
@@ -29,15 +30,14 @@ std::vector<BreakdownItem> todayBreakdown(const current_rules::Estimate& e, cons
         {"suma_procentow",
          "Suma udziałów, każdy zaokrąglony do 0,01% (od 0,005 w górę) przed dodaniem – decyzja projektu, "
          "przepisy tego nie rozstrzygają",
-         current_rules::formatPercent(p.sum, s)},
+         answers::formatPercent(p.sum, s)},
         {"suma_dokladna", "Dla porównania: dokładne udziały zsumowane, zaokrąglone raz",
-         current_rules::formatPercent(current_rules::divideHalfUp(p.exactTwelfths, current_rules::kMonthsPerYear), s)},
-        {"po_limicie", "Po ograniczeniu do " + rateText(e.main.rules.cap, s),
-         current_rules::formatPercent(p.capped, s)},
+         answers::formatPercent(current_rules::divideHalfUp(p.exactTwelfths, current_rules::kMonthsPerYear), s)},
+        {"po_limicie", "Po ograniczeniu do " + rateText(e.main.rules.cap, s), answers::formatPercent(p.capped, s)},
         {"inwalidztwo", "Za inwalidztwo związane ze służbą (procenty_zdrowie)",
-         current_rules::formatPercent(p.disability, s)},
+         answers::formatPercent(p.disability, s)},
         {"wysluga", "Wysługa, najwyżej " + rateText(e.main.rules.capWithDisability, s),
-         current_rules::formatPercent(p.percent, s)},
+         answers::formatPercent(p.percent, s)},
         {"brutto_z_wyslugi", "Podstawa × wysługa, do grosza", amount(e.main.fromPercent)},
         {"najnizsza_emerytura",
          "Najniższa emerytura od 1 marca " + std::to_string(r.year) + " r. (" + std::string(e.group->minimumBasis)
@@ -47,14 +47,14 @@ std::vector<BreakdownItem> todayBreakdown(const current_rules::Estimate& e, cons
         {"zdrowotna", "Składka zdrowotna " + rateText(r.healthRate, s) + " brutto, do grosza", amount(m.health)},
         {"podstawa_podatku", "Podstawa podatku: brutto w pełnych złotych (od 50 gr w górę)", amount(m.taxBase)},
         {"podatek_przed_zaokragleniem",
-         rateText(r.taxRate, s) + " podstawy − " + current_rules::formatZloty(r.monthlyTaxReduction, s) + " zł",
+         rateText(r.taxRate, s) + " podstawy − " + answers::formatZloty(r.monthlyTaxReduction, s) + " zł",
          amount(m.taxUnrounded)},
         {"podatek", "Zaliczka w pełnych złotych, nie mniej niż zero", amount(m.tax)},
         {"netto", "Na rękę: brutto − składka − zaliczka", amount(m.net)},
         {"trzynastka_podstawa_podatku", "Kwiecień: emerytura + trzynastka, podstawa podatku w pełnych złotych",
          amount(y.thirteenth.taxBase)},
         {"trzynastka_zaliczka_w_miesiacu",
-         "Kwiecień: " + rateText(r.taxRate, s) + " − " + current_rules::formatZloty(r.monthlyTaxReduction, s)
+         "Kwiecień: " + rateText(r.taxRate, s) + " − " + answers::formatZloty(r.monthlyTaxReduction, s)
              + " zł, w pełnych złotych",
          amount(y.thirteenth.monthTax)},
         {"trzynastka_podatek", "Zaliczka od trzynastki: zaliczka kwietnia − zaliczka od emerytury",
@@ -69,8 +69,8 @@ std::vector<BreakdownItem> todayBreakdown(const current_rules::Estimate& e, cons
         {"zaliczki_roczne", "Zaliczki pobrane w roku", amount(y.advancesTotal)},
         {"podatek_roczny",
          "Podatek według skali od dochodu w pełnych złotych (" + rateText(r.taxRate, s) + " − "
-             + current_rules::formatZloty(12 * r.monthlyTaxReduction, s) + " zł; ponad "
-             + current_rules::formatZloty(r.annualThreshold, s) + " zł " + rateText(r.upperTaxRate, s) + ")",
+             + answers::formatZloty(12 * r.monthlyTaxReduction, s) + " zł; ponad "
+             + answers::formatZloty(r.annualThreshold, s) + " zł " + rateText(r.upperTaxRate, s) + ")",
          amount(y.annualTaxDue)},
         {"rozliczenie_roczne",
          "Rozliczenie roczne: podatek − zaliczki (dodatnie: dopłata, pobierana z emerytury po PIT-40A; "

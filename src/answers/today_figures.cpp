@@ -1,5 +1,6 @@
 #include "answers/today_figures.h"
 
+#include "answers/today_inputs.h"
 #include "answers/today_report.h"
 
 #include <algorithm>
@@ -70,13 +71,13 @@ std::span<const FigureKind> todayFigureKinds()
 std::vector<Figure> todayFigures(const current_rules::Estimate& e, const calc::Separators& s)
 {
     const bool entitled = e.main.percent.entitled;
-    const auto amount = [&](current_rules::Grosze g) { return entitled ? current_rules::formatMoney(g, s) : ""; };
+    const auto amount = [&](current_rules::Grosze g) { return entitled ? answers::formatMoney(g, s) : ""; };
     const current_rules::YearTotals& y = e.main.year;
     const std::array<std::string, kKinds.size()> values{
         std::string(e.group->code) + (e.exception == current_rules::ExceptionStatus::Applies ? " i 15aa" : ""),
         std::string(e.group->name),
         entitled ? "" : "nie: " + missingText(e) + "; " + arisesText(e),
-        entitled ? current_rules::formatPercent(e.main.percent.percent, s) : "",
+        entitled ? answers::formatPercent(e.main.percent.percent, s) : "",
         amount(e.main.gross),
         amount(y.monthly.health),
         amount(y.monthly.tax),

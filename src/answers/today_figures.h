@@ -4,7 +4,7 @@
 // columns and the page's summary are both read from this one list.
 
 #include "calc/separators.h"
-#include "calc/today/estimate.h"
+#include "law/estimate.h"
 
 #include <span>
 #include <string>

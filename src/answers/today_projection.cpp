@@ -1,6 +1,7 @@
 #include "answers/today_projection.h"
 
 #include "answers/projection.h"
+#include "answers/today_inputs.h"
 #include "answers/today_report.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::string settlementCell(current_rules::Grosze settlement, const calc::Separat
     return (settlement > 0       ? "−"
                 : settlement < 0 ? "+"
                                  : "")
-        + current_rules::formatMoney(settlement < 0 ? -settlement : settlement, s);
+        + answers::formatMoney(settlement < 0 ? -settlement : settlement, s);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ std::vector<TodayProjectionRow> projectToday(const Assignments& entries, const c
     calc::WindowTexts texts;
     for (const auto& [field, text] : entries)
         texts.entry(field) = text;
-    current_rules::Inputs inputs = current_rules::readInputs(texts.entries, separators);
+    current_rules::Inputs inputs = answers::readInputs(texts.entries, separators);
     const current_rules::Estimate first = current_rules::estimateToday(inputs, entry, request.today, *request.rules);
     const int missingYears = (first.main.percent.missingMonths + current_rules::kMonthsPerYear - 1)
         / current_rules::kMonthsPerYear;
@@ -80,16 +81,16 @@ Report todayProjectionReport(const std::vector<TodayProjectionRow>& rows, const 
         const current_rules::YearTotals& y = e.main.year;
         std::vector<std::string> cells{serviceText(row.policeMonths),
                                        std::to_string(row.reached.year),
-                                       current_rules::formatPercent(e.main.percent.percent, s),
-                                       current_rules::formatMoney(e.main.gross, s),
-                                       current_rules::formatMoney(y.monthly.health, s),
-                                       current_rules::formatMoney(y.monthly.tax, s),
-                                       current_rules::formatMoney(y.monthly.net, s),
-                                       current_rules::formatMoney(y.advancesTotal, s),
+                                       answers::formatPercent(e.main.percent.percent, s),
+                                       answers::formatMoney(e.main.gross, s),
+                                       answers::formatMoney(y.monthly.health, s),
+                                       answers::formatMoney(y.monthly.tax, s),
+                                       answers::formatMoney(y.monthly.net, s),
+                                       answers::formatMoney(y.advancesTotal, s),
                                        settlementCell(y.settlement, s),
-                                       current_rules::formatMoney(y.netTotal, s)};
+                                       answers::formatMoney(y.netTotal, s)};
         if (withNew)
-            cells.push_back(e.newSystem ? current_rules::formatMoney(e.newSystem->year.monthly.net, s) : "—");
+            cells.push_back(e.newSystem ? answers::formatMoney(e.newSystem->year.monthly.net, s) : "—");
         cells.emplace_back(row.reachesCap && !capShown ? "← osiągnięto limit " + rateText(e.main.rules.cap, s) : "");
         capShown = capShown || row.reachesCap;
         table.addRow(std::move(cells));

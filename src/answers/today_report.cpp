@@ -1,4 +1,5 @@
 #include "answers/today_report.h"
+#include "answers/today_inputs.h"
 
 namespace answers {
 
@@ -14,7 +15,7 @@ std::string earlierServiceNote()
 
 std::string money(Grosze amount, const calc::Separators& s)
 {
-    return current_rules::formatMoney(amount, s) + " zł";
+    return answers::formatMoney(amount, s) + " zł";
 }
 
 // Where a period that does not count goes instead.
@@ -60,11 +61,11 @@ std::string arisesText(const current_rules::Estimate& e)
 std::string extraText(const current_rules::Payment& p, const current_rules::Payment& monthly,
                       const current_rules::YearRules& r, const calc::Separators& s)
 {
-    return current_rules::formatMoney(p.gross, s) + " brutto − zdrowotna " + current_rules::formatMoney(p.health, s)
-        + " − zaliczka " + current_rules::formatZloty(p.tax, s) + " (zaliczka miesiąca: " + rateText(r.taxRate, s)
-        + " od " + current_rules::formatZloty(p.taxBase, s) + " zł − "
-        + current_rules::formatZloty(r.monthlyTaxReduction, s) + " zł = " + current_rules::formatZloty(p.monthTax, s)
-        + ", minus " + current_rules::formatZloty(monthly.tax, s) + " od samej emerytury)";
+    return answers::formatMoney(p.gross, s) + " brutto − zdrowotna " + answers::formatMoney(p.health, s)
+        + " − zaliczka " + answers::formatZloty(p.tax, s) + " (zaliczka miesiąca: " + rateText(r.taxRate, s) + " od "
+        + answers::formatZloty(p.taxBase, s) + " zł − " + answers::formatZloty(r.monthlyTaxReduction, s)
+        + " zł = " + answers::formatZloty(p.monthTax, s) + ", minus " + answers::formatZloty(monthly.tax, s)
+        + " od samej emerytury)";
 }
 
 std::string fourteenthText(const current_rules::Estimate& e, const calc::Separators& s)
@@ -74,10 +75,10 @@ std::string fourteenthText(const current_rules::Estimate& e, const calc::Separat
     const auto& fourteenth = y.fourteenth;
     if (e.main.gross <= r.fourteenthThreshold)
         return "w pełnej wysokości: " + extraText(*fourteenth, y.monthly, r, s);
-    const std::string reduced = current_rules::formatMoney(r.thirteenthPension, s) + " − nadwyżka emerytury ponad "
-        + current_rules::formatMoney(r.fourteenthThreshold, s);
+    const std::string reduced = answers::formatMoney(r.thirteenthPension, s) + " − nadwyżka emerytury ponad "
+        + answers::formatMoney(r.fourteenthThreshold, s);
     if (!fourteenth)
-        return "nie przysługuje: " + reduced + " to mniej niż " + current_rules::formatMoney(r.fourteenthFloor, s);
+        return "nie przysługuje: " + reduced + " to mniej niż " + answers::formatMoney(r.fourteenthFloor, s);
     return reduced + " = " + extraText(*fourteenth, y.monthly, r, s);
 }
 
@@ -127,12 +128,12 @@ std::string settlementText(const current_rules::YearTotals& y, const current_rul
                            const calc::Separators& s)
 {
     const std::string scale = y.taxableIncome > r.annualThreshold
-        ? current_rules::formatZloty(current_rules::annualTax(r.annualThreshold, r), s) + " zł + "
-            + rateText(r.upperTaxRate, s) + " ponad " + current_rules::formatZloty(r.annualThreshold, s) + " zł"
-        : rateText(r.taxRate, s) + " − " + current_rules::formatZloty(12 * r.monthlyTaxReduction, s) + " zł";
-    return "podatek " + current_rules::formatZloty(y.annualTaxDue, s) + " zł od dochodu "
-        + current_rules::formatZloty(y.taxableIncome, s) + " zł (" + scale + ") − zaliczki "
-        + current_rules::formatZloty(y.advancesTotal, s) + " zł";
+        ? answers::formatZloty(current_rules::annualTax(r.annualThreshold, r), s) + " zł + "
+            + rateText(r.upperTaxRate, s) + " ponad " + answers::formatZloty(r.annualThreshold, s) + " zł"
+        : rateText(r.taxRate, s) + " − " + answers::formatZloty(12 * r.monthlyTaxReduction, s) + " zł";
+    return "podatek " + answers::formatZloty(y.annualTaxDue, s) + " zł od dochodu "
+        + answers::formatZloty(y.taxableIncome, s) + " zł (" + scale + ") − zaliczki "
+        + answers::formatZloty(y.advancesTotal, s) + " zł";
 }
 
 std::string serviceAheadText(const current_rules::Estimate& e)
@@ -253,8 +254,8 @@ Report todayReport(const current_rules::Estimate& e, const calc::Separators& s)
     amounts.addRow({"Emerytura brutto", money(m.gross, s)});
     amounts.addRow({"Składka zdrowotna " + rateText(e.rules->healthRate, s), money(m.health, s)});
     amounts.addRow({"Zaliczka na podatek: " + rateText(e.rules->taxRate, s) + " od "
-                        + current_rules::formatZloty(m.taxBase, s) + " zł − "
-                        + current_rules::formatZloty(e.rules->monthlyTaxReduction, s) + " zł",
+                        + answers::formatZloty(m.taxBase, s) + " zł − "
+                        + answers::formatZloty(e.rules->monthlyTaxReduction, s) + " zł",
                     money(m.tax, s)});
     amounts.addRow({"NA RĘKĘ miesięcznie", money(m.net, s)});
     r.table(std::move(amounts), "  ");

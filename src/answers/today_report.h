@@ -6,7 +6,7 @@
 #include "answers/breakdown.h"
 #include "answers/report.h"
 #include "answers/today_texts.h"
-#include "calc/today/estimate.h"
+#include "law/estimate.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "answers/today_texts.h"
 
+#include "answers/today_inputs.h"
 #include "text/polish_count.h"
 
 #include <array>
@@ -62,7 +63,7 @@ std::string serviceText(int months)
 
 std::string rateText(current_rules::BasisPoints r, const calc::Separators& s)
 {
-    std::string text = current_rules::formatPercent(r, s);
+    std::string text = answers::formatPercent(r, s);
     while (text.back() == '0')
         text.pop_back();
     if (text.ends_with(s.decimal()))
@@ -72,7 +73,15 @@ std::string rateText(current_rules::BasisPoints r, const calc::Separators& s)
 
 std::string percentText(current_rules::BasisPoints r, const calc::Separators& s)
 {
-    return current_rules::formatPercent(r, s) + "%";
+    return answers::formatPercent(r, s) + "%";
+}
+
+std::optional<std::string> userLawNote(const current_rules::Law* law)
+{
+    if (!law || !law->userFile())
+        return std::nullopt;
+    return "Kwoty prawa uzupełnione plikiem użytkownika „" + law->userFile()->name
+        + "” (najnowsza data w pliku: " + current_rules::polishText(law->userFile()->newest) + ")";
 }
 
 std::string estimateTitle(const current_rules::YearRules& rules)

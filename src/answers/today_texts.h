@@ -1,7 +1,11 @@
 #pragma once
 // The Polish texts today's estimate shares between its outputs.
 
-#include "calc/today/estimate.h"
+#include "calc/separators.h"
+#include "law/estimate.h"
+#include "law/law.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -29,6 +33,10 @@ inline constexpr std::string_view kReferenceFailed = "obliczenie wzorcowe zakoń
 
 // "Szacunek według przepisów obowiązujących w 2026 r."
 std::string estimateTitle(const current_rules::YearRules& rules);
+// That the law's figures came partly from a user's file, naming it and its
+// newest date; nothing for the built-in law.
+std::optional<std::string> userLawNote(const current_rules::Law* law);
+
 // "28 lat", "2 lata 3 mies."
 std::string serviceText(int months);
 // "2,6%", "75%": a rate without trailing zeros.

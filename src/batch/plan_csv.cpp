@@ -1,5 +1,6 @@
 #include "batch/plan_csv.h"
 
+#include "answers/today_inputs.h"
 #include "batch/today_csv.h"
 
 namespace batch {
@@ -30,7 +31,7 @@ bool appendPlanCsvFields(std::vector<std::string>& fields, const answers::Assign
         const auto& best = plan.options[*plan.best];
         fields.push_back(current_rules::isoText(first.lastDay));
         fields.push_back(current_rules::isoText(best.lastDay));
-        fields.push_back(current_rules::formatMoney(best.total - first.total, separators));
+        fields.push_back(answers::formatMoney(best.total - first.total, separators));
         fields.emplace_back();
         return true;
     } catch (const current_rules::InputError& e) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include <ios>
 #include <istream>
@@ -207,6 +208,7 @@ struct Options {
     std::optional<std::string> encodingName;
     std::optional<std::string> rulesYear;
     std::optional<std::string> entryText;
+    std::optional<std::string> lawFile;
     PlanOptionTexts planning;
     std::vector<std::string> assignments;
 };
@@ -244,6 +246,10 @@ void addOptions(CLI::App& app, Options& o)
                    "Także szacunek według przepisów danego roku (np. 2026): grupa według daty przyjęcia, netto, rok");
     app.add_option("--przyjety", o.entryText,
                    "Z --przepisy: data pierwszego przyjęcia do służby, RRRR-MM-DD (albo DD.MM.RRRR)");
+    app.add_option("--prawo", o.lawFile,
+                   "Z --przepisy: plik z nowszymi kwotami prawa (format plików prawo/*.txt: nazwa | od RRRR-MM-DD | "
+                   "wartość jednostka | źródło | odczyt RRRR-MM-DD), dodanymi do wbudowanych")
+        ->type_name("PLIK");
     addPlanOptions(app, o.planning);
     app.add_option("NAZWA=TEKST", o.assignments, "Tekst wpisany w pole okna");
     app.footer([] { return fieldsHelp(); });  // built only when the help is asked for
@@ -253,6 +259,7 @@ void addOptions(CLI::App& app, Options& o)
 struct Plan {
     answers::Assignments entries;
     calc::Separators separators;
+    std::shared_ptr<const current_rules::Law> law;  // what the requests below point into
     std::optional<unsigned> jobs;
     text::ByteEncoding encoding = text::ByteEncoding::Unknown;
     std::optional<answers::RulesRequest> todayRequested;
@@ -264,7 +271,8 @@ struct Plan {
 Plan checkedPlan(const Options& o, const calc::Separators& regional,
                  const std::optional<current_rules::Date>& fixedToday)
 {
-    Plan plan{{}, regional, std::nullopt, text::ByteEncoding::Unknown, std::nullopt, std::nullopt, std::nullopt};
+    Plan plan{{},           regional,     nullptr,     std::nullopt, text::ByteEncoding::Unknown,
+              std::nullopt, std::nullopt, std::nullopt};
     if (o.format != "json" && o.format != "csv")
         throw CLI::ValidationError("--format \"" + text::forTerminal(o.format) + "\": dozwolone json albo csv");
     if (o.jobsText)
@@ -298,7 +306,12 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional,
             throw CLI::ValidationError(e.what());
         }
     }
-    plan.todayRequested = todayRequest(o.rulesYear, o.entryText, o.batch, fixedToday.value_or(answers::systemToday()));
+    if (o.lawFile && !o.rulesYear)
+        throw CLI::ValidationError("--prawo wymaga --przepisy ROK");
+    if (o.rulesYear)
+        plan.law = lawOption(o.lawFile);
+    plan.todayRequested = todayRequest(plan.law ? *plan.law : current_rules::Law::builtIn(), o.rulesYear, o.entryText,
+                                       o.batch, fixedToday.value_or(answers::systemToday()));
     if (plan.todayRequested && o.batch && o.format != "csv")
         throw CLI::ValidationError("--przepisy w trybie wsadowym działa z --format csv (kolumna przyjety)");
     if (o.planning.asked) {
@@ -310,7 +323,9 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional,
         if (!plan.todayRequested)
             throw CLI::ValidationError(
                 "--kiedy wymaga --przepisy ROK i --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
-        plan.planning = planSettings(o.planning, plan.separators);
+        if (const auto refused = answers::planRefusal(*plan.todayRequested))
+            throw CLI::ValidationError("--kiedy: " + *refused);
+        plan.planning = planSettings(o.planning, plan.separators, *plan.law);
         return plan;
     }
     if (o.planning.settings.any())
@@ -425,7 +440,8 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
     Options options;
     addOptions(app, options);
-    Plan plan{{}, regional, std::nullopt, text::ByteEncoding::Unknown, std::nullopt, std::nullopt, std::nullopt};
+    Plan plan{{},           regional,     nullptr,     std::nullopt, text::ByteEncoding::Unknown,
+              std::nullopt, std::nullopt, std::nullopt};
     try {
         std::vector<std::string> arguments = parserArguments(argc, argv);
         app.parse(arguments);

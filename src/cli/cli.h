@@ -3,7 +3,7 @@
 // a JSON Lines batch), printing the six result boxes.
 
 #include "calc/separators.h"
-#include "calc/today/date.h"
+#include "law/date.h"
 
 #include <iosfwd>
 #include <optional>

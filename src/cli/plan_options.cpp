@@ -1,7 +1,7 @@
 #include "cli/plan_options.h"
 
 #include "answers/today_texts.h"
-#include "calc/today/money.h"
+#include "law/money.h"
 
 namespace cli {
 
@@ -9,7 +9,7 @@ void addPlanOptions(CLI::App& app, PlanOptionTexts& t)
 {
     // The defaults as the planner takes them, written as the help's Polish writes numbers.
     const answers::PlanSettings defaults;
-    const current_rules::PlanAssumptions assumed = answers::defaultPlanAssumptions();
+    const current_rules::PlanAssumptions assumed = answers::defaultPlanAssumptions(current_rules::Law::builtIn());
     const calc::Separators polish(U',', U'\u00a0');
     app.add_flag("--kiedy", t.asked,
                  "Kiedy odejść: dla każdego miesiąca odejścia w horyzoncie emerytura, odprawa i pieniądze na rękę do "
@@ -42,12 +42,13 @@ void addPlanOptions(CLI::App& app, PlanOptionTexts& t)
         ->type_name("PROCENT");
 }
 
-answers::PlanSettings planSettings(const PlanOptionTexts& t, const calc::Separators& separators)
+answers::PlanSettings planSettings(const PlanOptionTexts& t, const calc::Separators& separators,
+                                   const current_rules::Law& law)
 {
     try {
         return answers::readPlanSettings(
             t.settings, separators,
-            {"--horyzont", "--porownanie", "--urlop", "--zasadnicze", "--podwyzka-roczna", "--waloryzacja"});
+            {"--horyzont", "--porownanie", "--urlop", "--zasadnicze", "--podwyzka-roczna", "--waloryzacja"}, law);
     } catch (const current_rules::InputError& e) {
         throw CLI::ValidationError(e.what());
     }

@@ -20,6 +20,7 @@ struct PlanOptionTexts {
 void addPlanOptions(CLI::App& app, PlanOptionTexts& texts);
 
 // Throws CLI::ValidationError naming the option.
-answers::PlanSettings planSettings(const PlanOptionTexts& texts, const calc::Separators& separators);
+answers::PlanSettings planSettings(const PlanOptionTexts& texts, const calc::Separators& separators,
+                                   const current_rules::Law& law);
 
 }  // namespace cli

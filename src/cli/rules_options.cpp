@@ -5,36 +5,31 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace cli {
 
 namespace {
 
-std::string knownYears()
-{
-    std::string known;
-    for (const auto& row : current_rules::knownYears())
-        known += (known.empty() ? "" : ", ") + std::to_string(row.year);
-    return known;
-}
-
 // Decimal digits only: "02026" is 2026, never an octal or hexadecimal number.
-int yearOf(const std::string& text)
+int yearOf(const std::string& text, const std::string& known)
 {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         throw CLI::ValidationError("--przepisy \"" + text::forTerminal(text)
-                                   + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + knownYears() + ")");
+                                   + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + known + ")");
     constexpr size_t kLongestYear = 6;
     const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
     if (digits.size() > kLongestYear)
-        throw CLI::ValidationError("--przepisy \"" + text::forTerminal(text)
-                                   + "\": nieznany rok (znane: " + knownYears() + ")");
+        throw CLI::ValidationError("--przepisy \"" + text::forTerminal(text) + "\": nieznany rok (znane: " + known
+                                   + ")");
     return std::stoi(digits);
 }
 
 }  // namespace
 
-std::optional<answers::RulesRequest> todayRequest(const std::optional<std::string>& yearText,
+std::optional<answers::RulesRequest> todayRequest(const current_rules::Law& law,
+                                                  const std::optional<std::string>& yearText,
                                                   const std::optional<std::string>& entryText,
                                                   bool dateMayComeFromInput, const current_rules::Date& todayDate)
 {
@@ -43,13 +38,11 @@ std::optional<answers::RulesRequest> todayRequest(const std::optional<std::strin
             throw CLI::ValidationError("--przyjety wymaga --przepisy ROK");
         return std::nullopt;
     }
-    answers::RulesRequest request;
-    request.today = todayDate;
-    const int year = yearOf(*yearText);
-    request.rules = current_rules::rulesForYear(year);
-    if (!request.rules)
-        throw CLI::ValidationError("--przepisy " + std::to_string(year) + ": nieznany rok (znane: " + knownYears()
-                                   + ")");
+    const std::string known = answers::knownYearsText(law);
+    const int year = yearOf(*yearText, known);
+    if (!law.rulesForYear(year))
+        throw CLI::ValidationError("--przepisy " + std::to_string(year) + ": nieznany rok (znane: " + known + ")");
+    answers::RulesRequest request = answers::rulesRequest(law, year, todayDate);
     if (!entryText && !dateMayComeFromInput)
         throw CLI::ValidationError("--przepisy wymaga --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
     if (entryText) {
@@ -60,6 +53,25 @@ std::optional<answers::RulesRequest> todayRequest(const std::optional<std::strin
         }
     }
     return request;
+}
+
+std::shared_ptr<const current_rules::Law> lawOption(const std::optional<std::string>& fileName)
+{
+    const current_rules::Law& builtIn = current_rules::Law::builtIn();
+    if (!fileName)
+        return {&builtIn, [](const current_rules::Law*) {}};
+    const std::string named = "--prawo \"" + text::forTerminal(*fileName) + "\": ";
+    std::ifstream in(*fileName, std::ios::binary);
+    std::ostringstream contents;
+    if (in)
+        contents << in.rdbuf();
+    if (!in || in.bad())
+        throw CLI::ValidationError(named + "nie można czytać pliku");
+    try {
+        return std::make_shared<const current_rules::Law>(builtIn.withFile(contents.str(), *fileName));
+    } catch (const current_rules::LawFileError& e) {
+        throw CLI::ValidationError(named + text::forTerminal(e.what(), 4 * text::kShownBytes));
+    }
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "formats/answers_json.h"
 
+#include "answers/today_inputs.h"
 #include "answers/today_report.h"
 #include "formats/output.h"
 
@@ -36,7 +37,7 @@ nlohmann::ordered_json breakdownJson(const std::vector<answers::BreakdownItem>& 
 nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::Separators& s)
 {
     using Json = nlohmann::ordered_json;
-    const auto amount = [&](Grosze g) { return current_rules::formatMoney(g, s); };
+    const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
     Json object = {
         {"obliczenie_wzorcowe", answers::kReferenceNote},
         {"rok_przepisow", e.rules->year},
@@ -71,7 +72,7 @@ nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::S
              {"miesiace", share.months},
              {"liczy_sie", share.counted},
              {"zasada", share.counted ? Json(answers::ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
-             {"procent", share.counted ? Json(current_rules::formatPercent(share.share, s)) : Json(nullptr)},
+             {"procent", share.counted ? Json(answers::formatPercent(share.share, s)) : Json(nullptr)},
              {"zamiast_tego", share.counted ? Json(nullptr) : Json(answers::elsewhere(e, share.kind))}});
     }
     object["okresy"] = std::move(periods);
@@ -101,7 +102,7 @@ nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::S
         };
         for (int month = 0; month < current_rules::kMonthsPerYear; ++month)
             year["miesiecznie_netto"].push_back(amount(y.monthly.net));
-        return Json{{"wysluga", current_rules::formatPercent(v.percent.percent, s)},
+        return Json{{"wysluga", answers::formatPercent(v.percent.percent, s)},
                     {"brutto", amount(v.gross)},
                     {"brutto_z_wyslugi", amount(v.fromPercent)},
                     {"najnizsza_emerytura", v.raisedToMinimum() ? Json(answers::minimumText(e, v, s)) : Json(nullptr)},
@@ -160,6 +161,9 @@ nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool 
                 {"blad", *withheld}};
     nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
     object["rozbieznosci_z_wzorcowym"] = disagreements;
+    if (answer.law && answer.law->userFile())
+        object["plik_prawa"] = {{"nazwa", answer.law->userFile()->name},
+                                {"najnowsza_data", current_rules::isoText(answer.law->userFile()->newest)}};
     if (details)
         object["szczegoly"] = breakdownJson(answers::todayBreakdown(*answer.estimate, separators));
     return object;
@@ -213,7 +217,7 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
 {
     using Json = nlohmann::ordered_json;
     const current_rules::LeavingPlan& plan = answer.plan;
-    const auto amount = [&](Grosze g) { return current_rules::formatMoney(g, s); };
+    const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
     const auto date = [](const current_rules::Date& d) { return current_rules::isoText(d); };
     const auto option = [&](const std::optional<std::size_t>& i) {
         return i ? Json(date(plan.options[*i].lastDay)) : Json(nullptr);
@@ -237,7 +241,7 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
                       {"odejscie_netto", amount(o.leavingNet)},
                       {"sluzba_netto", amount(o.servingNet)}};
         if (o.entitled) {
-            month["wysluga"] = current_rules::formatPercent(o.percent, s);
+            month["wysluga"] = answers::formatPercent(o.percent, s);
             month["podstawa"] = amount(o.base);
             month["emerytura_brutto"] = amount(o.pensionGross);
             month["emerytura_netto"] = amount(o.firstPension.net);
@@ -250,7 +254,7 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
         months.push_back(std::move(month));
     }
     return {{"kiedy_odejsc",
-             {{"szacunek", answers::estimateTitle(current_rules::knownYears().back())},
+             {{"szacunek", answers::estimateTitle(*answer.rules)},
               {"uwaga", "szacunek przy podanych założeniach, nie decyzja organu emerytalnego ani porada"},
               {"przyjety", date(answer.request.entry)},
               {"dzis", date(answer.request.today)},

@@ -1,6 +1,7 @@
 #include "formats/chart_svg.h"
 
 #include "answers/breakdown.h"
+#include "answers/today_inputs.h"
 #include "answers/today_texts.h"
 #include "calc/number_text.h"
 #include "calc/portable.h"
@@ -197,7 +198,7 @@ std::string todayProjectionChartSvg(const std::vector<answers::TodayProjectionRo
     if (rows.empty())
         return {};
     const current_rules::Estimate& first = rows.front().estimate;
-    const auto money = [&](current_rules::Grosze g) { return current_rules::formatMoney(g, separators); };
+    const auto money = [&](current_rules::Grosze g) { return answers::formatMoney(g, separators); };
     Chart chart{"Emerytura według lat służby – " + answers::estimateTitle(*first.rules),
                 "limit " + answers::rateText(first.main.rules.cap, separators) + " wysługi",
                 {},
@@ -222,7 +223,7 @@ std::string planChartSvg(const current_rules::LeavingPlan& plan, const calc::Sep
 {
     if (!plan.firstPossible)
         return {};
-    const auto money = [&](current_rules::Grosze g) { return current_rules::formatMoney(g, separators); };
+    const auto money = [&](current_rules::Grosze g) { return answers::formatMoney(g, separators); };
     const auto date = [](const current_rules::Date& d) {
         return (d.month < 10 ? "0" : "") + std::to_string(d.month) + "." + std::to_string(d.year);
     };

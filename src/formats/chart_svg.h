@@ -6,7 +6,7 @@
 
 #include "answers/projection.h"
 #include "answers/today_projection.h"
-#include "calc/today/plan.h"
+#include "law/plan.h"
 
 #include <string>
 

@@ -23,6 +23,7 @@
 #include "answers/answer_runs.h"
 #include "answers/plan_settings.h"
 #include "answers/today_figures.h"
+#include "answers/today_inputs.h"
 #include "formats/answers_json.h"
 #include "formats/chart_svg.h"
 #include "formats/output.h"
@@ -74,15 +75,17 @@ answers::Assignments fieldsOf(const nlohmann::ordered_json& fields)
 
 answers::RulesRequest rulesOf(const nlohmann::ordered_json& request)
 {
-    answers::RulesRequest rules;
-    rules.today = answers::systemToday();
     const nlohmann::ordered_json& year = request.value("przepisy", nlohmann::ordered_json());
-    if (year.is_null())
-        rules.rules = &current_rules::knownYears().back();
-    else if (year.is_number_integer())
-        rules.rules = current_rules::rulesForYear(year.get<int>());
-    if (!rules.rules)
+    if (!year.is_null() && !year.is_number_integer())
         throw RequestError("nieznany rok przepisów: " + year.dump());
+    answers::RulesRequest rules;
+    try {
+        rules = answers::rulesRequest(current_rules::Law::builtIn(),
+                                      year.is_null() ? std::nullopt : std::optional<int>(year.get<int>()),
+                                      answers::systemToday());
+    } catch (const current_rules::InputError& e) {
+        throw RequestError(e.what());
+    }
     const std::string entry = request.value("przyjety", std::string());
     try {
         rules.entry = current_rules::entryDate(entry, rules.today);
@@ -119,6 +122,8 @@ void answerPlan(Json& answer, const nlohmann::ordered_json& request, const answe
                 const calc::Separators& separators)
 {
     const answers::RulesRequest rules = rulesOf(request);
+    if (const auto refused = answers::planRefusal(rules))
+        throw RequestError(*refused);
     const nlohmann::ordered_json settings = request.value("kiedy", nlohmann::ordered_json::object());
     if (!settings.is_object())
         throw RequestError("ustawienia planera muszą być obiektem");
@@ -130,7 +135,8 @@ void answerPlan(Json& answer, const nlohmann::ordered_json& request, const answe
             entries, separators, rules, *rules.entry,
             answers::readPlanSettings(texts, separators,
                                       {"Horyzont", "Okres porównania", "Niewykorzystany urlop", "Uposażenie zasadnicze",
-                                       "Podwyżka co roku", "Waloryzacja"}));
+                                       "Podwyżka co roku", "Waloryzacja"},
+                                      *rules.law));
         answer["dane"] = formats::planJson(plan, separators);
         putReport(answer, answers::planReport(plan, separators));
         answer["naglowek"] = answers::planHeadline(plan.plan, separators);
@@ -230,12 +236,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageAnswer(const char* request)
 extern "C" EMSCRIPTEN_KEEPALIVE char* wkPlanDefaults(const char* language)
 {
     const calc::Separators separators = regional::languageSeparators(language);
-    const answers::PlanSettings d = answers::readPlanSettings({}, separators, {});
+    const answers::PlanSettings d = answers::readPlanSettings({}, separators, {}, current_rules::Law::builtIn());
     const Json defaults = {{"horyzont", std::to_string(d.horizonMonths)},
                            {"porownanie", std::to_string(d.windowMonths)},
                            {"urlop", std::to_string(d.leaveDays)},
                            {"zasadnicze", ""},
-                           {"podwyzka_roczna", current_rules::formatPercent(d.assumptions.payRaise, separators)},
-                           {"waloryzacja", current_rules::formatPercent(d.assumptions.indexation, separators)}};
+                           {"podwyzka_roczna", answers::formatPercent(d.assumptions.payRaise, separators)},
+                           {"waloryzacja", answers::formatPercent(d.assumptions.indexation, separators)}};
     return page::handedToPage(formats::jsonLine(defaults));
 }

@@ -118,14 +118,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
     if (!asked.is_object())
         return refused("błędne zapytanie strony.");
     if (const auto wanted = asked.find("szacunek"); wanted != asked.end() && *wanted == true) {
-        today.emplace();
-        today->today = answers::systemToday();
         const auto year = asked.find("przepisy");
-        today->rules = year == asked.end() ? &current_rules::knownYears().back()
-            : year->is_number_integer()    ? current_rules::rulesForYear(year->get<int>())
-                                           : nullptr;
-        if (!today->rules)
+        if (year != asked.end() && !year->is_number_integer())
             return refused("nieznany rok przepisów.");
+        try {
+            today = answers::rulesRequest(current_rules::Law::builtIn(),
+                                          year == asked.end() ? std::nullopt : std::optional<int>(year->get<int>()),
+                                          answers::systemToday());
+        } catch (const current_rules::InputError& e) {
+            return refused(std::string(e.what()) + ".");
+        }
     }
     const auto language = asked.find("jezyk");
     const calc::Separators separators = regional::languageSeparators(
@@ -134,7 +136,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
     if (const auto wanted = asked.find("kiedy"); wanted != asked.end() && *wanted == true) {
         if (!today)
             return refused("plan odejścia liczy się z szacunkiem według przepisów.");
-        plan = answers::readPlanSettings({}, separators, {});
+        if (const auto refusal = answers::planRefusal(*today))
+            return refused(*refusal + ".");
+        plan = answers::readPlanSettings({}, separators, {}, *today->law);
     }
     batch::CsvBatchSummary summary;
     batch::CsvOptions options;

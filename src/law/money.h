@@ -3,8 +3,6 @@
 // percent, with the rounding rules of the pension authority: half up (50 gr
 // and more round up), never binary floating point.
 
-#include "calc/separators.h"
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -48,33 +46,5 @@ class InputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// "6 000,00" with the given separators.
-std::string formatMoney(Grosze amount, const calc::Separators& separators);
-// Whole złoty only: "225".
-std::string formatZloty(Grosze amount, const calc::Separators& separators);
-// "73,80" (no sign).
-std::string formatPercent(BasisPoints rate, const calc::Separators& separators);
-
-// A text the reference itself refuses; the message is the one its error
-// display shows.
-class ReferenceRefused : public InputError {
-public:
-    using InputError::InputError;
-};
-
-// An exact decimal: digits / 10^scale.
-struct ExactDecimal {
-    std::int64_t digits = 0;
-    int scale = 0;
-};
-
-// Reads a text by the reference's number rules (the same separators, no
-// digit grouping, the same refusals with ReferenceRefused) and takes the
-// number exactly. Throws InputError naming `what` for a negative number or
-// one beyond what the estimate uses.
-ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what);
-// The same as whole hundredths (grosze, hundredths of a percent).
-std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what);
 
 }  // namespace current_rules

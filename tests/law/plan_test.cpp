@@ -1,8 +1,8 @@
 // When to go: the Police Act's payments on staying and leaving, the payer's
 // advance, and the planner on three officers worked by hand
 // (docs/kiedy-odejsc.md shows each step).
-#include "calc/today/plan.h"
-#include "calc/today/service_pay.h"
+#include "law/plan.h"
+#include "law/service_pay.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ constexpr int kYear = 12;
 
 TEST(ServicePay, AllowanceLongServiceAndSeveranceByService)
 {
-    const ServicePayRules& r = servicePayRules();
+    const ServicePayRules& r = Law::builtIn().rulesForYear(2026)->servicePay;
     struct Case {
         int months;
         Grosze allowance;
@@ -45,7 +45,7 @@ TEST(ServicePay, AllowanceLongServiceAndSeveranceByService)
 
 TEST(ServicePay, TheAdvanceTakesTheUpperRateOnceTheYearPassesTheThreshold)
 {
-    const YearRules& year = *rulesForYear(2026);
+    const YearRules& year = *Law::builtIn().rulesForYear(2026);
     // 10 250 zł less 250 zł of costs: 12 % of 10 000 less 300.
     EXPECT_EQ(payTaxAdvance(zloty(10250), 0, year).advance, zloty(900));
     EXPECT_EQ(payTaxAdvance(zloty(10250), 0, year).taxable, zloty(10000));

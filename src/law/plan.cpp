@@ -22,10 +22,11 @@ Date lastDayOf(const Date& month)
     return Date{month.year, month.month, daysInMonth(month.year, month.month)};
 }
 
-BasisPoints indexationOf(int year, const PlanAssumptions& a)
+// 1 March's indexation: the published one, else the plan's assumption.
+BasisPoints indexationOf(const Law& law, int year, const PlanAssumptions& a)
 {
-    const YearRules* row = rulesForYear(year);
-    return row ? row->indexation : a.indexation;
+    const LawValue* published = law.publishedIn(Parameter::Indexation, year);
+    return published ? published->value : a.indexation;
 }
 
 // Each month from next month on: its pay, the service at its end, the
@@ -39,9 +40,8 @@ struct Serving {
     Grosze gross() const { return pay + allowance + longService; }
 };
 
-std::vector<Serving> servingMonths(const PlanRequest& r, int count)
+std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int count)
 {
-    const ServicePayRules& rules = servicePayRules();
     std::vector<Serving> months;
     Date month = firstOfNext(r.today);
     Grosze pay = r.inputs.pay + r.inputs.raise;
@@ -52,6 +52,7 @@ std::vector<Serving> servingMonths(const PlanRequest& r, int count)
             basic += percentOf(basic, r.assumptions.payRaise);
         }
         const int service = r.inputs.periods.police + i + 1;
+        const ServicePayRules& rules = rulesOnDay(law, month).servicePay;
         months.push_back(
             {month, pay, service, allowanceFor(service, rules), percentOf(basic, longServiceShare(service, rules))});
         month = firstOfNext(month);
@@ -62,13 +63,13 @@ std::vector<Serving> servingMonths(const PlanRequest& r, int count)
 // The pensions' net from the first day of `start` through `windowEnd`: each
 // month, the 13th in April when it started by March, the 14th in September
 // when it started by August, indexed each 1 March after it started.
-Grosze pensionNetUntil(Grosze gross, Date start, const Date& windowEnd, const PlanAssumptions& a)
+Grosze pensionNetUntil(const Law& law, Grosze gross, Date start, const Date& windowEnd, const PlanAssumptions& a)
 {
     Grosze total = 0;
     for (Date m = start; !(windowEnd < m); m = firstOfNext(m)) {
-        const YearRules& rules = rulesOrNewest(m.year);
+        const YearRules& rules = rulesOnDay(law, m);
         if (m.month == kMarch && start < m)
-            gross = percentOf(gross, indexationOf(m.year, a));
+            gross = percentOf(gross, indexationOf(law, m.year, a));
         const Payment monthly = payment(gross, rules, true);
         total += monthly.net;
         const bool sinceThisYear = start.year == m.year;
@@ -94,20 +95,22 @@ void checkLimits(const PlanRequest& r)
 
 }  // namespace
 
-const YearRules& rulesOrNewest(int year)
+const YearRules& rulesOnDay(const Law& law, const Date& day)
 {
-    const YearRules* row = rulesForYear(year);
-    return row ? *row : knownYears().back();
+    const YearRules* rules = law.rulesOn(day);
+    if (!rules)
+        throw InputError("brak przepisów na dzień " + isoText(day));
+    return *rules;
 }
 
 LeavingPlan planLeaving(const PlanRequest& r)
 {
     checkLimits(r);
-    const ServicePayRules& pay = servicePayRules();
-    const std::vector<Serving> served = servingMonths(r, r.horizonMonths);
+    const Law& law = r.law ? *r.law : Law::builtIn();
+    const std::vector<Serving> served = servingMonths(law, r, r.horizonMonths);
 
     LeavingPlan plan;
-    const Estimate now = estimateToday(r.inputs, r.entry, r.today, rulesOrNewest(r.today.year));
+    const Estimate now = estimateToday(r.inputs, r.entry, r.today, rulesOnDay(law, r.today));
     plan.group = now.group;
     plan.entitledToday = now.main.percent.entitled;
     plan.firstMonth = served.front().month;
@@ -118,10 +121,11 @@ LeavingPlan planLeaving(const PlanRequest& r)
     Grosze servingNet = 0;
     // The year's months before the first are taken as paid like the first.
     Grosze yearTaxable = (plan.firstMonth.month - 1)
-        * payTaxAdvance(served.front().gross(), 0, rulesOrNewest(plan.firstMonth.year)).taxable;
+        * payTaxAdvance(served.front().gross(), 0, rulesOnDay(law, plan.firstMonth)).taxable;
 
     for (const Serving& s : served) {
-        const YearRules& year = rulesOrNewest(s.month.year);
+        const YearRules& year = rulesOnDay(law, s.month);
+        const ServicePayRules& pay = year.servicePay;
         if (s.month.month == 1 && s.month != plan.firstMonth)
             yearTaxable = 0;
         const Grosze gross = s.gross();
@@ -144,7 +148,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
         o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance - net;
 
         const Date start = firstOfNext(o.lastDay);
-        const YearRules& grantYear = rulesOrNewest(start.year);
+        const YearRules& grantYear = rulesOnDay(law, start);
         Inputs atLeaving = r.inputs;
         atLeaving.periods.police = s.serviceMonths;
         const Estimate e = estimateToday(atLeaving, r.entry, r.today, grantYear);
@@ -160,7 +164,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
             o.raisedToMinimum = o.pensionGross > fromPercent;
             o.indexedInFirstMarch = start.month < kMarch;
             o.firstPension = payment(o.pensionGross, grantYear, true);
-            o.pensionNet = pensionNetUntil(o.pensionGross, start, plan.windowEnd, r.assumptions);
+            o.pensionNet = pensionNetUntil(law, o.pensionGross, start, plan.windowEnd, r.assumptions);
         }
         o.total = o.servingNet + o.leavingNet + o.pensionNet;
         plan.options.push_back(o);

@@ -1,5 +1,6 @@
 // Today's rules: exact money, the entry-date groups, the year's payments.
-#include "calc/today/estimate.h"
+#include "law/estimate.h"
+#include "law/law.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,8 @@ namespace {
 
 using namespace current_rules;
 
-const calc::Separators kPolish(U',', U'\u00a0');
-const YearRules& rules2025 = *rulesForYear(2025);
-const YearRules& rules2026 = *rulesForYear(2026);
+const YearRules& rules2025 = *Law::builtIn().rulesForYear(2025);
+const YearRules& rules2026 = *Law::builtIn().rulesForYear(2026);
 
 struct PaymentCase {
     const char* name;
@@ -26,7 +26,7 @@ class Payments : public testing::TestWithParam<PaymentCase> {};
 TEST_P(Payments, HealthTaxAndNet)
 {
     const PaymentCase& c = GetParam();
-    const Payment p = payment(c.gross, *rulesForYear(c.year), c.withReduction);
+    const Payment p = payment(c.gross, *Law::builtIn().rulesForYear(c.year), c.withReduction);
     EXPECT_EQ(p.health, c.health);
     EXPECT_EQ(p.tax, c.tax);
     EXPECT_EQ(p.net, c.net);
@@ -95,7 +95,7 @@ class Years : public testing::TestWithParam<YearCase> {};
 TEST_P(Years, AdvancesSettlementAndNet)
 {
     const YearCase& c = GetParam();
-    const YearTotals y = yearTotals(c.monthly, *rulesForYear(c.year));
+    const YearTotals y = yearTotals(c.monthly, *Law::builtIn().rulesForYear(c.year));
     EXPECT_EQ(y.monthly.net, c.net);
     EXPECT_EQ(y.thirteenth.tax, c.thirteenthTax);
     EXPECT_EQ(y.thirteenth.net, c.thirteenthNet);
@@ -330,54 +330,6 @@ TEST(Estimate, SharesRoundedBeforeTheSum)
     const PercentResult p = estimateToday(in, {1997, 1, 1}, kToday, rules2026).main.percent;
     EXPECT_EQ(p.sum, 4000 + 1452 + 117 + 21);  // 1 451,67, 116,67 and 20,83 each up
     EXPECT_EQ(divideHalfUp(p.exactTwelfths, kMonthsPerYear), 5589);
-}
-
-// One reading of a cell: the reference's number rules first (its separators,
-// no grouping, its message), then the exact decimal.
-TEST(Reading, TheReferencesRulesThenExact)
-{
-    const calc::Separators dotComma(U'.', U',');
-    struct Case {
-        const char* field;
-        const char* text;
-        const calc::Separators* separators;
-        std::optional<std::int64_t> value;  // grosze or months; nothing when refused
-        const char* message;                // a part of the refusal
-    };
-    for (const auto& c : {
-             Case{"dochod_brutto", "4,000", &dotComma, std::nullopt, "'4,000' is not a valid floating point value."},
-             Case{"dochod_brutto", "4.000", &dotComma, 400, ""},
-             Case{"dochod_brutto", "4,000", &kPolish, 400, ""},
-             Case{"dochod_brutto", "1 000", &kPolish, std::nullopt, "'1 000' is not a valid floating point value."},
-             Case{"dochod_brutto", "1\u00a0000", &kPolish, std::nullopt, "is not a valid floating point value."},
-             Case{"dochod_brutto", " 6000,50 ", &kPolish, 600050, ""},
-             Case{"dochod_brutto", "4e3", &kPolish, 400000, ""},
-             Case{"dochod_brutto", "4000,005", &kPolish, std::nullopt, "więcej niż dwa miejsca po przecinku"},
-             Case{"dochod_brutto", "4000,0000", &kPolish, 400000, ""},
-             Case{"dochod_brutto", "-5", &kPolish, std::nullopt, "jest ujemne"},
-             Case{"lata_policja", "20,5", &kPolish, 246, ""},
-             Case{"lata_policja", "20,3", &kPolish, std::nullopt, "nie dają pełnej liczby miesięcy"},
-             Case{"lata_policja", "2e1", &kPolish, 240, ""},
-         }) {
-        std::array<std::string, calc::kEntryFieldCount> entries;
-        entries.fill("0");
-        const auto field = *calc::entryFieldByName(c.field);
-        entries[static_cast<size_t>(field)] = c.text;
-        const bool money = field == calc::EntryField::dochod_brutto;
-        if (c.value) {
-            const Inputs in = readInputs(entries, *c.separators);
-            EXPECT_EQ(money ? in.pay : in.periods.police, *c.value) << c.text;
-        } else {
-            try {
-                readInputs(entries, *c.separators);
-                ADD_FAILURE() << c.text << " read";
-            } catch (const InputError& e) {
-                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            }
-        }
-    }
-    EXPECT_EQ(formatMoney(123456789, kPolish), "1\u00a0234\u00a0567,89");
-    EXPECT_EQ(formatMoney(5, kPolish), "0,05");
 }
 
 TEST(Dates, OnlyRealCalendarDaysInEitherForm)

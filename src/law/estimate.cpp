@@ -5,45 +5,7 @@
 namespace current_rules {
 namespace {
 
-using calc::EntryField;
-
 constexpr std::int64_t kSalariesPerYear = 13;
-
-constexpr std::int64_t kLargestPeriodPart = 10'000;  // years or months of one field
-
-const std::string& text(const std::array<std::string, calc::kEntryFieldCount>& entries, EntryField f)
-{
-    return entries[static_cast<size_t>(f)];
-}
-
-std::string quoted(EntryField f, const std::string& text)
-{
-    return std::string(calc::info(f).name) + ": \"" + text + "\"";
-}
-
-// Years × 12 + months, both read exactly; the total must be whole months.
-int months(const ExactDecimal& years, const ExactDecimal& extra, EntryField yearsField, EntryField extraField,
-           const std::array<std::string, calc::kEntryFieldCount>& entries)
-{
-    std::int64_t scale = 1;
-    for (int i = 0; i < std::max(years.scale, extra.scale); ++i)
-        scale *= 10;
-    const auto atScale = [&](const ExactDecimal& d) {
-        std::int64_t value = d.digits;
-        for (int i = d.scale; i < std::max(years.scale, extra.scale); ++i)
-            value *= 10;
-        return value;
-    };
-    for (const auto& [value, field] : {std::pair{&years, yearsField}, std::pair{&extra, extraField}})
-        if (atScale(*value) > kLargestPeriodPart * scale)
-            throw InputError(quoted(field, text(entries, field)) + " jest za duże");
-    const std::int64_t total = kMonthsPerYear * atScale(years) + atScale(extra);
-    if (total % scale != 0)
-        throw InputError(quoted(yearsField, text(entries, yearsField)) + " i "
-                         + quoted(extraField, text(entries, extraField))
-                         + " nie dają pełnej liczby miesięcy: szacunek liczy pełne miesiące");
-    return static_cast<int>(total / scale);
-}
 
 Variant variant(const ServiceRules& rules, const Periods& periods, Grosze base, const YearRules& year)
 {
@@ -62,30 +24,6 @@ Variant variant(const ServiceRules& rules, const Periods& periods, Grosze base, 
 Grosze pensionBase(Grosze monthlyPay)
 {
     return divideHalfUp(monthlyPay * kSalariesPerYear, kMonthsPerYear);
-}
-
-Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries, const calc::Separators& separators)
-{
-    // In the order the reference reads them, so a text it refuses is refused
-    // here first with its message.
-    const auto read = [&](EntryField f) { return readExact(text(entries, f), separators, calc::info(f).name); };
-    const ExactDecimal police = read(EntryField::lata_policja);
-    const auto amount = [&](EntryField f) { return readHundredths(text(entries, f), separators, calc::info(f).name); };
-    Inputs in;
-    in.pay = amount(EntryField::dochod_brutto);
-    in.raise = amount(EntryField::podwyzka_brutto);
-    const auto period = [&](EntryField years, EntryField extra, const ExactDecimal* yearsRead = nullptr) {
-        const ExactDecimal y = yearsRead ? *yearsRead : read(years);
-        return months(y, read(extra), years, extra, entries);
-    };
-    in.periods.police = period(EntryField::lata_policja, EntryField::miesiace_policja, &police);
-    in.periods.diver = period(EntryField::lata_at, EntryField::miesiace_at);
-    in.periods.crew = period(EntryField::lata_lotnik, EntryField::miesiace_lotnik);
-    in.periods.harmful = period(EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe);
-    in.periods.civilian = period(EntryField::lata_cywil, EntryField::miesiace_cywil);
-    in.periods.school = period(EntryField::lata_szkola, EntryField::miesiace_szkola);
-    in.periods.disability = amount(EntryField::procenty_zdrowie);
-    return in;
 }
 
 Date entryDate(const std::string& text, const Date& today)

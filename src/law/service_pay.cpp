@@ -6,36 +6,10 @@
 #include <algorithm>
 
 namespace current_rules {
+
 namespace {
-
 constexpr int kYear = kMonthsPerYear;
-
-// Every figure with its article: docs/kiedy-odejsc.md.
-constexpr ServicePayRules kServicePay{
-    .allowanceFromMonths = 25 * kYear,
-    .allowance = zloty(1500),
-    .higherAllowanceFromMonths = 28 * kYear + 6,
-    .higherAllowance = zloty(2500),
-    .longServiceFromMonths = 15 * kYear,
-    .longServiceFirst = 500,
-    .longServiceStep = 100,
-    .longServiceCap = 1500,
-    .longServiceInBaseFromMonths = 32 * kYear,
-    .severanceMonths = 3,
-    .severanceFreeYears = 5,
-    .severanceStep = 2000,
-    .severanceMostMonths = 6,
-    .severanceRoundUpAbove = 6,
-    .leaveDayDivisor = 21,
-    .payCosts = 25000,
-};
-
 }  // namespace
-
-const ServicePayRules& servicePayRules()
-{
-    return kServicePay;
-}
 
 Grosze allowanceFor(int months, const ServicePayRules& rules)
 {
@@ -67,7 +41,7 @@ Grosze severanceFor(int months, Grosze monthlyPay, const ServicePayRules& rules)
 PayAdvance payTaxAdvance(Grosze monthGross, Grosze yearTaxableBefore, const YearRules& year)
 {
     PayAdvance a;
-    a.taxable = roundToZloty(std::max<Grosze>(0, monthGross - kServicePay.payCosts));
+    a.taxable = roundToZloty(std::max<Grosze>(0, monthGross - year.servicePay.payCosts));
     const Grosze due = scaleTax(yearTaxableBefore + a.taxable, year) - scaleTax(yearTaxableBefore, year);
     a.advance = std::max<Grosze>(0, roundToZloty(due - year.monthlyTaxReduction));
     return a;

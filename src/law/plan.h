@@ -5,6 +5,7 @@
 // "serve until then, then retire" over one window of time.
 
 #include "estimate.h"
+#include "law.h"
 #include "net.h"
 
 #include <optional>
@@ -21,6 +22,7 @@ struct PlanAssumptions {
 };
 
 struct PlanRequest {
+    const Law* law = nullptr;  // the figures of each month; the built-in law when not given
     Inputs inputs;  // the pay and the service as of today's month
     Date entry;
     Date today;
@@ -74,7 +76,8 @@ struct LeavingPlan {
 // leave beyond the limits above.
 LeavingPlan planLeaving(const PlanRequest& request);
 
-// The rules of `year`, or the newest known for a year not yet published.
-const YearRules& rulesOrNewest(int year);
+// The figures in force on `day`; throws InputError for a day before the
+// law's first.
+const YearRules& rulesOnDay(const Law& law, const Date& day);
 
 }  // namespace current_rules

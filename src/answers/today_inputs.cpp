@@ -1,9 +1,12 @@
-#include "money.h"
+#include "answers/today_inputs.h"
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
 
-namespace current_rules {
+namespace answers {
+
+using current_rules::InputError;
+using current_rules::kGroszePerZloty;
 namespace {
 
 // Beyond any pension: up to 10^11 whole units and 6 decimals fit 64 bits.
@@ -125,4 +128,71 @@ std::int64_t readHundredths(std::string_view text, const calc::Separators& separ
     return value.digits;
 }
 
-}  // namespace current_rules
+namespace {
+
+using calc::EntryField;
+using current_rules::kMonthsPerYear;
+
+constexpr std::int64_t kLargestPeriodPart = 10'000;  // years or months of one field
+
+const std::string& text(const std::array<std::string, calc::kEntryFieldCount>& entries, EntryField f)
+{
+    return entries[static_cast<size_t>(f)];
+}
+
+std::string quoted(EntryField f, const std::string& text)
+{
+    return std::string(calc::info(f).name) + ": \"" + text + "\"";
+}
+
+// Years × 12 + months, both read exactly; the total must be whole months.
+int months(const ExactDecimal& years, const ExactDecimal& extra, EntryField yearsField, EntryField extraField,
+           const std::array<std::string, calc::kEntryFieldCount>& entries)
+{
+    std::int64_t scale = 1;
+    for (int i = 0; i < std::max(years.scale, extra.scale); ++i)
+        scale *= 10;
+    const auto atScale = [&](const ExactDecimal& d) {
+        std::int64_t value = d.digits;
+        for (int i = d.scale; i < std::max(years.scale, extra.scale); ++i)
+            value *= 10;
+        return value;
+    };
+    for (const auto& [value, field] : {std::pair{&years, yearsField}, std::pair{&extra, extraField}})
+        if (atScale(*value) > kLargestPeriodPart * scale)
+            throw InputError(quoted(field, text(entries, field)) + " jest za duże");
+    const std::int64_t total = kMonthsPerYear * atScale(years) + atScale(extra);
+    if (total % scale != 0)
+        throw InputError(quoted(yearsField, text(entries, yearsField)) + " i "
+                         + quoted(extraField, text(entries, extraField))
+                         + " nie dają pełnej liczby miesięcy: szacunek liczy pełne miesiące");
+    return static_cast<int>(total / scale);
+}
+
+}  // namespace
+
+current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries, const calc::Separators& separators)
+{
+    // In the order the reference reads them, so a text it refuses is refused
+    // here first with its message.
+    const auto read = [&](EntryField f) { return readExact(text(entries, f), separators, calc::info(f).name); };
+    const ExactDecimal police = read(EntryField::lata_policja);
+    const auto amount = [&](EntryField f) { return readHundredths(text(entries, f), separators, calc::info(f).name); };
+    current_rules::Inputs in;
+    in.pay = amount(EntryField::dochod_brutto);
+    in.raise = amount(EntryField::podwyzka_brutto);
+    const auto period = [&](EntryField years, EntryField extra, const ExactDecimal* yearsRead = nullptr) {
+        const ExactDecimal y = yearsRead ? *yearsRead : read(years);
+        return months(y, read(extra), years, extra, entries);
+    };
+    in.periods.police = period(EntryField::lata_policja, EntryField::miesiace_policja, &police);
+    in.periods.diver = period(EntryField::lata_at, EntryField::miesiace_at);
+    in.periods.crew = period(EntryField::lata_lotnik, EntryField::miesiace_lotnik);
+    in.periods.harmful = period(EntryField::lata_szkodliwe, EntryField::miesiace_szkodliwe);
+    in.periods.civilian = period(EntryField::lata_cywil, EntryField::miesiace_cywil);
+    in.periods.school = period(EntryField::lata_szkola, EntryField::miesiace_szkola);
+    in.periods.disability = amount(EntryField::procenty_zdrowie);
+    return in;
+}
+
+}  // namespace answers

@@ -3,7 +3,6 @@
 // entry date, the percentage, the monthly and yearly amounts, and for an
 // officer who entered before 2013 and reaches 25 years the new system beside it.
 
-#include "calc/fields.h"
 #include "net.h"
 #include "service_groups.h"
 
@@ -21,9 +20,6 @@ struct Inputs {
 
 // The pension's base from a month's pay: with one twelfth of the annual award.
 Grosze pensionBase(Grosze monthlyPay);
-
-// Reads the entry texts; throws InputError for one the rules cannot use.
-Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries, const calc::Separators& separators);
 
 // Throws InputError for an entry before 1990 or after `today`.
 void checkEntryDate(const Date& entry, const Date& today);

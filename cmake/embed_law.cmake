@@ -1,0 +1,22 @@
+# Joins the law files (FILES) into one C++ string in OUT, so that the program
+# carries its law and finds no file at run time. Run by the build.
+set(text "")
+foreach(file IN LISTS FILES)
+  file(READ ${file} content)
+  get_filename_component(name ${file} NAME)
+  string(APPEND text "# ${name}\n${content}\n")
+endforeach()
+string(REPLACE "\r" "" text "${text}")
+string(REPLACE "\\" "\\\\" text "${text}")
+string(REPLACE "\"" "\\\"" text "${text}")
+string(REPLACE "\n" "\\n\"\n    \"" text "${text}")
+string(CONCAT source "// Made by the build from prawo/*.txt (cmake/embed_law.cmake): edit those files.\n"
+           "#include <string_view>\n\n"
+           "namespace current_rules {\n\n"
+           "std::string_view builtInLawText()\n{\n"
+           "    static constexpr char kText[] =\n    \"${text}\";\n"
+           "    return {kText, sizeof kText - 1};\n}\n\n"
+           "}  // namespace current_rules\n")
+file(WRITE ${OUT}.new "${source}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUT}.new ${OUT})
+file(REMOVE ${OUT}.new)

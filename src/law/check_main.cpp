@@ -1,0 +1,56 @@
+// Checks the law files before the program is built with them: each line
+// read as a user's file is read, each file holding only the figure it is
+// named after, and every figure the rules use given a value.
+// Usage: wiekola-law-check FILE...
+
+#include "law.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string contents(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in)
+        throw std::runtime_error("nie można czytać pliku");
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<current_rules::LawValue> all;
+    for (int i = 1; i < argc; ++i) {
+        try {
+            const std::string figure = std::filesystem::path(argv[i]).stem().string();
+            for (const auto& v : current_rules::readLawFile(contents(argv[i]))) {
+                if (current_rules::info(v.parameter).name != figure)
+                    throw current_rules::LawFileError(v.line,
+                                                      "„" + std::string(current_rules::info(v.parameter).name)
+                                                          + "” w pliku wielkości „" + figure + "”");
+                all.push_back(v);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], e.what());
+            return 1;
+        }
+    }
+    try {
+        const current_rules::Law law(all);
+        if (law.knownYears().empty())
+            throw std::runtime_error("żaden rok nie ma wszystkich wielkości");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "prawo: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,184 @@
+#include "law.h"
+
+#include <algorithm>
+
+namespace current_rules {
+
+namespace {
+
+// The planner's assumption, not a figure of a day's rules: it need not reach
+// back as far as they do.
+bool inDayRules(Parameter p)
+{
+    return p != Parameter::PayRaise;
+}
+
+std::int64_t valueOn(const Law& law, Parameter p, const Date& day)
+{
+    return law.on(p, day)->value;
+}
+
+int whole(std::int64_t value)
+{
+    return static_cast<int>(value);  // within the parameter's range
+}
+
+}  // namespace
+
+Law::Law(const std::vector<LawValue>& values)
+{
+    for (const LawValue& v : values)
+        series_[static_cast<size_t>(v.parameter)].push_back(v);
+    for (auto& s : series_)
+        std::stable_sort(s.begin(), s.end(), [](const LawValue& a, const LawValue& b) { return a.from < b.from; });
+    build();
+}
+
+void Law::build()
+{
+    for (const auto& p : parameters())
+        if (series_[static_cast<size_t>(p.parameter)].empty())
+            throw LawFileError(0, "brak wartości „" + std::string(p.name) + "”");
+    Date complete;
+    std::vector<Date> changes;
+    for (const auto& p : parameters()) {
+        if (!inDayRules(p.parameter))
+            continue;
+        const auto& s = series(p.parameter);
+        complete = std::max(complete, s.front().from);
+        for (const LawValue& v : s)
+            changes.push_back(v.from);
+    }
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    periods_.clear();
+    for (const Date& day : changes)
+        if (!(day < complete))
+            periods_.push_back(figuresOn(day));
+    years_.clear();
+    for (int year = complete.year; year <= newestPublished().year; ++year) {
+        YearRules rules = *rulesOn(Date{year, kMonthsPerYear, 31});
+        rules.year = year;
+        years_.push_back(rules);
+    }
+}
+
+YearRules Law::figuresOn(const Date& day) const
+{
+    using P = Parameter;
+    YearRules r;
+    r.year = day.year;
+    r.from = day;
+    r.healthRate = valueOn(*this, P::HealthRate, day);
+    r.taxRate = valueOn(*this, P::TaxRate, day);
+    r.monthlyTaxReduction = valueOn(*this, P::MonthlyTaxReduction, day);
+    r.annualThreshold = valueOn(*this, P::AnnualThreshold, day);
+    r.upperTaxRate = valueOn(*this, P::UpperTaxRate, day);
+    r.indexation = valueOn(*this, P::Indexation, day);
+    r.minimumPension = valueOn(*this, P::MinimumPension, day);
+    r.thirteenthPension = valueOn(*this, P::ThirteenthPension, day);
+    r.fourteenthThreshold = valueOn(*this, P::FourteenthThreshold, day);
+    r.fourteenthFloor = valueOn(*this, P::FourteenthFloor, day);
+    ServicePayRules& s = r.servicePay;
+    s.allowanceFromMonths = whole(valueOn(*this, P::AllowanceFrom, day));
+    s.allowance = valueOn(*this, P::Allowance, day);
+    s.higherAllowanceFromMonths = whole(valueOn(*this, P::HigherAllowanceFrom, day));
+    s.higherAllowance = valueOn(*this, P::HigherAllowance, day);
+    s.longServiceFromMonths = whole(valueOn(*this, P::LongServiceFrom, day));
+    s.longServiceFirst = valueOn(*this, P::LongServiceFirst, day);
+    s.longServiceStep = valueOn(*this, P::LongServiceStep, day);
+    s.longServiceCap = valueOn(*this, P::LongServiceCap, day);
+    s.longServiceInBaseFromMonths = whole(valueOn(*this, P::LongServiceInBaseFrom, day));
+    s.severanceMonths = whole(valueOn(*this, P::SeveranceMonths, day));
+    s.severanceFreeYears = whole(valueOn(*this, P::SeveranceFreeYears, day));
+    s.severanceStep = valueOn(*this, P::SeveranceStep, day);
+    s.severanceMostMonths = whole(valueOn(*this, P::SeveranceMost, day));
+    s.severanceRoundUpAbove = whole(valueOn(*this, P::SeveranceRoundUpAbove, day));
+    s.leaveDayDivisor = whole(valueOn(*this, P::LeaveDayDivisor, day));
+    s.payCosts = valueOn(*this, P::PayCosts, day);
+    return r;
+}
+
+Law Law::withFile(std::string_view text, const std::string& fileName) const
+{
+    const std::vector<LawValue> added = readLawFile(text);
+    if (added.empty())
+        throw LawFileError(0, "plik nie zawiera żadnej wartości");
+    Law law = *this;
+    Date newest;
+    for (const LawValue& v : added) {
+        auto& s = law.series_[static_cast<size_t>(v.parameter)];
+        const auto at = std::lower_bound(s.begin(), s.end(), v.from,
+                                         [](const LawValue& a, const Date& d) { return a.from < d; });
+        if (at != s.end() && at->from == v.from)
+            *at = v;
+        else
+            s.insert(at, v);
+        newest = std::max(newest, v.from);
+    }
+    law.user_ = UserFile{fileName, newest};
+    law.build();
+    return law;
+}
+
+const LawValue* Law::on(Parameter parameter, const Date& day) const
+{
+    const auto& s = series(parameter);
+    const auto after = std::upper_bound(s.begin(), s.end(), day,
+                                        [](const Date& d, const LawValue& v) { return d < v.from; });
+    return after == s.begin() ? nullptr : &*(after - 1);
+}
+
+const LawValue& Law::newest(Parameter parameter) const
+{
+    return series(parameter).back();
+}
+
+const LawValue* Law::publishedIn(Parameter parameter, int year) const
+{
+    for (const LawValue& v : series(parameter))
+        if (v.from.year == year && !v.assumed)
+            return &v;
+    return nullptr;
+}
+
+std::span<const LawValue> Law::series(Parameter parameter) const
+{
+    return series_[static_cast<size_t>(parameter)];
+}
+
+const YearRules* Law::rulesOn(const Date& day) const
+{
+    const auto after = std::upper_bound(periods_.begin(), periods_.end(), day,
+                                        [](const Date& d, const YearRules& r) { return d < r.from; });
+    return after == periods_.begin() ? nullptr : &*(after - 1);
+}
+
+const YearRules* Law::rulesForYear(int year) const
+{
+    for (const YearRules& r : years_)
+        if (r.year == year)
+            return &r;
+    return nullptr;
+}
+
+Date Law::newestPublished() const
+{
+    Date newest;
+    for (const auto& s : series_)
+        for (const LawValue& v : s)
+            if (!v.assumed)
+                newest = std::max(newest, v.from);
+    return newest;
+}
+
+Date Law::newestReading() const
+{
+    Date newest;
+    for (const auto& s : series_)
+        for (const LawValue& v : s)
+            newest = std::max(newest, v.read);
+    return newest;
+}
+
+}  // namespace current_rules

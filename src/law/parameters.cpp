@@ -1,0 +1,88 @@
+#include "parameters.h"
+
+#include <array>
+
+namespace current_rules {
+namespace {
+
+constexpr std::int64_t kZloty = 100;
+constexpr std::int64_t kPercent = 100;
+constexpr std::int64_t kMostMonths = 1200;
+
+using P = Parameter;
+using U = Unit;
+
+// In the order of Parameter.
+constexpr std::array<ParameterInfo, kParameterCount> kParameters{{
+    {P::HealthRate, "skladka_zdrowotna", U::Percent, 0, 100 * kPercent},
+    {P::TaxRate, "podatek_stawka", U::Percent, 0, 100 * kPercent},
+    {P::UpperTaxRate, "podatek_stawka_wyzsza", U::Percent, 0, 100 * kPercent},
+    {P::AnnualThreshold, "prog_podatkowy", U::Zloty, 0, 10'000'000 * kZloty},
+    {P::MonthlyTaxReduction, "kwota_zmniejszajaca", U::Zloty, 0, 100'000 * kZloty},
+    {P::PayCosts, "koszty_uzyskania", U::Zloty, 0, 100'000 * kZloty},
+    {P::Indexation, "waloryzacja", U::Percent, 100 * kPercent, 150 * kPercent},
+    {P::MinimumPension, "najnizsza_emerytura", U::Zloty, 0, 100'000 * kZloty},
+    {P::ThirteenthPension, "trzynasta_emerytura", U::Zloty, 0, 100'000 * kZloty},
+    {P::FourteenthThreshold, "czternasta_prog", U::Zloty, 0, 100'000 * kZloty},
+    {P::FourteenthFloor, "czternasta_najmniej", U::Zloty, 0, 100'000 * kZloty},
+    {P::PayRaise, "podwyzka_uposazen", U::Percent, 0, 50 * kPercent},
+    {P::Allowance, "swiadczenie_motywacyjne", U::Zloty, 0, 100'000 * kZloty},
+    {P::AllowanceFrom, "swiadczenie_motywacyjne_od", U::Months, 0, kMostMonths},
+    {P::HigherAllowance, "swiadczenie_motywacyjne_wyzsze", U::Zloty, 0, 100'000 * kZloty},
+    {P::HigherAllowanceFrom, "swiadczenie_motywacyjne_wyzsze_od", U::Months, 0, kMostMonths},
+    {P::LongServiceFrom, "dlugoletnia_od", U::Months, 0, kMostMonths},
+    {P::LongServiceFirst, "dlugoletnia_pierwszy", U::Percent, 0, 100 * kPercent},
+    {P::LongServiceStep, "dlugoletnia_krok", U::Percent, 0, 100 * kPercent},
+    {P::LongServiceCap, "dlugoletnia_najwiecej", U::Percent, 0, 100 * kPercent},
+    {P::LongServiceInBaseFrom, "dlugoletnia_w_podstawie_od", U::Months, 0, kMostMonths},
+    {P::SeveranceMonths, "odprawa_miesiecy", U::Months, 0, 120},
+    {P::SeveranceFreeYears, "odprawa_lat_bez_dodatku", U::Years, 0, 100},
+    {P::SeveranceStep, "odprawa_za_rok", U::Percent, 0, 100 * kPercent},
+    {P::SeveranceMost, "odprawa_najwiecej", U::Months, 0, 120},
+    {P::SeveranceRoundUpAbove, "odprawa_rok_pelny_powyzej", U::Months, 0, 11},
+    {P::LeaveDayDivisor, "ekwiwalent_urlopu", U::Days, 1, 31},
+}};
+
+}  // namespace
+
+std::span<const ParameterInfo> parameters()
+{
+    return kParameters;
+}
+
+const ParameterInfo& info(Parameter parameter)
+{
+    return kParameters[static_cast<size_t>(parameter)];
+}
+
+std::optional<Parameter> parameterByName(std::string_view name)
+{
+    for (const auto& p : kParameters)
+        if (p.name == name)
+            return p.parameter;
+    return std::nullopt;
+}
+
+std::string_view unitName(Unit unit)
+{
+    switch (unit) {
+    case Unit::Zloty:
+        return "zł";
+    case Unit::Percent:
+        return "%";
+    case Unit::Months:
+        return "miesięcy";
+    case Unit::Years:
+        return "lat";
+    case Unit::Days:
+        return "dni";
+    }
+    return "";
+}
+
+int unitDecimals(Unit unit)
+{
+    return unit == Unit::Zloty || unit == Unit::Percent ? 2 : 0;
+}
+
+}  // namespace current_rules
