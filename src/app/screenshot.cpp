@@ -3,6 +3,7 @@
 // Usage: wiekola-screenshot [output.png]
 
 #include "program1/program1.h"
+#include "program1/start_window.h"
 #include "vcl/application.h"
 #include "vcl/qt/qt.h"
 
@@ -13,16 +14,11 @@
 
 #include <cstdio>
 
-using vcl::Application;
-
 int main(int argc, char* argv[])
 {
     const QString output = QString::fromLocal8Bit(argc > 1 ? argv[1] : "wiekola.png");
     vcl::TApplication application;
-    Application->ExceptionText = &errorBoxText;
-    Application->Initialize();
-    Application->Title = "Wiekola";
-    Application->CreateForm(Form1);
+    program1::startWindow(application);
     Form1->Show();
     QApplication::processEvents();
 

@@ -3,6 +3,7 @@
 // Usage: wiekola-screenshot [output.png]
 
 #include "program1/program1.h"
+#include "program1/start_window.h"
 #include "vcl/application.h"
 #include "vcl/win32/win32.h"
 
@@ -11,8 +12,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-using vcl::Application;
 
 namespace {
 
@@ -93,10 +92,7 @@ int main(int argc, char* argv[])
 {
     const std::string output = argc > 1 ? argv[1] : "wiekola.png";
     vcl::TApplication application;
-    Application->ExceptionText = &errorBoxText;
-    Application->Initialize();
-    Application->Title = "Wiekola";
-    Application->CreateForm(Form1);
+    program1::startWindow(application);
     Form1->Show();
     handleEvents();
 

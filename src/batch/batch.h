@@ -31,7 +31,9 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
                       JsonLineRoom& room);
 
 // Returns true when every line was read and calculated without an error.
-// Lines are answered on `jobs` threads and written in input order.
+// Lines are answered on `jobs` threads and written in input order. The note
+// of empty lines skipped goes to `err` as a line with no program name before
+// it: the caller says whose it is.
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
               unsigned jobs = 1);
 

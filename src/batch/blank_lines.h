@@ -16,7 +16,7 @@ public:
     void report(std::ostream& err) const
     {
         if (count_ > 0)
-            err << "wiekola-cli: pominięto puste wiersze: " << count_ << " (pierwszy: wiersz " << first_ << ")\n";
+            err << "pominięto puste wiersze: " << count_ << " (pierwszy: wiersz " << first_ << ")\n";
     }
 
 private:

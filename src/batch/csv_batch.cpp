@@ -107,15 +107,13 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
         for (int n = 1; std::find(taken.begin(), taken.end(), chosen) != taken.end(); ++n)
             chosen = std::string(name) + "_wynik" + (n > 1 ? std::to_string(n) : "");
         if (chosen != name)
-            err << "wiekola-cli: kolumna wejścia ma nazwę \"" << name << "\"; wynik jest w kolumnie \"" << chosen
-                << "\"\n";
+            err << "kolumna wejścia ma nazwę \"" << name << "\"; wynik jest w kolumnie \"" << chosen << "\"\n";
         taken.push_back(chosen);
         layout.resultNames.push_back(chosen);
     }
     for (size_t i = 0; i < names.size(); ++i)
         if (!layout.columns[i] && i != layout.dateColumn)
-            err << "wiekola-cli: kolumna \"" << text::forTerminal(names[i])
-                << "\" nie jest polem okna; przepisuję ją bez "
+            err << "kolumna \"" << text::forTerminal(names[i]) << "\" nie jest polem okna; przepisuję ją bez "
                 << "zmian\n";
     return std::nullopt;
 }
@@ -164,14 +162,13 @@ bool unreadable(const Input& opened, std::ostream& err)
 {
     if (!opened.bytes || !opened.bytes->error())
         return false;
-    err << "wiekola-cli: CSV: " << *opened.bytes->error()
-        << "; zapisz arkusz jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
+    err << "CSV: " << *opened.bytes->error() << "; zapisz arkusz jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
     return true;
 }
 
 void noteWindows1250(std::ostream& err)
 {
-    err << "wiekola-cli: CSV: plik nie jest w UTF-8; czytam go jako Windows-1250 (tak polski Excel zapisuje „CSV "
+    err << "CSV: plik nie jest w UTF-8; czytam go jako Windows-1250 (tak polski Excel zapisuje „CSV "
            "(rozdzielany przecinkami)”), wynik zapisuję w UTF-8; by nie zgadywać kodowania, zapisz arkusz jako „CSV "
            "UTF-8 (rozdzielany przecinkami)”\n";
 }
@@ -213,7 +210,7 @@ std::string zeroBytesMeaning(std::string_view line, bool readAsUtf16, bool utf32
 void noteLines(const formats::csv::Record& record, std::ostream& err)
 {
     if (record.lastLine > record.line)
-        err << "wiekola-cli: CSV: wiersze " << record.line << "–" << record.lastLine
+        err << "CSV: wiersze " << record.line << "–" << record.lastLine
             << " odczytano jako jeden wiersz arkusza (pole w cudzysłowie zawiera koniec linii)\n";
 }
 
@@ -356,7 +353,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             blank.add(line);
         const std::string_view first = reader.peekFirstLine();
         if (first.find('\0') != std::string_view::npos) {
-            err << "wiekola-cli: nagłówek CSV zawiera bajty zerowe: "
+            err << "nagłówek CSV zawiera bajty zerowe: "
                 << zeroBytesMeaning(first, opened.hadBom && !opened.bytes, opened.utf32Mark)
                 << "; zapisz arkusz jako CSV UTF-8\n";
             return CsvBatchStatus::Unreadable;
@@ -372,14 +369,14 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         if (!header || header->blank || header->problem) {
             if (unreadable(opened, err))
                 return CsvBatchStatus::Unreadable;
-            err << "wiekola-cli: brak poprawnego wiersza nagłówka CSV"
+            err << "brak poprawnego wiersza nagłówka CSV"
                 << (header && header->problem ? ": " + *header->problem : std::string()) << '\n';
             return CsvBatchStatus::BadHeader;
         }
         noteLines(*header, err);
         reader.expectFields(header->fields.size());
         if (const auto problem = readHeader(header->fields, layout, err)) {
-            err << "wiekola-cli: " << *problem << '\n';
+            err << *problem << '\n';
             return CsvBatchStatus::BadHeader;
         }
         // One line end for the whole output, the header's (CR alone becomes CRLF).
@@ -462,7 +459,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             return CsvBatchStatus::Unreadable;
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const text::InvalidUtf16& e) {
-        err << "wiekola-cli: CSV: " << e.what() << '\n';
+        err << "CSV: " << e.what() << '\n';
     }
     return CsvBatchStatus::Unreadable;
 }

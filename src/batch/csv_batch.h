@@ -65,6 +65,8 @@ struct CsvOptions {
 // Rows are answered on `jobs` threads and written in input order. Text
 // that is not UTF-8 is read as Windows-1250 when it is that, with a note on
 // `err`; text that is neither stops the run where it is met (Unreadable).
+// Each message on `err` is a line of its own with no program name before it:
+// the caller says whose it is.
 CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,
                            const CsvOptions& options = {});
 

@@ -7,6 +7,7 @@
 #include "batch/batch.h"
 #include "batch/csv_batch.h"
 #include "batch/ordered_batch.h"
+#include "cli/named_lines.h"
 #include "cli/plan_options.h"
 #include "cli/rules_options.h"
 #include "cli/separator_options.h"
@@ -37,6 +38,9 @@
 
 namespace cli {
 namespace {
+
+// Before each line of the batch's messages.
+constexpr std::string_view kToolName = "wiekola-cli: ";
 
 std::string fieldsHelp()
 {
@@ -344,7 +348,8 @@ int runCsv(std::istream& in, std::ostream& out, std::ostream& err, const Plan& p
     options.today = plan.todayRequested ? &*plan.todayRequested : nullptr;
     options.plan = plan.planning ? &*plan.planning : nullptr;
     options.encoding = plan.encoding;
-    switch (batch::runCsvBatch(in, out, err, plan.separators, options)) {
+    NamedLines messages(err, kToolName);
+    switch (batch::runCsvBatch(in, out, messages, plan.separators, options)) {
     case batch::CsvBatchStatus::AllOk:
         return kOk;
     case batch::CsvBatchStatus::SomeRowsFailed:
@@ -460,10 +465,12 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
 
     if (options.batch && options.format == "csv")
         return runCsv(in, out, err, plan);
-    if (options.batch)
-        return batch::runBatch(in, out, err, plan.separators, plan.jobs.value_or(batch::defaultJobs()))
+    if (options.batch) {
+        NamedLines messages(err, kToolName);
+        return batch::runBatch(in, out, messages, plan.separators, plan.jobs.value_or(batch::defaultJobs()))
             ? kOk
             : kCalculationError;
+    }
     if (options.projection)
         return runProjection(options, plan, out, err);
     if (plan.planning)

@@ -31,29 +31,10 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The tool's messages without its name at the start of each line: on the
-// page they are the page's own.
-std::string withoutToolName(const std::string& messages)
-{
-    constexpr std::string_view kName = "wiekola-cli: ";
-    std::string shown;
-    for (size_t at = 0; at < messages.size();) {
-        size_t end = messages.find('\n', at);
-        end = end == std::string::npos ? messages.size() : end + 1;
-        std::string_view line(messages.data() + at, end - at);
-        if (line.starts_with(kName))
-            line.remove_prefix(kName.size());
-        shown += line;
-        at = end;
-    }
-    return shown;
-}
 
 std::string linesText(const batch::CsvBatchSummary& summary)
 {
@@ -152,5 +133,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
                                                      {"wiersze", summary.rows},
                                                      {"z_bledami", summary.failedRows},
                                                      {"opis", described(status, summary)},
-                                                     {"komunikaty", withoutToolName(err.str())}}));
+                                                     {"komunikaty", err.str()}}));
 }

@@ -4,6 +4,7 @@
 #include "formats/output.h"
 #include "page_streams.h"
 #include "program1/program1.h"
+#include "program1/start_window.h"
 #include "vcl/application.h"
 
 #include <emscripten.h>
@@ -12,19 +13,14 @@
 #include <string>
 #include <string_view>
 
-using vcl::Application;
-
 int main()
 {
     static vcl::TApplication application;  // as long as the page is open
-    Application->ExceptionText = &errorBoxText;
     try {
-        Application->Initialize();
-        Application->Title = "Wiekola";
-        Application->CreateForm(Form1);
-        Application->Run();
+        program1::startWindow(application);
+        application.Run();
     } catch (...) {
-        Application->ShowException(std::current_exception());
+        application.ShowException(std::current_exception());
     }
     return 0;
 }

@@ -191,4 +191,26 @@ TEST(Batch, CsvSummaryCountsRowsAndNamesTheFailedLines)
     }
 }
 
+// The batch's messages are whole lines with no program name: the tool or the
+// page that runs it says whose they are.
+TEST(Batch, MessagesAreLinesWithoutAProgramName)
+{
+    struct Case {
+        std::string input;
+        std::string format;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"{\"lata_policja\":\"20\"}\n\n\n", "json", "pominięto puste wiersze: 2 (pierwszy: wiersz 2)\n"},
+        {"nazwisko;lata_policja;blad\n\nk;20;\n", "csv",
+         "kolumna wejścia ma nazwę \"blad\"; wynik jest w kolumnie \"blad_wynik\"\n"
+         "kolumna \"nazwisko\" nie jest polem okna; przepisuję ją bez zmian\n"
+         "kolumna \"blad\" nie jest polem okna; przepisuję ją bez zmian\n"
+         "pominięto puste wiersze: 1 (pierwszy: wiersz 2)\n"},
+        {"", "csv", "brak poprawnego wiersza nagłówka CSV\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runBatch(c.input, c.format, 1).err, c.err) << c.input;
+}
+
 }  // namespace

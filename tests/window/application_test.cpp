@@ -1,6 +1,8 @@
-// Start-up: the application object creates the main window, shows it, runs
-// until it is closed, and carries the title and the icon.
+// Start-up, as the programs do it: the application object creates the main
+// window, shows it, runs until it is closed, and carries the title, the icon
+// and the text of the error box.
 
+#include "program1/start_window.h"
 #include "window_helpers.h"
 
 #include <QTimer>
@@ -16,10 +18,10 @@ private slots:
 
 void ApplicationTest::runsUntilTheMainWindowCloses()
 {
-    vcl::Application->CreateForm(Form1);
     QVERIFY(Form1);
     QCOMPARE(vcl::Application->MainForm(), static_cast<vcl::TForm*>(Form1));
     QCOMPARE(vcl::Application->Title, std::string("Wiekola"));
+    QVERIFY(vcl::Application->ExceptionText == &errorBoxText);
     QVERIFY(!window(*Form1)->windowIcon().isNull());
     for (int size : {32, 64, 96})
         QVERIFY(window(*Form1)->windowIcon().availableSizes().contains(QSize(size, size)));
@@ -36,7 +38,11 @@ void ApplicationTest::runsUntilTheMainWindowCloses()
 
 int main(int argc, char** argv)
 {
-    return runWithApplication<ApplicationTest>(argc, argv);
+    // The programs' own start-up in place of the other window tests' one.
+    vcl::TApplication application;
+    program1::startWindow(application);
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "application_test.moc"
