@@ -1,5 +1,9 @@
-# Joins the law files (FILES) into one C++ string in OUT, so that the program
+# Joins the law files (FILES) into one C++ string in OUT, returned by
+# current_rules::FUNCTION (builtInLawText unless given), so that the program
 # carries its law and finds no file at run time. Run by the build.
+if(NOT FUNCTION)
+  set(FUNCTION builtInLawText)
+endif()
 set(text "")
 foreach(file IN LISTS FILES)
   file(READ ${file} content)
@@ -10,10 +14,10 @@ string(REPLACE "\r" "" text "${text}")
 string(REPLACE "\\" "\\\\" text "${text}")
 string(REPLACE "\"" "\\\"" text "${text}")
 string(REPLACE "\n" "\\n\"\n    \"" text "${text}")
-string(CONCAT source "// Made by the build from prawo/*.txt (cmake/embed_law.cmake): edit those files.\n"
+string(CONCAT source "// Made by the build from law files (cmake/embed_law.cmake): edit those files.\n"
            "#include <string_view>\n\n"
            "namespace current_rules {\n\n"
-           "std::string_view builtInLawText()\n{\n"
+           "std::string_view ${FUNCTION}()\n{\n"
            "    static constexpr char kText[] =\n    \"${text}\";\n"
            "    return {kText, sizeof kText - 1};\n}\n\n"
            "}  // namespace current_rules\n")

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -537,6 +539,79 @@ TEST(TodayCli, OneOfficerThroughTextJsonAndCsv)
             else
                 EXPECT_NE(cell.find(value), std::string::npos) << c.name << ": " << column << " = " << cell;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A law file of the test's own in the temporary folder, removed after.
+class LawFile {
+public:
+    LawFile(const std::string& name, const std::string& text)
+        : path_((std::filesystem::temp_directory_path() / name).string())
+    {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~LawFile() { std::filesystem::remove(path_); }
+    LawFile(const LawFile&) = delete;
+    LawFile& operator=(const LawFile&) = delete;
+    const char* path() const { return path_.c_str(); }
+
+private:
+    std::string path_;
+};
+
+// --prawo: a newer file on top of the built-in law, checked whole before
+// anything is computed; the answers say it was used.
+TEST(LawOption, ANewerFileIsUsedAndSaid)
+{
+    const LawFile file("wiekola-test-prawo-2027.txt",
+                       "najnizsza_emerytura | 2027-03-01 | 2 100,00 zł | zmyślone do testu | odczyt 2027-02-20\n"
+                       "trzynasta_emerytura | 2027-03-01 | 2 100,00 zł | zmyślone do testu | odczyt 2027-02-20\n");
+    const Result known = runCli(
+        {"--przepisy", "2027", "--przyjety", "2002-01-02", "dochod_brutto=1000", "lata_policja=20"});
+    EXPECT_EQ(known.status, 2);
+    EXPECT_NE(known.err.find("--przepisy 2027: nieznany rok (znane: 2025, 2026)"), std::string::npos) << known.err;
+
+    const Result r = runCli({"--przepisy", "2027", "--prawo", file.path(), "--przyjety", "2002-01-02",
+                             "dochod_brutto=1000", "lata_policja=20"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Kwoty prawa uzupełnione plikiem użytkownika"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(najnowsza data w pliku: 1 marca 2027 r.)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("obowiązujących w 2027 r."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(nbsp("2_100,00")), std::string::npos) << r.out;  // raised to the new minimum
+
+    const Result json = runCli({"--json", "--przepisy", "2026", "--prawo", file.path(), "--przyjety", "2002-01-02",
+                                "dochod_brutto=1000", "lata_policja=20"});
+    const auto document = nlohmann::json::parse(json.out);
+    EXPECT_EQ(document["przepisy"]["plik_prawa"]["najnowsza_data"], "2027-03-01") << json.out;
+}
+
+TEST(LawOption, AFileTheRulesCannotTakeStopsEverything)
+{
+    const LawFile file("wiekola-test-prawo-zly.txt",
+                       "# komentarz\nwaloryzacja | 2027-03-01 | 10,6 % | M.P. | odczyt "
+                       "2027-02-20\n");
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    for (const auto& c : {
+             Case{{"--przepisy", "2026", "--prawo", file.path(), "--przyjety", "2002-01-02", "lata_policja=20"},
+                  "wiersz 2: waloryzacja: wartość 10,60 % poza zakresem"},
+             Case{{"--przepisy", "2026", "--prawo", "/nie/ma/takiego/pliku.txt", "--przyjety", "2002-01-02",
+                   "lata_policja=20"},
+                  "nie można czytać pliku"},
+             Case{{"--prawo", file.path(), "lata_policja=20"}, "--prawo wymaga --przepisy ROK"},
+             Case{{"--przepisy", "2025", "--przyjety", "2002-01-02", "--kiedy", "lata_policja=20"},
+                  "--kiedy: plan odejścia liczy kolejne miesiące według najnowszych przepisów (2026 r.)"},
+         }) {
+        const Result r = runCli(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
 

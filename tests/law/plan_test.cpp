@@ -1,6 +1,7 @@
 // When to go: the Police Act's payments on staying and leaving, the payer's
 // advance, and the planner on three officers worked by hand
 // (docs/kiedy-odejsc.md shows each step).
+#include "fixtures.h"
 #include "law/plan.h"
 #include "law/service_pay.h"
 
@@ -15,7 +16,7 @@ constexpr int kYear = 12;
 
 TEST(ServicePay, AllowanceLongServiceAndSeveranceByService)
 {
-    const ServicePayRules& r = Law::builtIn().rulesForYear(2026)->servicePay;
+    const ServicePayRules& r = pinnedLaw().rulesForYear(2026)->servicePay;
     struct Case {
         int months;
         Grosze allowance;
@@ -45,7 +46,7 @@ TEST(ServicePay, AllowanceLongServiceAndSeveranceByService)
 
 TEST(ServicePay, TheAdvanceTakesTheUpperRateOnceTheYearPassesTheThreshold)
 {
-    const YearRules& year = *Law::builtIn().rulesForYear(2026);
+    const YearRules& year = *pinnedLaw().rulesForYear(2026);
     // 10 250 zł less 250 zł of costs: 12 % of 10 000 less 300.
     EXPECT_EQ(payTaxAdvance(zloty(10250), 0, year).advance, zloty(900));
     EXPECT_EQ(payTaxAdvance(zloty(10250), 0, year).taxable, zloty(10000));
@@ -58,6 +59,7 @@ TEST(ServicePay, TheAdvanceTakesTheUpperRateOnceTheYearPassesTheThreshold)
 PlanRequest officer(Grosze pay, int serviceMonths, Date entry, int horizon, int window)
 {
     PlanRequest r;
+    r.law = &pinnedLaw();
     r.inputs.pay = pay;
     r.inputs.periods.police = serviceMonths;
     r.entry = entry;

@@ -1,6 +1,6 @@
 // Today's rules: exact money, the entry-date groups, the year's payments.
+#include "fixtures.h"
 #include "law/estimate.h"
-#include "law/law.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 using namespace current_rules;
 
-const YearRules& rules2025 = *Law::builtIn().rulesForYear(2025);
-const YearRules& rules2026 = *Law::builtIn().rulesForYear(2026);
+const YearRules& rules2025 = *pinnedLaw().rulesForYear(2025);
+const YearRules& rules2026 = *pinnedLaw().rulesForYear(2026);
 
 struct PaymentCase {
     const char* name;
@@ -26,7 +26,7 @@ class Payments : public testing::TestWithParam<PaymentCase> {};
 TEST_P(Payments, HealthTaxAndNet)
 {
     const PaymentCase& c = GetParam();
-    const Payment p = payment(c.gross, *Law::builtIn().rulesForYear(c.year), c.withReduction);
+    const Payment p = payment(c.gross, *pinnedLaw().rulesForYear(c.year), c.withReduction);
     EXPECT_EQ(p.health, c.health);
     EXPECT_EQ(p.tax, c.tax);
     EXPECT_EQ(p.net, c.net);
@@ -95,7 +95,7 @@ class Years : public testing::TestWithParam<YearCase> {};
 TEST_P(Years, AdvancesSettlementAndNet)
 {
     const YearCase& c = GetParam();
-    const YearTotals y = yearTotals(c.monthly, *Law::builtIn().rulesForYear(c.year));
+    const YearTotals y = yearTotals(c.monthly, *pinnedLaw().rulesForYear(c.year));
     EXPECT_EQ(y.monthly.net, c.net);
     EXPECT_EQ(y.thirteenth.tax, c.thirteenthTax);
     EXPECT_EQ(y.thirteenth.net, c.thirteenthNet);

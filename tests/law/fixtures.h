@@ -1,0 +1,13 @@
+#pragma once
+// The law the tests pin their figures to, and a made-up 2027 file on top.
+
+#include "law/law.h"
+
+namespace current_rules {
+
+// The law as it stood on 17 December 2026.
+const Law& pinnedLaw();
+// The made-up March 2027 figures (fixtures/prawo-2027-zmyslone.txt), as a text.
+std::string_view law2027Text();
+
+}  // namespace current_rules
