@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace cli {
 
@@ -61,14 +61,23 @@ std::shared_ptr<const current_rules::Law> lawOption(const std::optional<std::str
     if (!fileName)
         return {&builtIn, [](const current_rules::Law*) {}};
     const std::string named = "--prawo \"" + text::forTerminal(*fileName) + "\": ";
-    std::ifstream in(*fileName, std::ios::binary);
-    std::ostringstream contents;
-    if (in)
-        contents << in.rdbuf();
-    if (!in || in.bad())
+    // The name as typed (UTF-8), also where the system's names are UTF-16.
+    const std::filesystem::path path(std::u8string(fileName->begin(), fileName->end()));
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw CLI::ValidationError(named + "to folder, nie plik");
+    std::ifstream in(path, std::ios::binary);
+    // A law file is a few kilobytes; a device that never ends is not read whole.
+    constexpr std::streamsize kLargest = 1 << 20;
+    std::string contents(kLargest + 1, '\0');
+    in.read(contents.data(), kLargest + 1);
+    if (!in && !in.eof())
         throw CLI::ValidationError(named + "nie można czytać pliku");
+    contents.resize(static_cast<size_t>(in.gcount()));
+    if (contents.size() > static_cast<size_t>(kLargest))
+        throw CLI::ValidationError(named + "plik jest większy niż 1 MiB: to nie plik prawa");
     try {
-        return std::make_shared<const current_rules::Law>(builtIn.withFile(contents.str(), *fileName));
+        return std::make_shared<const current_rules::Law>(builtIn.withFile(contents, *fileName));
     } catch (const current_rules::LawFileError& e) {
         throw CLI::ValidationError(named + text::forTerminal(e.what(), 4 * text::kShownBytes));
     }
