@@ -4,7 +4,7 @@
 // whose answer (its text, its summary, its messages, its chart) the page
 // only lays out.
 import createWiekola from './wiekola.js';
-import { ask, csvTemplate, planDefaults, setLanguage, windowFields, windowResults } from './core.js';
+import { ask, csvTemplate, lawTexts, planDefaults, setLanguage, windowFields, windowResults } from './core.js';
 
 const $ = (id) => document.getElementById(id);
 let module = null;
@@ -323,6 +323,10 @@ async function start() {
   module = await createWiekola(); // runs the window's main
   setLanguage(module, $('language').value);
   $('loading').remove();
+  // the law's year as the module carries it
+  const law = lawTexts(module);
+  $('today-heading').textContent = law.dzis;
+  $('batch-today-label').textContent = law.wsad;
   // the template of the batch's file, as the module knows its columns
   $('batch-template').href = URL.createObjectURL(new Blob(['\ufeff', csvTemplate(module)], { type: 'text/csv' }));
   $('batch-template').hidden = false;

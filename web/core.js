@@ -35,6 +35,11 @@ export function planDefaults(module, tag) {
   return withText(module, tag, (pointer) => takeJson(module, module._wkPlanDefaults(pointer)));
 }
 
+// The page's words naming the law's year: {dzis, wsad}.
+export function lawTexts(module) {
+  return takeJson(module, module._wkLawTexts());
+}
+
 // The window's entry fields as its form holds them: {dochod_brutto: '4000', …}.
 export function windowFields(module) {
   return takeJson(module, module._wkWindowFields());

@@ -1,6 +1,7 @@
 #include "answers/plan_settings.h"
 
 #include "answers/today_inputs.h"
+#include "answers/today_texts.h"
 #include "text/terminal_text.h"
 
 #include <algorithm>
@@ -8,21 +9,66 @@
 namespace answers {
 namespace {
 
-using current_rules::BasisPoints;
 using current_rules::InputError;
+using S = PlanSetting;
+using U = SettingUnit;
 
-constexpr BasisPoints kMostPayRaise = 5000;
-constexpr BasisPoints kLeastIndexation = 10000;
-constexpr BasisPoints kMostIndexation = 15000;
-constexpr current_rules::Grosze kMostBasicPay = current_rules::zloty(1'000'000);
+constexpr std::int64_t kPercent = 100;
+
+constexpr std::array<PlanSettingInfo, kPlanSettingCount> kSettings{{
+    {S::Horizon, "horyzont", "--horyzont", "Horyzont", "MIESIĄCE", "ile miesięcy od następnego rozważać", U::Months, 1,
+     current_rules::kMostHorizonMonths},
+    {S::Window, "porownanie", "--porownanie", "Okres porównania", "MIESIĄCE",
+     "ile miesięcy od następnego liczyć pieniądze", U::Months, 1, current_rules::kMostWindowMonths},
+    {S::Leave, "urlop", "--urlop", "Niewykorzystany urlop", "DNI", "dni niewykorzystanego urlopu do ekwiwalentu",
+     U::Days, 0, current_rules::kMostLeaveDays},
+    {S::BasicPay, "zasadnicze", "--zasadnicze", "Uposażenie zasadnicze", "KWOTA",
+     "uposażenie zasadnicze, do świadczenia za długoletnią służbę; bez niego pominięte", U::Money, 0,
+     current_rules::zloty(1'000'000)},
+    {S::PayRaise, "podwyzka_roczna", "--podwyzka-roczna", "Podwyżka co roku", "PROCENT",
+     "założona podwyżka uposażenia od stycznia każdego roku, w procentach", U::Percent, 0, 50 * kPercent},
+    {S::Indexation, "waloryzacja", "--waloryzacja", "Waloryzacja", "PROCENT",
+     "założony wskaźnik waloryzacji 1 marca w latach bez ogłoszonego, w procentach", U::Percent, 100 * kPercent,
+     150 * kPercent, "105,3"},
+}};
 
 const std::string* given(const std::optional<std::string>& text)
 {
     return text && !text->empty() ? &*text : nullptr;
 }
 
+// The numbers of messages, whatever the user's separators: "1 000 000",
+// "105,3", grouped by plain spaces.
+std::string messageRange(const PlanSettingInfo& p);
+
+// In a message, where the number stands alone: "50 (procent)".
+std::string unitWord(const PlanSettingInfo& p)
+{
+    switch (p.unit) {
+    case U::Months:
+        return "miesięcy";
+    case U::Days:
+        return "dni";
+    case U::Money:
+        return "zł";
+    case U::Percent:
+        return "(procent" + (p.example.empty() ? std::string() : ", np. " + std::string(p.example)) + ")";
+    }
+    return "";
+}
+
+std::string numberText(std::int64_t value, U unit, const calc::Separators& s)
+{
+    if (unit == U::Money)
+        return formatZloty(value, s);
+    if (unit == U::Percent)
+        return rateText(value, s).substr(0, rateText(value, s).size() - 1);  // without its sign
+    return std::to_string(value);
+}
+
 // Decimal digits only, within [least, most].
-int wholeNumber(std::string_view name, const std::string& text, int least, int most, const std::string& unit)
+std::int64_t wholeNumber(std::string_view name, const std::string& text, std::int64_t least, std::int64_t most,
+                         const std::string& unit)
 {
     constexpr size_t kLongest = 9;
     if (text.size() > kLongest || text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < least
@@ -38,7 +84,7 @@ std::int64_t hundredths(std::string_view name, const std::string& text, const ca
 {
     std::int64_t value = 0;
     try {
-        value = answers::readHundredths(text, separators, name);
+        value = readHundredths(text, separators, name);
     } catch (const InputError& e) {
         throw InputError(std::string(name) + ": " + e.what());
     }
@@ -47,31 +93,90 @@ std::int64_t hundredths(std::string_view name, const std::string& text, const ca
     return value;
 }
 
+std::string messageRange(const PlanSettingInfo& p)
+{
+    const calc::Separators s(U',', U'\u00a0');
+    std::string range = "od " + numberText(p.least, p.unit, s) + " do " + numberText(p.most, p.unit, s) + " "
+        + unitWord(p);
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    for (size_t at = range.find(kNoBreakSpace); at != std::string::npos; at = range.find(kNoBreakSpace, at))
+        range.replace(at, kNoBreakSpace.size(), " ");
+    return range;
+}
+
 }  // namespace
 
-PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators& separators,
-                              const PlanSettingNames& names, const current_rules::Law& law)
+std::span<const PlanSettingInfo> planSettingTable()
 {
+    return kSettings;
+}
+
+const PlanSettingInfo& info(PlanSetting setting)
+{
+    return kSettings[static_cast<std::size_t>(setting)];
+}
+
+bool PlanSettingTexts::any() const
+{
+    return std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.has_value(); });
+}
+
+std::string rangeText(const PlanSettingInfo& p, const calc::Separators& s)
+{
+    const std::string least = p.setting == S::Window ? "od horyzontu" : "od " + numberText(p.least, p.unit, s);
+    return least + " do " + numberText(p.most, p.unit, s) + (p.unit == U::Percent ? "%" : " " + unitWord(p));
+}
+
+std::string defaultText(PlanSetting setting, const PlanSettings& d, const calc::Separators& s)
+{
+    switch (setting) {
+    case S::Horizon:
+        return std::to_string(d.horizonMonths);
+    case S::Window:
+        return std::to_string(d.windowMonths);
+    case S::Leave:
+        return std::to_string(d.leaveDays);
+    case S::BasicPay:
+        return "";
+    case S::PayRaise:
+        return formatPercent(d.assumptions.payRaise, s);
+    case S::Indexation:
+        return formatPercent(d.assumptions.indexation, s);
+    }
+    return "";
+}
+
+PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators& separators, SettingNames names,
+                              const current_rules::Law& law)
+{
+    const auto name = [&](S setting) {
+        return names == SettingNames::Options ? info(setting).option : info(setting).label;
+    };
+    const auto whole = [&](S setting, const std::string& text, std::int64_t least, const std::string& unit) {
+        return static_cast<int>(wholeNumber(name(setting), text, least, info(setting).most, unit));
+    };
+    const auto amount = [&](S setting, const std::string& text) {
+        const PlanSettingInfo& p = info(setting);
+        return hundredths(name(setting), text, separators, p.least, p.most,
+                          (p.unit == U::Money ? "kwota " : "") + messageRange(p));
+    };
     PlanSettings settings;
     settings.assumptions = defaultPlanAssumptions(law);
-    if (const std::string* text = given(t.horizon))
-        settings.horizonMonths = wholeNumber(names.horizon, *text, 1, current_rules::kMostHorizonMonths, "miesięcy");
-    if (const std::string* text = given(t.window))
-        settings.windowMonths = wholeNumber(names.window, *text, settings.horizonMonths,
-                                            current_rules::kMostWindowMonths, "miesięcy (nie krócej niż horyzont)");
+    if (const std::string* text = given(t[S::Horizon]))
+        settings.horizonMonths = whole(S::Horizon, *text, info(S::Horizon).least, unitWord(info(S::Horizon)));
+    if (const std::string* text = given(t[S::Window]))
+        settings.windowMonths = whole(S::Window, *text, settings.horizonMonths,
+                                      unitWord(info(S::Window)) + " (nie krócej niż horyzont)");
     else
         settings.windowMonths = std::max(settings.windowMonths, settings.horizonMonths);
-    if (const std::string* text = given(t.leave))
-        settings.leaveDays = wholeNumber(names.leave, *text, 0, current_rules::kMostLeaveDays, "dni");
-    if (const std::string* text = given(t.basicPay))
-        settings.basicPay = hundredths(names.basicPay, *text, separators, 0, kMostBasicPay,
-                                       "kwota od 0 do 1 000 000 zł");
-    if (const std::string* text = given(t.payRaise))
-        settings.assumptions.payRaise = hundredths(names.payRaise, *text, separators, 0, kMostPayRaise,
-                                                   "od 0 do 50 (procent)");
-    if (const std::string* text = given(t.indexation))
-        settings.assumptions.indexation = hundredths(names.indexation, *text, separators, kLeastIndexation,
-                                                     kMostIndexation, "od 100 do 150 (procent, np. 105,3)");
+    if (const std::string* text = given(t[S::Leave]))
+        settings.leaveDays = whole(S::Leave, *text, info(S::Leave).least, unitWord(info(S::Leave)));
+    if (const std::string* text = given(t[S::BasicPay]))
+        settings.basicPay = amount(S::BasicPay, *text);
+    if (const std::string* text = given(t[S::PayRaise]))
+        settings.assumptions.payRaise = amount(S::PayRaise, *text);
+    if (const std::string* text = given(t[S::Indexation]))
+        settings.assumptions.indexation = amount(S::Indexation, *text);
     return settings;
 }
 

@@ -127,16 +127,13 @@ void answerPlan(Json& answer, const nlohmann::ordered_json& request, const answe
     const nlohmann::ordered_json settings = request.value("kiedy", nlohmann::ordered_json::object());
     if (!settings.is_object())
         throw RequestError("ustawienia planera muszą być obiektem");
-    const answers::PlanSettingTexts texts{settingOf(settings, "horyzont"),        settingOf(settings, "porownanie"),
-                                          settingOf(settings, "urlop"),           settingOf(settings, "zasadnicze"),
-                                          settingOf(settings, "podwyzka_roczna"), settingOf(settings, "waloryzacja")};
+    answers::PlanSettingTexts texts;
+    for (const auto& setting : answers::planSettingTable())
+        texts[setting.setting] = settingOf(settings, std::string(setting.key).c_str());
     try {
         const answers::PlanAnswer plan = answers::answerPlan(
             entries, separators, rules, *rules.entry,
-            answers::readPlanSettings(texts, separators,
-                                      {"Horyzont", "Okres porównania", "Niewykorzystany urlop", "Uposażenie zasadnicze",
-                                       "Podwyżka co roku", "Waloryzacja"},
-                                      *rules.law));
+            answers::readPlanSettings(texts, separators, answers::SettingNames::Labels, *rules.law));
         answer["dane"] = formats::planJson(plan, separators);
         putReport(answer, answers::planReport(plan, separators));
         answer["naglowek"] = answers::planHeadline(plan.plan, separators);
@@ -230,18 +227,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageAnswer(const char* request)
     return page::handedToPage(formats::jsonLine(answer));
 }
 
+// The page's words that name the law's year, from the law the module
+// carries: {"dzis": today's section's heading, "wsad": the batch's option}.
+// The caller frees the text.
+extern "C" EMSCRIPTEN_KEEPALIVE char* wkLawTexts()
+{
+    const std::string year = std::to_string(current_rules::Law::builtIn().knownYears().back().year);
+    const Json texts = {{"dzis", "Dziś: szacunek według przepisów " + year + " r."},
+                        {"wsad", "z szacunkiem według przepisów " + year + " r."}};
+    return page::handedToPage(formats::jsonLine(texts));
+}
+
 // The planner's settings as the page shows them before anything is typed:
 // {"horyzont": "60", ..., "zasadnicze": ""} in the numbers of `language`.
 // The caller frees the text.
 extern "C" EMSCRIPTEN_KEEPALIVE char* wkPlanDefaults(const char* language)
 {
     const calc::Separators separators = regional::languageSeparators(language);
-    const answers::PlanSettings d = answers::readPlanSettings({}, separators, {}, current_rules::Law::builtIn());
-    const Json defaults = {{"horyzont", std::to_string(d.horizonMonths)},
-                           {"porownanie", std::to_string(d.windowMonths)},
-                           {"urlop", std::to_string(d.leaveDays)},
-                           {"zasadnicze", ""},
-                           {"podwyzka_roczna", answers::formatPercent(d.assumptions.payRaise, separators)},
-                           {"waloryzacja", answers::formatPercent(d.assumptions.indexation, separators)}};
+    const answers::PlanSettings d = answers::readPlanSettings({}, separators, answers::SettingNames::Labels,
+                                                              current_rules::Law::builtIn());
+    Json defaults = Json::object();
+    for (const auto& setting : answers::planSettingTable())
+        defaults[std::string(setting.key)] = answers::defaultText(setting.setting, d, separators);
     return page::handedToPage(formats::jsonLine(defaults));
 }

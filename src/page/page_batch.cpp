@@ -119,7 +119,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
             return refused("plan odejścia liczy się z szacunkiem według przepisów.");
         if (const auto refusal = answers::planRefusal(*today))
             return refused(*refusal + ".");
-        plan = answers::readPlanSettings({}, separators, {}, *today->law);
+        plan = answers::readPlanSettings({}, separators, answers::SettingNames::Labels, *today->law);
     }
     batch::CsvBatchSummary summary;
     batch::CsvOptions options;
