@@ -4,6 +4,7 @@
 #include "formats/text_table.h"
 
 #include "answers/answer_runs.h"
+#include "answers/request.h"
 #include "batch/batch.h"
 #include "batch/csv_batch.h"
 #include "batch/ordered_batch.h"
@@ -267,7 +268,6 @@ struct Plan {
     std::optional<unsigned> jobs;
     text::ByteEncoding encoding = text::ByteEncoding::Unknown;
     std::optional<answers::RulesRequest> todayRequested;
-    std::optional<answers::TodayAnswer> todayAnswer;
     std::optional<answers::PlanSettings> planning;
 };
 
@@ -275,8 +275,7 @@ struct Plan {
 Plan checkedPlan(const Options& o, const calc::Separators& regional,
                  const std::optional<current_rules::Date>& fixedToday)
 {
-    Plan plan{{},           regional,     nullptr,     std::nullopt, text::ByteEncoding::Unknown,
-              std::nullopt, std::nullopt, std::nullopt};
+    Plan plan{{}, regional, nullptr, std::nullopt, text::ByteEncoding::Unknown, std::nullopt, std::nullopt};
     if (o.format != "json" && o.format != "csv")
         throw CLI::ValidationError("--format \"" + text::forTerminal(o.format) + "\": dozwolone json albo csv");
     if (o.jobsText)
@@ -335,8 +334,6 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional,
     if (o.planning.settings.any())
         throw CLI::ValidationError("--horyzont, --porownanie, --urlop, --zasadnicze, --podwyzka-roczna i "
                                    "--waloryzacja dotyczą tylko --kiedy");
-    if (plan.todayRequested && !o.batch)
-        plan.todayAnswer = answers::answerToday(plan.entries, plan.separators, *plan.todayRequested, o.projection);
     return plan;
 }
 
@@ -368,9 +365,9 @@ void reportWithheld(const std::optional<std::string>& withheld, std::ostream& er
         err << "wiekola-cli: " << text::forTerminal(*withheld, 4 * text::kShownBytes) << '\n';
 }
 
-int runProjection(const Options& o, const Plan& plan, std::ostream& out, std::ostream& err)
+int printProjectionRun(const Options& o, const answers::ProjectionRun& run, const Plan& plan, std::ostream& out,
+                       std::ostream& err)
 {
-    const answers::ProjectionRun run = answers::runProjection(plan.entries, plan.separators, plan.todayAnswer);
     const std::vector<nlohmann::ordered_json> documents = formats::projectionJson(run, plan.separators);
     const int status = printProjection(run, documents, plan.separators, o.json, o.chartFile, out, err);
     reportWithheld(run.withheld, err);
@@ -384,11 +381,15 @@ int runProjection(const Options& o, const Plan& plan, std::ostream& out, std::os
     return status == kOk && run.withheld ? kCalculationError : status;
 }
 
-int runPlan(const Options& o, const Plan& plan, std::ostream& out, std::ostream& err)
+int printPlanAnswer(const Options& o, const answers::Answer& asked, const Plan& plan, std::ostream& out,
+                    std::ostream& err)
 {
-    try {
-        const answers::PlanAnswer answer = answers::answerPlan(plan.entries, plan.separators, *plan.todayRequested,
-                                                               *plan.todayRequested->entry, *plan.planning);
+    if (asked.planRefused) {
+        err << "wiekola-cli: kiedy odejść: " << text::forTerminal(*asked.planRefused, 4 * text::kShownBytes) << '\n';
+        return kCalculationError;
+    }
+    {
+        const answers::PlanAnswer& answer = *asked.plan;
         if (o.json)
             out << formats::jsonLine(formats::planJson(answer, plan.separators)) << '\n';
         else
@@ -402,15 +403,12 @@ int runPlan(const Options& o, const Plan& plan, std::ostream& out, std::ostream&
             return kCalculationError;
         }
         return writeChart(*o.chartFile, svg, out, err);
-    } catch (const current_rules::InputError& e) {
-        err << "wiekola-cli: kiedy odejść: " << text::forTerminal(e.what(), 4 * text::kShownBytes) << '\n';
-        return kCalculationError;
     }
 }
 
-int runClick(const Options& o, const Plan& plan, std::ostream& out, std::ostream& err)
+int printClickRun(const Options& o, const answers::ClickRun& run, const Plan& plan, std::ostream& out,
+                  std::ostream& err)
 {
-    const answers::ClickRun run = answers::runClick(plan.entries, plan.separators, plan.todayAnswer, o.details);
     if (o.json)
         out << formats::jsonLine(formats::clickJson(run, plan.separators)) << '\n';
     else
@@ -445,8 +443,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
     Options options;
     addOptions(app, options);
-    Plan plan{{},           regional,     nullptr,     std::nullopt, text::ByteEncoding::Unknown,
-              std::nullopt, std::nullopt, std::nullopt};
+    Plan plan{{}, regional, nullptr, std::nullopt, text::ByteEncoding::Unknown, std::nullopt, std::nullopt};
     try {
         std::vector<std::string> arguments = parserArguments(argc, argv);
         app.parse(arguments);
@@ -471,11 +468,21 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
             ? kOk
             : kCalculationError;
     }
-    if (options.projection)
-        return runProjection(options, plan, out, err);
-    if (plan.planning)
-        return runPlan(options, plan, out, err);
-    return runClick(options, plan, out, err);
+    answers::Request request;
+    request.kind = options.projection ? answers::AnswerKind::Projection
+        : plan.planning               ? answers::AnswerKind::Plan
+        : options.details             ? answers::AnswerKind::Details
+                                      : answers::AnswerKind::Click;
+    request.entries = plan.entries;
+    request.separators = plan.separators;
+    request.rules = plan.todayRequested;
+    request.plan = plan.planning;
+    const answers::Answer answer = answers::answer(request);
+    if (answer.projection)
+        return printProjectionRun(options, *answer.projection, plan, out, err);
+    if (request.kind == answers::AnswerKind::Plan)
+        return printPlanAnswer(options, answer, plan, out, err);
+    return printClickRun(options, *answer.click, plan, out, err);
 }
 
 // A failed flush after an input error must not hide the first failure.

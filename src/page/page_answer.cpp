@@ -22,6 +22,7 @@
 
 #include "answers/answer_runs.h"
 #include "answers/plan_settings.h"
+#include "answers/request.h"
 #include "answers/today_figures.h"
 #include "answers/today_inputs.h"
 #include "formats/answers_json.h"
@@ -34,6 +35,7 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -118,38 +120,44 @@ std::optional<std::string> settingOf(const nlohmann::ordered_json& settings, con
     return found->get<std::string>();
 }
 
-void answerPlan(Json& answer, const nlohmann::ordered_json& request, const answers::Assignments& entries,
-                const calc::Separators& separators)
+// The page's JSON as the question every front end asks. Throws RequestError
+// for a request the page should not have sent, current_rules::InputError
+// for a planner's setting the user typed wrong.
+answers::Request requestOf(const nlohmann::ordered_json& asked)
 {
-    const answers::RulesRequest rules = rulesOf(request);
-    if (const auto refused = answers::planRefusal(rules))
+    static const std::map<std::string, answers::AnswerKind> kKinds{{"szacunek", answers::AnswerKind::Click},
+                                                                   {"szczegoly", answers::AnswerKind::Details},
+                                                                   {"projekcja", answers::AnswerKind::Projection},
+                                                                   {"kiedy", answers::AnswerKind::Plan}};
+    const std::string kind = asked.value("odpowiedz", std::string());
+    const auto known = kKinds.find(kind);
+    answers::Request request;
+    request.entries = fieldsOf(asked.value("pola", nlohmann::ordered_json()));
+    request.separators = regional::languageSeparators(asked.value("jezyk", std::string()));
+    if (known == kKinds.end())
+        throw RequestError("nieznana odpowiedź \"" + kind + "\" (szacunek, szczegoly, projekcja albo kiedy)");
+    request.kind = known->second;
+    // Today's rules beside the 2008 calculation: always for "szacunek", for
+    // the others when the date of entry is given; the planner needs them.
+    if (kind == "szacunek" || kind == "kiedy" || !asked.value("przyjety", std::string()).empty())
+        request.rules = rulesOf(asked);
+    if (request.kind != answers::AnswerKind::Plan)
+        return request;
+    if (const auto refused = answers::planRefusal(*request.rules))
         throw RequestError(*refused);
-    const nlohmann::ordered_json settings = request.value("kiedy", nlohmann::ordered_json::object());
+    const nlohmann::ordered_json settings = asked.value("kiedy", nlohmann::ordered_json::object());
     if (!settings.is_object())
         throw RequestError("ustawienia planera muszą być obiektem");
     answers::PlanSettingTexts texts;
     for (const auto& setting : answers::planSettingTable())
         texts[setting.setting] = settingOf(settings, std::string(setting.key).c_str());
-    try {
-        const answers::PlanAnswer plan = answers::answerPlan(
-            entries, separators, rules, *rules.entry,
-            answers::readPlanSettings(texts, separators, answers::SettingNames::Labels, *rules.law));
-        answer["dane"] = formats::planJson(plan, separators);
-        putReport(answer, answers::planReport(plan, separators));
-        answer["naglowek"] = answers::planHeadline(plan.plan, separators);
-        if (std::string chart = formats::planChartSvg(plan.plan, separators); !chart.empty())
-            answer["wykres"] = std::move(chart);
-    } catch (const current_rules::InputError& e) {
-        answer["bledy"].push_back(e.what());
-        answer["status"] = 1;
-    }
+    request.plan = answers::readPlanSettings(texts, request.separators, answers::SettingNames::Labels,
+                                             *request.rules->law);
+    return request;
 }
 
-Json answerOf(const nlohmann::ordered_json& request)
+Json answerOf(const nlohmann::ordered_json& asked)
 {
-    const std::string kind = request.value("odpowiedz", std::string());
-    const answers::Assignments entries = fieldsOf(request.value("pola", nlohmann::ordered_json()));
-    const calc::Separators separators = regional::languageSeparators(request.value("jezyk", std::string()));
     Json answer = {{"status", 0},
                    {"dane", nullptr},
                    {"raport", ""},
@@ -163,14 +171,17 @@ Json answerOf(const nlohmann::ordered_json& request)
         answer["bledy"].push_back(*message);
         answer["status"] = 1;
     };
-    // Today's rules beside the 2008 calculation: always for "szacunek", for
-    // the others when the date of entry is given.
-    const bool withToday = kind == "szacunek" || !request.value("przyjety", std::string()).empty();
-    if (kind == "projekcja") {
-        std::optional<answers::TodayAnswer> today;
-        if (withToday)
-            today = answers::answerToday(entries, separators, rulesOf(request), true);
-        const answers::ProjectionRun run = answers::runProjection(entries, separators, std::move(today));
+    answers::Request request;
+    try {
+        request = requestOf(asked);
+    } catch (const current_rules::InputError& e) {
+        failed(e.what());
+        return answer;
+    }
+    const calc::Separators& separators = request.separators;
+    const answers::Answer given = answers::answer(request);
+    if (given.projection) {
+        const answers::ProjectionRun& run = *given.projection;
         answer["dane"] = formats::projectionJson(run, separators);  // the lines the tool writes
         // With the date, the projection under today's rules alone: the 2008
         // table would show pensions that do not exist today.
@@ -186,16 +197,19 @@ Json answerOf(const nlohmann::ordered_json& request)
         failed(run.withheld);
         return answer;
     }
-    if (kind == "kiedy") {
-        answerPlan(answer, request, entries, separators);
+    if (request.kind == answers::AnswerKind::Plan) {
+        failed(given.planRefused);
+        if (!given.plan)
+            return answer;
+        const answers::PlanAnswer& plan = *given.plan;
+        answer["dane"] = formats::planJson(plan, separators);
+        putReport(answer, answers::planReport(plan, separators));
+        answer["naglowek"] = answers::planHeadline(plan.plan, separators);
+        if (std::string chart = formats::planChartSvg(plan.plan, separators); !chart.empty())
+            answer["wykres"] = std::move(chart);
         return answer;
     }
-    if (kind != "szacunek" && kind != "szczegoly")
-        throw RequestError("nieznana odpowiedź \"" + kind + "\" (szacunek, szczegoly, projekcja albo kiedy)");
-    std::optional<answers::TodayAnswer> today;
-    if (withToday)
-        today = answers::answerToday(entries, separators, rulesOf(request), false);
-    const answers::ClickRun run = answers::runClick(entries, separators, std::move(today), kind == "szczegoly");
+    const answers::ClickRun& run = *given.click;
     answer["dane"] = formats::clickJson(run, separators);
     putReport(answer, answers::clickRunReport(run, separators));
     answer["podsumowanie"] = summaryOf(run, separators);
