@@ -84,15 +84,20 @@ current_rules::PlanAssumptions defaultPlanAssumptions(const current_rules::Law& 
 PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separators, const RulesRequest& rules,
                       const current_rules::Date& entry, const PlanSettings& settings)
 {
-    calc::WindowTexts texts;
-    for (const auto& [field, text] : entries)
-        texts.entry(field) = text;
+    if (const auto refused = planRefusal(rules))
+        throw current_rules::InputError(*refused);
+    return answerPlan(readInputs(entries, separators), separators, rules, entry, settings);
+}
+
+PlanAnswer answerPlan(const current_rules::Inputs& inputs, const calc::Separators& separators,
+                      const RulesRequest& rules, const current_rules::Date& entry, const PlanSettings& settings)
+{
     if (const auto refused = planRefusal(rules))
         throw current_rules::InputError(*refused);
     PlanAnswer a;
     a.rules = rules.rules;
     a.request.law = rules.law;
-    a.request.inputs = answers::readInputs(texts.entries, separators);
+    a.request.inputs = inputs;
     a.request.entry = entry;
     a.request.today = rules.today;
     a.request.horizonMonths = settings.horizonMonths;

@@ -44,6 +44,9 @@ struct PlanAnswer {
 // reason for a year the planner cannot answer under.
 PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separators, const RulesRequest& rules,
                       const current_rules::Date& entry, const PlanSettings& settings);
+// The same for entries already read.
+PlanAnswer answerPlan(const current_rules::Inputs& inputs, const calc::Separators& separators,
+                      const RulesRequest& rules, const current_rules::Date& entry, const PlanSettings& settings);
 
 // What leaving in option `i` brings that the month before did not, in words.
 std::vector<std::string> planChanges(const current_rules::LeavingPlan& plan, std::size_t i,

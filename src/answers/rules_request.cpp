@@ -45,10 +45,7 @@ std::optional<std::string> planRefusal(const RulesRequest& request)
 current_rules::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators,
                                     const RulesRequest& request, const current_rules::Date& entry)
 {
-    calc::WindowTexts texts;
-    for (const auto& [field, text] : entries)
-        texts.entry(field) = text;
-    return current_rules::estimateToday(readInputs(texts.entries, separators), entry, request.today, *request.rules);
+    return current_rules::estimateToday(readInputs(entries, separators), entry, request.today, *request.rules);
 }
 
 }  // namespace answers

@@ -171,7 +171,8 @@ int months(const ExactDecimal& years, const ExactDecimal& extra, EntryField year
 
 }  // namespace
 
-current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries, const calc::Separators& separators)
+current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries,
+                                 const calc::Separators& separators)
 {
     // In the order the reference reads them, so a text it refuses is refused
     // here first with its message.
@@ -193,6 +194,14 @@ current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryField
     in.periods.school = period(EntryField::lata_szkola, EntryField::miesiace_szkola);
     in.periods.disability = amount(EntryField::procenty_zdrowie);
     return in;
+}
+
+current_rules::Inputs readInputs(const Assignments& entries, const calc::Separators& separators)
+{
+    calc::WindowTexts texts;
+    for (const auto& [field, text] : entries)
+        texts.entry(field) = text;
+    return readInputs(texts.entries, separators);
 }
 
 }  // namespace answers

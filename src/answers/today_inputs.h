@@ -3,6 +3,7 @@
 // window's number rules, and money and rates written back with the user's
 // separators.
 
+#include "answers/click.h"
 #include "calc/fields.h"
 #include "calc/separators.h"
 #include "law/estimate.h"
@@ -49,5 +50,7 @@ std::int64_t readHundredths(std::string_view text, const calc::Separators& separ
 // Reads the entry texts; throws InputError for one the rules cannot use.
 current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries,
                                  const calc::Separators& separators);
+// The same for the fields given, the others "0" as in a fresh window.
+current_rules::Inputs readInputs(const Assignments& entries, const calc::Separators& separators);
 
 }  // namespace answers

@@ -301,10 +301,10 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
     } else if (layout.today) {
         outcome = answers::clickFreshWindow(entries, separators);
         const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
-        estimateFailed = !appendTodayCsvFields(estimate, entries, date, *layout.today, separators,
-                                               outcome.error.has_value());
+        const RowRead read = readRow(entries, date, *layout.today, separators);
+        estimateFailed = !appendTodayCsvFields(estimate, read, *layout.today, separators, outcome.error.has_value());
         if (layout.plan)
-            estimateFailed = !appendPlanCsvFields(estimate, entries, date, *layout.today, *layout.plan, separators,
+            estimateFailed = !appendPlanCsvFields(estimate, read, *layout.today, *layout.plan, separators,
                                                   outcome.error.has_value() || estimateFailed)
                 || estimateFailed;
     } else {

@@ -10,8 +10,7 @@ std::vector<std::string> planCsvHeader()
     return {"kiedy_najwczesniej", "kiedy_najwiecej", "kiedy_zysk", "kiedy_uwaga"};
 }
 
-bool appendPlanCsvFields(std::vector<std::string>& fields, const answers::Assignments& entries,
-                         const std::string* entryText, const answers::RulesRequest& request,
+bool appendPlanCsvFields(std::vector<std::string>& fields, const RowRead& row, const answers::RulesRequest& request,
                          const answers::PlanSettings& settings, const calc::Separators& separators, bool failedBefore)
 {
     const size_t count = planCsvHeader().size();
@@ -20,8 +19,9 @@ bool appendPlanCsvFields(std::vector<std::string>& fields, const answers::Assign
         return true;  // the row's failure is already counted and said
     }
     try {
-        const current_rules::Date entry = rowEntryDate(entryText, request);
-        const answers::PlanAnswer answer = answers::answerPlan(entries, separators, request, entry, settings);
+        if (!row.inputs || !row.entry)
+            throw current_rules::InputError(row.refused);
+        const answers::PlanAnswer answer = answers::answerPlan(*row.inputs, separators, request, *row.entry, settings);
         const current_rules::LeavingPlan& plan = answer.plan;
         if (!plan.firstPossible) {
             fields.insert(fields.end(), {"", "", "", "w horyzoncie bez prawa do emerytury"});

@@ -5,6 +5,7 @@
 // estimate.
 
 #include "answers/leaving_plan.h"
+#include "batch/today_csv.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,7 @@ std::vector<std::string> planCsvHeader();
 // failed. The last column says why it failed, or that the horizon holds no
 // month with the right (the row then has no months and no gain). Nothing after the row's
 // reference or today's estimate failed: their message stands.
-bool appendPlanCsvFields(std::vector<std::string>& fields, const answers::Assignments& entries,
-                         const std::string* entryText, const answers::RulesRequest& request,
+bool appendPlanCsvFields(std::vector<std::string>& fields, const RowRead& row, const answers::RulesRequest& request,
                          const answers::PlanSettings& settings, const calc::Separators& separators, bool failedBefore);
 
 }  // namespace batch

@@ -1,6 +1,7 @@
 #include "batch/today_csv.h"
 
 #include "answers/today_figures.h"
+#include "answers/today_inputs.h"
 #include "answers/today_texts.h"
 
 namespace batch {
@@ -38,13 +39,28 @@ current_rules::Date rowEntryDate(const std::string* entryText, const answers::Ru
     throw current_rules::InputError("brak daty przyjęcia (kolumna przyjety lub --przyjety)");
 }
 
-bool appendTodayCsvFields(std::vector<std::string>& fields, const answers::Assignments& entries,
-                          const std::string* entryText, const answers::RulesRequest& request,
+RowRead readRow(const answers::Assignments& entries, const std::string* entryText, const answers::RulesRequest& request,
+                const calc::Separators& separators)
+{
+    RowRead row;
+    try {
+        row.entry = rowEntryDate(entryText, request);
+        row.inputs = answers::readInputs(entries, separators);
+    } catch (const current_rules::InputError& e) {
+        row.entry.reset();
+        row.refused = e.what();
+    }
+    return row;
+}
+
+bool appendTodayCsvFields(std::vector<std::string>& fields, const RowRead& row, const answers::RulesRequest& request,
                           const calc::Separators& separators, bool referenceFailed)
 {
     try {
-        const current_rules::Date entry = rowEntryDate(entryText, request);
-        const current_rules::Estimate e = answers::estimateFor(entries, separators, request, entry);
+        if (!row.inputs || !row.entry)
+            throw current_rules::InputError(row.refused);
+        const current_rules::Estimate e = current_rules::estimateToday(*row.inputs, *row.entry, request.today,
+                                                                       *request.rules);
         // No estimate beside the reference's error in the same row.
         if (referenceFailed)
             throw current_rules::InputError(std::string(answers::kReferenceFailed) + " (kolumna blad)");

@@ -4,6 +4,7 @@
 
 #include "answers/rules_request.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,20 @@ std::vector<std::string> todayCsvHeader(const answers::RulesRequest& request);
 // A row's date of entry: its "przyjety" cell when not empty, else the
 // request's; throws current_rules::InputError when neither gives one.
 current_rules::Date rowEntryDate(const std::string* entryText, const answers::RulesRequest& request);
+// A row as today's rules read it, once for every column that uses it: its
+// date of entry and its entries, or why they cannot be used.
+struct RowRead {
+    std::optional<current_rules::Date> entry;
+    std::optional<current_rules::Inputs> inputs;
+    std::string refused;  // when either is absent
+};
+RowRead readRow(const answers::Assignments& entries, const std::string* entryText, const answers::RulesRequest& request,
+                const calc::Separators& separators);
+
 // Appends one value per header column; returns false when the row's estimate
 // failed (the reason is in its last column). After the reference failed in
 // the row, no figures: a text it refused gives the same message.
-bool appendTodayCsvFields(std::vector<std::string>& fields, const answers::Assignments& entries,
-                          const std::string* entryText, const answers::RulesRequest& request,
+bool appendTodayCsvFields(std::vector<std::string>& fields, const RowRead& row, const answers::RulesRequest& request,
                           const calc::Separators& separators, bool referenceFailed);
 
 }  // namespace batch
