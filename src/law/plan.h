@@ -23,7 +23,7 @@ struct PlanAssumptions {
 
 struct PlanRequest {
     const Law* law = nullptr;  // the figures of each month; the built-in law when not given
-    Inputs inputs;  // the pay and the service as of today's month
+    Inputs inputs;             // the pay and the service as of today's month
     Date entry;
     Date today;
     int horizonMonths = 0;  // the months one may leave in: from next month, this many
