@@ -84,19 +84,15 @@ current_rules::PlanAssumptions defaultPlanAssumptions(const current_rules::Law& 
 PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separators, const RulesRequest& rules,
                       const current_rules::Date& entry, const PlanSettings& settings)
 {
-    if (const auto refused = planRefusal(rules))
-        throw current_rules::InputError(*refused);
     return answerPlan(readInputs(entries, separators), separators, rules, entry, settings);
 }
 
 PlanAnswer answerPlan(const current_rules::Inputs& inputs, const calc::Separators& separators,
                       const RulesRequest& rules, const current_rules::Date& entry, const PlanSettings& settings)
 {
-    if (const auto refused = planRefusal(rules))
-        throw current_rules::InputError(*refused);
     PlanAnswer a;
     a.rules = rules.rules;
-    a.request.law = rules.law;
+    a.request.law = rules.planLaw.get();
     a.request.inputs = inputs;
     a.request.entry = entry;
     a.request.today = rules.today;
@@ -106,7 +102,7 @@ PlanAnswer answerPlan(const current_rules::Inputs& inputs, const calc::Separator
     a.request.basicPay = settings.basicPay;
     a.request.assumptions = settings.assumptions;
     a.plan = current_rules::planLeaving(a.request);
-    a.assumptions = stated(*rules.law, settings, separators);
+    a.assumptions = stated(*rules.planLaw, settings, separators);
     return a;
 }
 

@@ -40,8 +40,8 @@ struct PlanAnswer {
     std::vector<StatedAssumption> assumptions;
 };
 
-// Throws current_rules::InputError like estimateFor, and with planRefusal's
-// reason for a year the planner cannot answer under.
+// Throws current_rules::InputError like estimateFor. The months ahead are
+// planned by `rules.planLaw`.
 PlanAnswer answerPlan(const Assignments& entries, const calc::Separators& separators, const RulesRequest& rules,
                       const current_rules::Date& entry, const PlanSettings& settings);
 // The same for entries already read.

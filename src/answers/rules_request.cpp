@@ -30,16 +30,12 @@ RulesRequest rulesRequest(const current_rules::Law& law, std::optional<int> year
     if (!request.rules)
         throw current_rules::InputError("nieznany rok przepisów " + std::to_string(*year)
                                         + " (znane: " + knownYearsText(law) + ")");
+    if (request.rules == &law.knownYears().back())
+        request.planLaw = {&law, [](const current_rules::Law*) {}};
+    else
+        request.planLaw = std::make_shared<const current_rules::Law>(
+            law.until({request.rules->year, current_rules::kMonthsPerYear, 31}));
     return request;
-}
-
-std::optional<std::string> planRefusal(const RulesRequest& request)
-{
-    const int newest = request.law->knownYears().back().year;
-    if (request.rules->year == newest)
-        return std::nullopt;
-    return "plan odejścia liczy kolejne miesiące według najnowszych przepisów (" + std::to_string(newest)
-        + " r.), nie według przepisów " + std::to_string(request.rules->year) + " r.";
 }
 
 current_rules::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators,

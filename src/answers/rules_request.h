@@ -8,6 +8,7 @@
 #include "law/estimate.h"
 #include "law/law.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,10 @@ namespace answers {
 struct RulesRequest {
     const current_rules::Law* law = nullptr;
     const current_rules::YearRules* rules = nullptr;  // the year asked, in `law`
-    std::optional<current_rules::Date> entry;         // may be absent in a CSV batch with a "przyjety" column
+    // What the planner plans the months ahead by: `law` as it stood at the
+    // end of the year asked (all of it for the newest year).
+    std::shared_ptr<const current_rules::Law> planLaw;
+    std::optional<current_rules::Date> entry;  // may be absent in a CSV batch with a "przyjety" column
     current_rules::Date today;
 };
 
@@ -29,10 +33,6 @@ std::string knownYearsText(const current_rules::Law& law);
 // The request for the year asked (the newest known when none is) under
 // `law`; throws current_rules::InputError for a year the law does not know.
 RulesRequest rulesRequest(const current_rules::Law& law, std::optional<int> year, const current_rules::Date& today);
-
-// Why the leaving planner cannot answer under the year asked, or nothing:
-// it plans the months ahead, so by the newest figures known.
-std::optional<std::string> planRefusal(const RulesRequest& request);
 
 // The estimate for the entries typed; throws current_rules::InputError.
 current_rules::Estimate estimateFor(const Assignments& entries, const calc::Separators& separators,

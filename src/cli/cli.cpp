@@ -326,9 +326,7 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional,
         if (!plan.todayRequested)
             throw CLI::ValidationError(
                 "--kiedy wymaga --przepisy ROK i --przyjety RRRR-MM-DD (data pierwszego przyjęcia do służby)");
-        if (const auto refused = answers::planRefusal(*plan.todayRequested))
-            throw CLI::ValidationError("--kiedy: " + *refused);
-        plan.planning = planSettings(o.planning, plan.separators, *plan.law);
+        plan.planning = planSettings(o.planning, plan.separators, *plan.todayRequested->planLaw);
         return plan;
     }
     if (o.planning.settings.any())

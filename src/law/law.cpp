@@ -121,6 +121,19 @@ Law Law::withFile(std::string_view text, const std::string& fileName) const
     return law;
 }
 
+Law Law::until(const Date& day) const
+{
+    Law law = *this;
+    for (const auto& p : parameters()) {
+        if (!inDayRules(p.parameter))
+            continue;
+        auto& s = law.series_[static_cast<size_t>(p.parameter)];
+        s.erase(std::remove_if(s.begin(), s.end(), [&](const LawValue& v) { return day < v.from; }), s.end());
+    }
+    law.build();
+    return law;
+}
+
 const LawValue* Law::on(Parameter parameter, const Date& day) const
 {
     const auto& s = series(parameter);

@@ -28,6 +28,11 @@ public:
     // a value.
     Law withFile(std::string_view text, const std::string& fileName) const;
 
+    // The law as it stood at the end of `day`: the figures of the rules
+    // without their later values (the planner's pay raise, an assumption,
+    // kept whole). The years after are then planned on its figures.
+    Law until(const Date& day) const;
+
     // The value in force on `day`, or nullptr before the figure's first.
     const LawValue* on(Parameter parameter, const Date& day) const;
     // The newest value, published or assumed.

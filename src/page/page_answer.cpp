@@ -143,8 +143,6 @@ answers::Request requestOf(const nlohmann::ordered_json& asked)
         request.rules = rulesOf(asked);
     if (request.kind != answers::AnswerKind::Plan)
         return request;
-    if (const auto refused = answers::planRefusal(*request.rules))
-        throw RequestError(*refused);
     const nlohmann::ordered_json settings = asked.value("kiedy", nlohmann::ordered_json::object());
     if (!settings.is_object())
         throw RequestError("ustawienia planera muszą być obiektem");
@@ -152,7 +150,7 @@ answers::Request requestOf(const nlohmann::ordered_json& asked)
     for (const auto& setting : answers::planSettingTable())
         texts[setting.setting] = settingOf(settings, std::string(setting.key).c_str());
     request.plan = answers::readPlanSettings(texts, request.separators, answers::SettingNames::Labels,
-                                             *request.rules->law);
+                                             *request.rules->planLaw);
     return request;
 }
 

@@ -117,9 +117,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
     if (const auto wanted = asked.find("kiedy"); wanted != asked.end() && *wanted == true) {
         if (!today)
             return refused("plan odejścia liczy się z szacunkiem według przepisów.");
-        if (const auto refusal = answers::planRefusal(*today))
-            return refused(*refusal + ".");
-        plan = answers::readPlanSettings({}, separators, answers::SettingNames::Labels, *today->law);
+        plan = answers::readPlanSettings({}, separators, answers::SettingNames::Labels, *today->planLaw);
     }
     batch::CsvBatchSummary summary;
     batch::CsvOptions options;

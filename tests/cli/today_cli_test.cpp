@@ -605,14 +605,28 @@ TEST(LawOption, AFileTheRulesCannotTakeStopsEverything)
                    "lata_policja=20"},
                   "nie można czytać pliku"},
              Case{{"--prawo", file.path(), "lata_policja=20"}, "--prawo wymaga --przepisy ROK"},
-             Case{{"--przepisy", "2025", "--przyjety", "2002-01-02", "--kiedy", "lata_policja=20"},
-                  "--kiedy: plan odejścia liczy kolejne miesiące według najnowszych przepisów (2026 r.)"},
          }) {
         const Result r = runCli(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.out, "") << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+// The year asked reaches the planner: the months ahead under the law as it
+// stood at that year's end, its figures carried on.
+TEST(LawOption, ThePlannerAnswersUnderTheYearAsked)
+{
+    const Result r = runCli({"--przepisy", "2025", "--przyjety", "2002-01-02", "--kiedy", "--horyzont", "2",
+                             "dochod_brutto=2000", "lata_policja=24", "miesiace_policja=10"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("KIEDY ODEJŚĆ? Szacunek według przepisów obowiązujących w 2025 r."), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(nbsp("jak w 2025 r. (1_878,91 zł)")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("105,50%"), std::string::npos) << r.out;  // the indexation assumed as 2025's
+    const Result newest = runCli({"--przepisy", "2026", "--przyjety", "2002-01-02", "--kiedy", "--horyzont", "2",
+                                  "dochod_brutto=2000", "lata_policja=24", "miesiace_policja=10"});
+    EXPECT_NE(newest.out.find(nbsp("jak w 2026 r. (1_978,49 zł)")), std::string::npos) << newest.out;
 }
 
 }  // namespace
