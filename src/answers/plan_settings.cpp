@@ -29,7 +29,7 @@ constexpr std::array<PlanSettingInfo, kPlanSettingCount> kSettings{{
      "założona podwyżka uposażenia od stycznia każdego roku, w procentach", U::Percent, 0, 50 * kPercent},
     {S::Indexation, "waloryzacja", "--waloryzacja", "Waloryzacja", "PROCENT",
      "założony wskaźnik waloryzacji 1 marca w latach bez ogłoszonego, w procentach", U::Percent, 100 * kPercent,
-     150 * kPercent, "105,3"},
+     150 * kPercent},
 }};
 
 const std::string* given(const std::optional<std::string>& text)
@@ -39,7 +39,7 @@ const std::string* given(const std::optional<std::string>& text)
 
 // The numbers of messages, whatever the user's separators: "1 000 000",
 // "105,3", grouped by plain spaces.
-std::string messageRange(const PlanSettingInfo& p);
+std::string messageRange(const PlanSettingInfo& p, const std::string& example);
 
 // In a message, where the number stands alone: "50 (procent)".
 std::string unitWord(const PlanSettingInfo& p)
@@ -52,7 +52,7 @@ std::string unitWord(const PlanSettingInfo& p)
     case U::Money:
         return "zł";
     case U::Percent:
-        return "(procent" + (p.example.empty() ? std::string() : ", np. " + std::string(p.example)) + ")";
+        return "(procent)";
     }
     return "";
 }
@@ -93,11 +93,11 @@ std::int64_t hundredths(std::string_view name, const std::string& text, const ca
     return value;
 }
 
-std::string messageRange(const PlanSettingInfo& p)
+std::string messageRange(const PlanSettingInfo& p, const std::string& example)
 {
     const calc::Separators s(U',', U'\u00a0');
     std::string range = "od " + numberText(p.least, p.unit, s) + " do " + numberText(p.most, p.unit, s) + " "
-        + unitWord(p);
+        + (example.empty() ? unitWord(p) : "(procent, np. " + example + ")");
     constexpr std::string_view kNoBreakSpace = "\u00a0";
     for (size_t at = range.find(kNoBreakSpace); at != std::string::npos; at = range.find(kNoBreakSpace, at))
         range.replace(at, kNoBreakSpace.size(), " ");
@@ -149,6 +149,14 @@ std::string defaultText(PlanSetting setting, const PlanSettings& d, const calc::
 PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators& separators, SettingNames names,
                               const current_rules::Law& law)
 {
+    PlanSettings settings;
+    settings.assumptions = defaultPlanAssumptions(law);
+    // The indexation as the law writes it, the newest, as the messages' example.
+    const auto example = [&](S setting) {
+        return setting == S::Indexation
+            ? numberText(settings.assumptions.indexation, U::Percent, calc::Separators(U',', U'\u00a0'))
+            : std::string();
+    };
     const auto name = [&](S setting) {
         return names == SettingNames::Options ? info(setting).option : info(setting).label;
     };
@@ -158,10 +166,8 @@ PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators&
     const auto amount = [&](S setting, const std::string& text) {
         const PlanSettingInfo& p = info(setting);
         return hundredths(name(setting), text, separators, p.least, p.most,
-                          (p.unit == U::Money ? "kwota " : "") + messageRange(p));
+                          (p.unit == U::Money ? "kwota " : "") + messageRange(p, example(setting)));
     };
-    PlanSettings settings;
-    settings.assumptions = defaultPlanAssumptions(law);
     if (const std::string* text = given(t[S::Horizon]))
         settings.horizonMonths = whole(S::Horizon, *text, info(S::Horizon).least, unitWord(info(S::Horizon)));
     if (const std::string* text = given(t[S::Window]))

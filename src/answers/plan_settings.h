@@ -34,7 +34,6 @@ struct PlanSettingInfo {
     SettingUnit unit;
     std::int64_t least;  // in the unit: months, days, grosze or hundredths of a percent
     std::int64_t most;
-    std::string_view example = {};  // a value as typed, in messages
 };
 
 std::span<const PlanSettingInfo> planSettingTable();

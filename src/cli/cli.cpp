@@ -247,8 +247,7 @@ void addOptions(CLI::App& app, Options& o)
     app.add_option("--wykres", o.chartFile,
                    "Z --projekcja: zapisz wykres brutto i netto do pliku SVG (- = na standardowe wyjście, po tabeli); "
                    "z --kiedy: wykres pieniędzy na rękę według miesiąca odejścia");
-    app.add_option("--przepisy", o.rulesYear,
-                   "Także szacunek według przepisów danego roku (np. 2026): grupa według daty przyjęcia, netto, rok");
+    app.add_option("--przepisy", o.rulesYear);  // described with the law's years (describeLawOptions)
     app.add_option("--przyjety", o.entryText,
                    "Z --przepisy: data pierwszego przyjęcia do służby, RRRR-MM-DD (albo DD.MM.RRRR)");
     app.add_option("--prawo", o.lawFile,
@@ -258,6 +257,17 @@ void addOptions(CLI::App& app, Options& o)
     addPlanOptions(app, o.planning);
     app.add_option("NAZWA=TEKST", o.assignments, "Tekst wpisany w pole okna");
     app.footer([] { return fieldsHelp(); });  // built only when the help is asked for
+}
+
+// The options whose help names figures of the law: described from the
+// built-in law only when the help is shown.
+void describeLawOptions(CLI::App& app)
+{
+    app.get_option("--przepisy")
+        ->description("Także szacunek według przepisów danego roku (znane: "
+                      + answers::knownYearsText(current_rules::Law::builtIn())
+                      + "): grupa według daty przyjęcia, netto, rok");
+    describePlanOptions(app);
 }
 
 // What the options ask for, checked before anything is printed.
@@ -447,6 +457,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
         app.parse(arguments);
         plan = checkedPlan(options, regional, fixedToday);
     } catch (const CLI::CallForHelp&) {
+        describeLawOptions(app);
         out << app.help();
         return kOk;
     } catch (const CLI::CallForVersion& version) {

@@ -7,19 +7,26 @@ namespace cli {
 
 void addPlanOptions(CLI::App& app, PlanOptionTexts& t)
 {
-    // The defaults as the planner takes them, written as the help's Polish writes numbers.
-    const answers::PlanSettings defaults = answers::readPlanSettings(
-        {}, calc::Separators(), answers::SettingNames::Options, current_rules::Law::builtIn());
-    const calc::Separators polish(U',', U'\u00a0');
     app.add_flag("--kiedy", t.asked,
                  "Kiedy odejść: dla każdego miesiąca odejścia w horyzoncie emerytura, odprawa i pieniądze na rękę do "
                  "końca okresu porównania; najwcześniejszy i najkorzystniejszy miesiąc (z --przepisy i --przyjety)");
+    for (const auto& setting : answers::planSettingTable())
+        app.add_option(std::string(setting.option), t.settings[setting.setting])
+            ->type_name(std::string(setting.typeName));
+}
+
+void describePlanOptions(CLI::App& app)
+{
+    // The defaults as the planner takes them from the law, written as the
+    // help's Polish writes numbers.
+    const answers::PlanSettings defaults = answers::readPlanSettings(
+        {}, calc::Separators(), answers::SettingNames::Options, current_rules::Law::builtIn());
+    const calc::Separators polish(U',', U'\u00a0');
     for (const auto& setting : answers::planSettingTable()) {
         const std::string byDefault = answers::defaultText(setting.setting, defaults, polish);
-        app.add_option(std::string(setting.option), t.settings[setting.setting],
-                       "Z --kiedy: " + std::string(setting.help) + " (" + answers::rangeText(setting, polish)
-                           + (byDefault.empty() ? "" : ", domyślnie " + byDefault) + ")")
-            ->type_name(std::string(setting.typeName));
+        app.get_option(std::string(setting.option))
+            ->description("Z --kiedy: " + std::string(setting.help) + " (" + answers::rangeText(setting, polish)
+                          + (byDefault.empty() ? "" : ", domyślnie " + byDefault) + ")");
     }
 }
 

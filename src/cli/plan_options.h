@@ -18,6 +18,9 @@ struct PlanOptionTexts {
 };
 
 void addPlanOptions(CLI::App& app, PlanOptionTexts& texts);
+// Their descriptions, with the defaults of the built-in law: only for the
+// help, so that a run that shows none reads no law.
+void describePlanOptions(CLI::App& app);
 
 // Throws CLI::ValidationError naming the option.
 answers::PlanSettings planSettings(const PlanOptionTexts& texts, const calc::Separators& separators,

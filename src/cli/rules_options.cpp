@@ -13,11 +13,13 @@ namespace cli {
 namespace {
 
 // Decimal digits only: "02026" is 2026, never an octal or hexadecimal number.
-int yearOf(const std::string& text, const std::string& known)
+int yearOf(const std::string& text, const current_rules::Law& law)
 {
+    const std::string known = answers::knownYearsText(law);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         throw CLI::ValidationError("--przepisy \"" + text::forTerminal(text)
-                                   + "\": rok to liczba z cyfr dziesiętnych, np. 2026 (znane: " + known + ")");
+                                   + "\": rok to liczba z cyfr dziesiętnych, np. "
+                                   + std::to_string(law.knownYears().back().year) + " (znane: " + known + ")");
     constexpr size_t kLongestYear = 6;
     const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
     if (digits.size() > kLongestYear)
@@ -39,7 +41,7 @@ std::optional<answers::RulesRequest> todayRequest(const current_rules::Law& law,
         return std::nullopt;
     }
     const std::string known = answers::knownYearsText(law);
-    const int year = yearOf(*yearText, known);
+    const int year = yearOf(*yearText, law);
     if (!law.rulesForYear(year))
         throw CLI::ValidationError("--przepisy " + std::to_string(year) + ": nieznany rok (znane: " + known + ")");
     answers::RulesRequest request = answers::rulesRequest(law, year, todayDate);
