@@ -43,6 +43,8 @@ public:
 
     // Every figure in force on `day`, or nullptr before all have a value.
     const YearRules* rulesOn(const Date& day) const;
+    // The same from each day a figure changes on, oldest first.
+    std::span<const YearRules> periods() const { return periods_; }
     // A year's figures, as they stand on its last day; the years from the
     // first whose end has every figure to the newest with a published value.
     std::span<const YearRules> knownYears() const { return years_; }
@@ -67,6 +69,24 @@ private:
     std::vector<YearRules> periods_;  // from each day a figure changes
     std::vector<YearRules> years_;
     std::optional<UserFile> user_;
+};
+
+// The figures in force day by day, for days that never go back: each
+// change is found once, not searched for again each month.
+class RulesCursor {
+public:
+    explicit RulesCursor(const Law& law) : periods_(law.periods()) {}
+    // nullptr before the law's first day.
+    const YearRules* on(const Date& day)
+    {
+        while (next_ < periods_.size() && !(day < periods_[next_].from))
+            ++next_;
+        return next_ == 0 ? nullptr : &periods_[next_ - 1];
+    }
+
+private:
+    std::span<const YearRules> periods_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace current_rules

@@ -66,18 +66,21 @@ std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int cou
 Grosze pensionNetUntil(const Law& law, Grosze gross, Date start, const Date& windowEnd, const PlanAssumptions& a)
 {
     Grosze total = 0;
+    RulesCursor inForce(law);
     for (Date m = start; !(windowEnd < m); m = firstOfNext(m)) {
-        const YearRules& rules = rulesOnDay(law, m);
+        const YearRules* rules = inForce.on(m);
+        if (!rules)
+            throw InputError("brak przepisów na dzień " + isoText(m));
         if (m.month == kMarch && start < m)
             gross = percentOf(gross, indexationOf(law, m.year, a));
-        const Payment monthly = payment(gross, rules, true);
+        const Payment monthly = payment(gross, *rules, true);
         total += monthly.net;
         const bool sinceThisYear = start.year == m.year;
         if (m.month == kThirteenthMonth && (!sinceThisYear || start.month <= kMarch))
-            total += extraPayment(rules.thirteenthPension, monthly, rules).net;
+            total += extraPayment(rules->thirteenthPension, monthly, *rules).net;
         if (m.month == kFourteenthMonth && (!sinceThisYear || start.month < kFourteenthMonth))
-            if (const Grosze fourteenth = fourteenthGross(gross, rules); fourteenth > 0)
-                total += extraPayment(fourteenth, monthly, rules).net;
+            if (const Grosze fourteenth = fourteenthGross(gross, *rules); fourteenth > 0)
+                total += extraPayment(fourteenth, monthly, *rules).net;
     }
     return total;
 }
