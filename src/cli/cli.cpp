@@ -5,6 +5,7 @@
 
 #include "answers/answer_runs.h"
 #include "answers/request.h"
+#include "answers/today_texts.h"
 #include "batch/batch.h"
 #include "batch/csv_batch.h"
 #include "batch/ordered_batch.h"
@@ -348,6 +349,9 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional,
 int runCsv(std::istream& in, std::ostream& out, std::ostream& err, const Plan& plan)
 {
     sysio::keepLineEnds(out);  // the CSV's own line ends, and those in its cells, are data
+    // The rows have no room to say it: said once, before them.
+    if (const auto note = answers::userLawNote(plan.law.get()))
+        err << "wiekola-cli: " << text::forTerminal(*note, 4 * text::kShownBytes) << '\n';
     batch::CsvOptions options;
     options.jobs = plan.jobs.value_or(batch::defaultJobs());
     options.today = plan.todayRequested ? &*plan.todayRequested : nullptr;

@@ -92,10 +92,22 @@ std::optional<std::int64_t> numberOf(std::string_view text, int decimals)
     return std::stoll(digits);
 }
 
+// How a value of the unit is written, for a message.
 std::string example(Unit unit)
 {
-    return unitDecimals(unit) > 0 ? "np. 1 978,49 " + std::string(unitName(unit))
-                                  : "np. 300 " + std::string(unitName(unit));
+    switch (unit) {
+    case Unit::Zloty:
+        return "np. 1 234,56 zł";
+    case Unit::Percent:
+        return "np. 12,50 %";
+    case Unit::Months:
+        return "np. 300 miesięcy";
+    case Unit::Years:
+        return "np. 5 lat";
+    case Unit::Days:
+        return "np. 30 dni";
+    }
+    return "";
 }
 
 LawValue valueLine(int line, std::string_view text)

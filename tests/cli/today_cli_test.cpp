@@ -587,6 +587,13 @@ TEST(LawOption, ANewerFileIsUsedAndSaid)
                                 "dochod_brutto=1000", "lata_policja=20"});
     const auto document = nlohmann::json::parse(json.out);
     EXPECT_EQ(document["przepisy"]["plik_prawa"]["najnowsza_data"], "2027-03-01") << json.out;
+
+    const Result batch = runCli(
+        {"--batch", "--format", "csv", "--przepisy", "2027", "--prawo", file.path(), "--przyjety", "2002-01-02"},
+        "dochod_brutto;lata_policja\n1000;20\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("szacunek_2027_netto"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.err.find("Kwoty prawa uzupełnione plikiem użytkownika"), std::string::npos) << batch.err;
 }
 
 TEST(LawOption, AFileTheRulesCannotTakeStopsEverything)
