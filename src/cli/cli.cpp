@@ -11,6 +11,7 @@
 #include "batch/ordered_batch.h"
 #include "cli/named_lines.h"
 #include "cli/plan_options.h"
+#include "cli/polish_help.h"
 #include "cli/rules_options.h"
 #include "cli/separator_options.h"
 #include "formats/chart_svg.h"
@@ -222,6 +223,7 @@ struct Options {
 void addOptions(CLI::App& app, Options& o)
 {
     app.name("wiekola-cli");
+    usePolishHelp(app);
     app.set_version_flag("--version", "wiekola-cli " WIEKOLA_VERSION, "Wypisz wersję programu i zakończ");
     app.add_option("--decimal", o.decimal, "Separator dziesiętny (jeden znak); domyślnie z ustawień regionalnych");
     app.add_option("--thousands", o.thousands,

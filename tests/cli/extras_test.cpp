@@ -55,3 +55,42 @@ TEST(Csv, RepeatedFieldColumnIsAUsageError)
 }
 
 }  // namespace
+
+namespace {
+
+// Columns on a screen: a Polish letter is one, whatever its bytes.
+size_t columns(const std::string& text)
+{
+    size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// The help in Polish throughout, its descriptions in one column.
+TEST(Help, PolishThroughoutInOneColumn)
+{
+    std::ostringstream out, err;
+    std::istringstream in;
+    const char* help[] = {"wiekola-cli", "--help"};
+    ASSERT_EQ(cli::run(2, help, in, out, err, kPolish), 0);
+    const std::string text = out.str();
+    for (const char* english : {"Usage", "OPTIONS", "Options", "Positionals", "Print this help", "TEXT"})
+        EXPECT_EQ(text.find(english), std::string::npos) << english;
+    EXPECT_NE(text.find("Użycie: wiekola-cli [OPCJE]"), std::string::npos) << text;
+    std::istringstream lines(text);
+    size_t described = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  -"))
+            continue;
+        // The description begins after the name's column: two spaces or more, then a letter.
+        const size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << line;
+        const size_t start = line.find_first_not_of(' ', gap);
+        EXPECT_EQ(columns(line.substr(0, start)), 30U) << line;
+        ++described;
+    }
+    EXPECT_GT(described, 20U);
+}
+
+}  // namespace
