@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installer's cycle under Wine: a silent install, the installed tool run
 # on the example, the shortcuts and the entry in the installed programs
-# checked, an uninstall refused while the window runs, a silent uninstall,
-# and nothing left behind.
+# checked (the prompt's in UTF-8 and in the user's Documents), an uninstall
+# refused whole while the window or the tool runs, a silent uninstall, and
+# nothing left behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
@@ -37,6 +38,17 @@ prompt=${shortcut%.lnk}' – wiersz poleceń.lnk'
 [ "$(value DisplayVersion)" = "$version" ] || fail "the entry's version is $(value DisplayVersion)"
 [ "$(value Publisher)" = "Zespół Wiekola" ] || fail "the entry's publisher is $(value Publisher)"
 [ -n "$(value DisplayIcon)" ] || fail "the entry has no icon"
+cmp -s "$dir/CZYTAJ.txt" dist/windows/CZYTAJ.txt || fail "CZYTAJ.txt is not installed as the archive has it"
+# The prompt's command, as its shortcut holds it, run to its end instead of
+# staying open: it must land where the user may write, in UTF-8.
+command=$(strings -el "$prompt" | grep -m1 '^/k ') || fail "the command prompt's shortcut has no command"
+# Through a batch file: Wine would quote the quotes of an argument again.
+# Wine's console takes no code page of its own, so the code page is read
+# from the command, the folder from running it.
+grep -q '^/k chcp 65001 > nul & ' <<< "$command" || fail "the command prompt is not in UTF-8: $command"
+printf '@%s > nul\r\n@cd\r\n@echo %%USERPROFILE%%\r\n' "${command#/k }" > build-windows/prompt.cmd
+mapfile -t where < <("$WINE64" cmd /c 'Z:'"${PWD//\//\\}"'\build-windows\prompt.cmd' 2> /dev/null | tr -d '\r')
+[ "${where[0],,}" = "${where[1],,}\documents" ] || fail "the command prompt starts in ${where[0]}, not in ${where[1]}\Documents"
 out=$("$WINE64" "$dir/wiekola-cli.exe" dochod_brutto=4000 lata_policja=20 | tr -d '\r')
 [ "$(tail -1 <<< "$out")" = $'WIEKOLA NA RĘKĘ: 1\u00a0878,97' ] || fail "the installed tool printed: $out"
 
@@ -59,6 +71,24 @@ wait || true
   fail "uninstalling while the window runs removed files"
 [ -n "$(value DisplayName)" ] || fail "uninstalling while the window runs removed the entry"
 [ -f "$shortcut" ] || fail "uninstalling while the window runs removed the shortcut"
+
+# The same while only the tool runs, reading a batch that has not ended:
+# the window's program, tried first, must not be removed either.
+sleep 60 | "$WINE64" "$dir/wiekola-cli.exe" --batch > /dev/null 2>&1 &
+for _ in $(seq 120); do
+  pgrep -f 'wiekola-cli\.exe' > /dev/null && break
+  sleep 0.5
+done
+pgrep -f 'wiekola-cli\.exe' > /dev/null || fail "the installed tool did not start"
+sleep 1
+"$WINE64" "$dir/odinstaluj.exe" /S '_?=C:\Program Files\Wiekola' || true
+"$WINE64" taskkill /f /im wiekola-cli.exe > /dev/null 2>&1 || true
+pkill -f '^sleep 60$' 2> /dev/null || true
+wait || true
+[ -f "$dir/wiekola.exe" ] && [ -f "$dir/wiekola-cli.exe" ] && [ -f "$dir/odinstaluj.exe" ] ||
+  fail "uninstalling while the tool runs removed files: $(ls "$dir")"
+[ -n "$(value DisplayName)" ] || fail "uninstalling while the tool runs removed the entry"
+[ -f "$shortcut" ] && [ -f "$prompt" ] || fail "uninstalling while the tool runs removed a shortcut"
 
 # The uninstaller copies itself to %TEMP% and goes on from there.
 "$WINE64" "$dir/odinstaluj.exe" /S

@@ -1,6 +1,6 @@
-; The Windows installer: the window and the tool in Program Files, a Start
-; menu shortcut "Wiekola", an uninstaller and its entry in the list of
-; installed programs. Built by scripts/windows-package.sh, which defines
+; The Windows installer: the window, the tool and CZYTAJ.txt in Program
+; Files, a Start menu shortcut "Wiekola" and one to a command prompt with the
+; tool, an uninstaller and its entry in the list of installed programs. Built by scripts/windows-package.sh, which defines
 ; VERSION, BIN (the folder of the .exe files), ICON and OUTFILE.
 ; Silent with /S (and /D=folder for another place).
 Unicode true
@@ -34,7 +34,7 @@ VIAddVersionKey /LANG=1045 "Comments" "Wymaga 64-bitowego systemu Windows 7 lub 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\wiekola.exe"
-!define MUI_FINISHPAGE_TEXT "Okno programu otwiera skrót „${APP}” w menu Start. Narzędzie wiersza poleceń to $INSTDIR\wiekola-cli.exe; skrót „${APP} – wiersz poleceń” otwiera wiersz poleceń, w którym wystarczy wpisać wiekola-cli."
+!define MUI_FINISHPAGE_TEXT "Okno programu otwiera skrót „${APP}” w menu Start. Narzędzie wiersza poleceń to $INSTDIR\wiekola-cli.exe; skrót „${APP} – wiersz poleceń” otwiera wiersz poleceń w folderze Dokumenty, w którym wystarczy wpisać wiekola-cli."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -56,11 +56,17 @@ Section "Wiekola"
   SetOutPath "$INSTDIR"
   File "${BIN}\wiekola.exe"
   File "${BIN}\wiekola-cli.exe"
+  File "${BIN}\CZYTAJ.txt"
   WriteUninstaller "$INSTDIR\odinstaluj.exe"
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\wiekola.exe"
   ; The tool in a command prompt that finds it, without changing the system's PATH.
+  ; It starts in the user's Documents (their profile if there is none), where
+  ; a standard user may write what the help's examples write (Program Files
+  ; is not theirs), and in UTF-8, the
+  ; tool's output, so that type and more show its Polish letters.
   CreateShortCut "$SMPROGRAMS\${APP} – wiersz poleceń.lnk" "$SYSDIR\cmd.exe" \
-    '/k set "PATH=$INSTDIR;%PATH%" && wiekola-cli --help' "$INSTDIR\wiekola-cli.exe"
+    '/k chcp 65001 > nul & cd /d "%USERPROFILE%" & cd /d "%USERPROFILE%\Documents" 2> nul & set "PATH=$INSTDIR;%PATH%" & wiekola-cli --help' \
+    "$INSTDIR\wiekola-cli.exe"
 
   SetRegView 64
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
@@ -74,6 +80,22 @@ Section "Wiekola"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; A program file that runs cannot be opened for writing: both are tried
+; before anything is removed, so that an uninstall never leaves half a
+; program. A missing file is not created by the test.
+!macro StopIfRunning FILE
+  ${If} ${FileExists} "$INSTDIR\${FILE}"
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${FILE}" a
+    ${If} ${Errors}
+      MessageBox MB_OK|MB_ICONSTOP "Program ${FILE} jest uruchomiony. Zamknij go i odinstaluj ${APP} ponownie; nic nie zostało usunięte." /SD IDOK
+      SetErrorLevel 2
+      Abort
+    ${EndIf}
+    FileClose $0
+  ${EndIf}
+!macroend
+
 !macro RemoveOrStop FILE
   ClearErrors
   Delete "$INSTDIR\${FILE}"
@@ -86,12 +108,15 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext all
-  ; A program that runs cannot be removed: then nothing else is, the
+  ; A program that runs cannot be removed: then nothing is, the
   ; uninstaller stays to be run again, and the failure is reported.
+  !insertmacro StopIfRunning wiekola.exe
+  !insertmacro StopIfRunning wiekola-cli.exe
   !insertmacro RemoveOrStop wiekola.exe
   !insertmacro RemoveOrStop wiekola-cli.exe
   Delete "$SMPROGRAMS\${APP}.lnk"
   Delete "$SMPROGRAMS\${APP} – wiersz poleceń.lnk"
+  Delete "$INSTDIR\CZYTAJ.txt"
   Delete "$INSTDIR\odinstaluj.exe"
   RMDir "$INSTDIR"
   SetRegView 64

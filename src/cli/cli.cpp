@@ -76,7 +76,11 @@ std::string fieldsHelp()
             "  wiekola-cli --projekcja --wykres emerytura.svg dochod_brutto=4000 lata_policja=20\n"
             "  wiekola-cli --przepisy 2026 --przyjety 2005-03-01 dochod_brutto=6000 lata_policja=28\n"
             "  wiekola-cli --batch --format csv < funkcjonariusze.csv > wyniki.csv\n"
-            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ;, tabulator lub ,)\n";
+            "    (nagłówek: nazwy pól, np. dochod_brutto;lata_policja; separator ;, tabulator lub ,)\n"
+            // The console of cmd shows a file in its own code page (852), not
+            // in the UTF-8 the tool writes.
+            "\nWyniki są w UTF-8. W wierszu poleceń Windows (cmd) plik wyników pokazany poleceniem type\n"
+            "albo more ma poprawne polskie litery po chcp 65001 (skrót „Wiekola – wiersz poleceń” robi to sam).\n";
     return text.str();
 }
 

@@ -96,7 +96,7 @@ TEST(Cli, HelpListsTheFieldsWithTheirLabels)
     const Result r = runCli({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* text : {"dochod_brutto", "Dochód brutto na dzień dzisiejszy", "miesiace_szkola", "--batch",
-                             "wiekola_netto", "WIEKOLA NA RĘKĘ"})
+                             "wiekola_netto", "WIEKOLA NA RĘKĘ", "chcp 65001"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
         // An empty argument as the system's own command line writes it.
 #ifdef _WIN32
