@@ -158,4 +158,31 @@ compare_clicks() {
   echo "== $clicks generated clicks: the same steps, texts and errors on Linux and Windows"
 }
 step "generated clicks against Linux" compare_clicks
+
+# A batch's time with one job and two, with and without today's rules, over
+# 10^5 generated rows: printed, never judged (a loaded machine shifts it).
+# Two jobs once took several times one job's processor time under Wine, each
+# waiting for the other on the C library's heap. Wall-clock milliseconds, the
+# median of interleaved rounds.
+batch_jobs_timing() {
+  local csv=build-windows/timing.csv rounds=${TIMING_ROUNDS:-3} row round start
+  [ -f "$csv" ] || bench/generate-batch.py csv 100000 12 > "$csv"
+  local rows=("1|" "2|" "1|--przepisy 2026 --przyjety 2000-01-01" "2|--przepisy 2026 --przyjety 2000-01-01")
+  declare -A ms
+  for round in $(seq "$rounds"); do
+    for row in "${rows[@]}"; do
+      start=$(date +%s%N)
+      # shellcheck disable=SC2086  # the row's options split on purpose
+      "$WINE64" build-windows/bin/wiekola-cli.exe --batch --format csv --jobs "${row%%|*}" --decimal , \
+        --thousands "$(printf '\xc2\xa0')" ${row#*|} < "$csv" > /dev/null
+      ms[$row]+="$((($(date +%s%N) - start) / 1000000)) "
+    done
+  done
+  for row in "${rows[@]}"; do
+    printf '== 10^5 CSV rows under Wine, --jobs %s %-38s median %5d ms (rounds: %s)\n' "${row%%|*}" \
+      "${row#*|}" "$(tr ' ' '\n' <<< "${ms[$row]}" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" \
+      "${ms[$row]% }"
+  done
+}
+step "batch timing with one and two jobs" batch_jobs_timing
 step "installer and archive, install cycle under Wine" scripts/windows-install-test.sh
