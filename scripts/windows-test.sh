@@ -157,5 +157,83 @@ compare_clicks() {
   fi
   echo "== $clicks generated clicks: the same steps, texts and errors on Linux and Windows"
 }
+# The user's regional settings against the Linux tool given the same
+# separators by --decimal and --thousands: a plain space groups digits as any
+# other separator does; a setting that cannot be used is named once on
+# standard error with what is used instead (the Linux row gives those).
+# Rows: sDecimal|sThousand|--decimal|--thousands|amount|set aside (1) or not.
+regional_settings_table() {
+  local key='HKCU\Control Panel\International' nbsp failed=0 row
+  nbsp=$(printf '\xc2\xa0')
+  local rows=(
+    ",| |,| |4000,5|0"
+    ",|$nbsp|,|$nbsp|4000,5|0"
+    ",||,||4000,5|0"
+    ".|,|.|,|4000.5|0"
+    ",|.|,|.|4000,5|0"
+    ",,|$nbsp|.|,|4000.5|1"
+  )
+  for row in "${rows[@]}"; do
+    IFS='|' read -r sdecimal sthousand decimal thousands amount aside <<< "$row"
+    "$WINE64" reg add "$key" /v sDecimal /d "$sdecimal" /f > /dev/null 2>&1
+    "$WINE64" reg add "$key" /v sThousand /d "$sthousand" /f > /dev/null 2>&1
+    for args in "dochod_brutto=$amount lata_policja=20" "--json dochod_brutto=$amount lata_policja=20"; do
+      local sa=0 sb=0 a b ea eb
+      # shellcheck disable=SC2086  # the arguments split on purpose
+      a=$(build/bin/wiekola-cli --decimal "$decimal" --thousands "$thousands" $args 2> build-windows/err-linux.txt) || sa=$?
+      # shellcheck disable=SC2086
+      b=$("$WINE64" build-windows/bin/wiekola-cli.exe $args 2> build-windows/err-windows.txt | tr -d '\r') || sb=$?
+      ea=$(cat build-windows/err-linux.txt)
+      eb=$(tr -d '\r' < build-windows/err-windows.txt)
+      local shown="sDecimal '$sdecimal' sThousand '$sthousand': wiekola-cli $args"
+      if [ "$a" != "$b" ] || [ "$sa" != "$sb" ] || [ -n "$ea" ]; then
+        echo "DIFFERENT: $shown (exit $sa on Linux, $sb on Windows)"
+        diff <(echo "$a$ea") <(echo "$b") | head -8
+        failed=1
+      fi
+      if [ "$aside" = 1 ]; then
+        [ "$(grep -c 'z ustawień regionalnych nie nadaje się do liczb; zamiast ustawień użyto' <<< "$eb")" = 1 ] \
+          || { echo "NOT SAID ONCE: $shown: ${eb:-(nothing on standard error)}"; failed=1; }
+      elif [ -n "$eb" ]; then
+        echo "UNEXPECTED NOTE: $shown: $eb"
+        failed=1
+      fi
+    done
+  done
+  # Without the values the locale's own separators count again, as in a
+  # fresh prefix (reg query would give them back in the console's code page).
+  "$WINE64" reg delete "$key" /v sDecimal /f > /dev/null 2>&1
+  "$WINE64" reg delete "$key" /v sThousand /f > /dev/null 2>&1
+  [ $failed -eq 0 ] && echo "== ${#rows[@]} regional settings under Wine: the Linux tool's bytes with the same separators"
+  return $failed
+}
+step "regional settings against Linux" regional_settings_table
 step "generated clicks against Linux" compare_clicks
+
+# A batch's time with one job and two, with and without today's rules, over
+# 10^5 generated rows: printed, never judged (a loaded machine shifts it).
+# Two jobs once took several times one job's processor time under Wine, each
+# waiting for the other on the C library's heap. Wall-clock milliseconds, the
+# median of interleaved rounds.
+batch_jobs_timing() {
+  local csv=build-windows/timing.csv rounds=${TIMING_ROUNDS:-3} row round start
+  [ -f "$csv" ] || bench/generate-batch.py csv 100000 12 > "$csv"
+  local rows=("1|" "2|" "1|--przepisy 2026 --przyjety 2000-01-01" "2|--przepisy 2026 --przyjety 2000-01-01")
+  declare -A ms
+  for round in $(seq "$rounds"); do
+    for row in "${rows[@]}"; do
+      start=$(date +%s%N)
+      # shellcheck disable=SC2086  # the row's options split on purpose
+      "$WINE64" build-windows/bin/wiekola-cli.exe --batch --format csv --jobs "${row%%|*}" --decimal , \
+        --thousands "$(printf '\xc2\xa0')" ${row#*|} < "$csv" > /dev/null
+      ms[$row]+="$((($(date +%s%N) - start) / 1000000)) "
+    done
+  done
+  for row in "${rows[@]}"; do
+    printf '== 10^5 CSV rows under Wine, --jobs %s %-38s median %5d ms (rounds: %s)\n' "${row%%|*}" \
+      "${row#*|}" "$(tr ' ' '\n' <<< "${ms[$row]}" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" \
+      "${ms[$row]% }"
+  done
+}
+step "batch timing with one and two jobs" batch_jobs_timing
 step "installer and archive, install cycle under Wine" scripts/windows-install-test.sh

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 namespace calc {
-std::optional<SeparatorFault> separatorFault(char32_t c)
+std::optional<SeparatorFault> separatorFault(char32_t c, SeparatorRole role)
 {
     if (c >= U'0' && c <= U'9')
         return SeparatorFault::Digit;
@@ -13,7 +13,7 @@ std::optional<SeparatorFault> separatorFault(char32_t c)
         return SeparatorFault::Sign;
     if (c == U'E' || c == U'e')
         return SeparatorFault::Exponent;
-    if (c == U' ')
+    if (c == U' ' && role == SeparatorRole::Decimal)
         return SeparatorFault::Blank;
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return SeparatorFault::Control;
@@ -22,12 +22,11 @@ std::optional<SeparatorFault> separatorFault(char32_t c)
 
 Separators::Separators(char32_t decimal, std::optional<char32_t> thousands)
 {
-    if (separatorFault(decimal))
+    if (separatorFault(decimal, SeparatorRole::Decimal))
         throw std::invalid_argument(
             "the decimal separator cannot be a digit, a sign, E, a blank or a control character");
-    if (thousands && separatorFault(*thousands))
-        throw std::invalid_argument(
-            "the thousands separator cannot be a digit, a sign, E, a blank or a control character");
+    if (thousands && separatorFault(*thousands, SeparatorRole::Thousands))
+        throw std::invalid_argument("the thousands separator cannot be a digit, a sign, E or a control character");
     if (thousands && *thousands == decimal)
         throw std::invalid_argument("the decimal and thousands separators must differ");
     decimal_ = text::encodeUtf8(decimal);

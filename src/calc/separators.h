@@ -9,9 +9,13 @@
 namespace calc {
 
 // Why a character cannot be a separator: a text written with it could not be
-// read back unambiguously, or would break the line it is shown on.
+// read back unambiguously, or would break the line it is shown on. A blank
+// cannot be the decimal separator (the reader skips blanks around a number),
+// but may be the thousands separator: it stands only between digits, and the
+// reader takes no thousands separator at all, a blank as little as another.
 enum class SeparatorFault { Digit, Sign, Exponent, Blank, Control };
-std::optional<SeparatorFault> separatorFault(char32_t c);
+enum class SeparatorRole { Decimal, Thousands };
+std::optional<SeparatorFault> separatorFault(char32_t c, SeparatorRole role);
 
 class Separators {
 public:

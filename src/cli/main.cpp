@@ -6,6 +6,18 @@
 #include <csignal>
 #include <iostream>
 
+namespace {
+
+// Once a run, before anything else: the regional settings the numbers do not
+// follow, and what they follow instead.
+void noteSetAside(const regional::SystemSeparators& regional, std::ostream& err)
+{
+    if (!regional.setAside.empty())
+        err << "wiekola-cli: " << regional.setAside << '\n';
+}
+
+}  // namespace
+
 #ifdef _WIN32
 #include "sysio/windows_io.h"
 
@@ -31,8 +43,9 @@ int main()
     // As std::cerr: unbuffered, and what stands in the output goes first.
     err << std::unitbuf;
     err.tie(&out);
-    const int status = cli::run(static_cast<int>(arguments.size()), argv.data(), in, out, err,
-                                regional::systemSeparators());
+    const regional::SystemSeparators settings = regional::readSystemSeparators();
+    noteSetAside(settings, err);
+    const int status = cli::run(static_cast<int>(arguments.size()), argv.data(), in, out, err, settings.separators);
     out.flush();
     return status;
 }
@@ -124,9 +137,13 @@ int main(int argc, char** argv)
     const auto bytes = argumentBytes(argc);
     for (size_t i = 0; bytes && i < bytes->size(); ++i)
         given[i + 1] = (*bytes)[i].c_str();
-    const int status = cli::run(argc, given.data(), in, out, std::cerr, regional::systemSeparators());
+#endif
+    const regional::SystemSeparators settings = regional::readSystemSeparators();
+    noteSetAside(settings, std::cerr);
+#ifdef __EMSCRIPTEN__
+    const int status = cli::run(argc, given.data(), in, out, std::cerr, settings.separators);
 #else
-    const int status = cli::run(argc, argv, in, out, std::cerr, regional::systemSeparators());
+    const int status = cli::run(argc, argv, in, out, std::cerr, settings.separators);
 #endif
     sysio::stopIfInterrupted();
     return status;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 
 namespace cli {
 namespace {
@@ -73,9 +74,11 @@ calc::Separators chooseSeparators(const std::optional<std::string>& decimal,
         if (!tc)
             throw std::invalid_argument(described(t) + " musi być jednym znakiem albo pusty; " + howToChange(t));
     }
-    for (const auto& [c, choice] : {std::pair{dc, &d}, std::pair{tc, &t}})
+    using calc::SeparatorRole;
+    for (const auto& [c, choice, role] :
+         {std::tuple{dc, &d, SeparatorRole::Decimal}, std::tuple{tc, &t, SeparatorRole::Thousands}})
         if (c)
-            if (const auto fault = calc::separatorFault(*c))
+            if (const auto fault = calc::separatorFault(*c, role))
                 throw std::invalid_argument(described(*choice) + " " + faultText(*fault) + "; " + howToChange(*choice));
     if (tc && *tc == *dc) {
         const Choice& change = t.fromOption && !d.fromOption ? d : t;

@@ -3,39 +3,18 @@
 #include <QLocale>
 #include <QString>
 
-#include <optional>
-#include <stdexcept>
-
 namespace regional {
-namespace {
 
-// One Unicode character, or nothing.
-std::optional<char32_t> singleCharacter(const QString& text)
+SystemSeparators readSystemSeparators()
 {
-    const QList<uint> codePoints = text.toUcs4();
-    if (codePoints.size() != 1)
-        return std::nullopt;
-    return static_cast<char32_t>(codePoints.front());
+    const QLocale locale = QLocale::system();
+    // An empty group separator means the locale does not group digits.
+    return usableSeparators(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
 }
-
-}  // namespace
 
 calc::Separators systemSeparators()
 {
-    const QLocale locale = QLocale::system();
-    const auto decimal = singleCharacter(locale.decimalPoint());
-    if (!decimal)
-        return calc::Separators();
-    // An empty group separator means the locale does not group digits.
-    const QString group = locale.groupSeparator();
-    const auto thousands = singleCharacter(group);
-    if (!group.isEmpty() && !thousands)
-        return calc::Separators();
-    try {
-        return calc::Separators(*decimal, thousands);
-    } catch (const std::invalid_argument&) {
-        return calc::Separators();
-    }
+    return readSystemSeparators().separators;
 }
 
 }  // namespace regional

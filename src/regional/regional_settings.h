@@ -2,14 +2,17 @@
 // The decimal and thousands separators of the user's regional settings.
 
 #include "calc/separators.h"
+#include "regional/usable_separators.h"
 
 #include <string>
 
 namespace regional {
 
 // From the system locale (LC_ALL, LC_NUMERIC, LANG; on Windows the user's
-// regional settings); "." and "," when it gives nothing usable. Needs no
-// QCoreApplication.
+// regional settings), through usableSeparators(), with the note of what it
+// set aside. Needs no QCoreApplication.
+SystemSeparators readSystemSeparators();
+// readSystemSeparators().separators.
 calc::Separators systemSeparators();
 
 #ifdef __EMSCRIPTEN__

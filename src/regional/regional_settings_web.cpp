@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace regional {
@@ -54,21 +53,31 @@ EM_JS(char*, tagSeparators, (const char* chosen), {
 
 }  // namespace
 
-calc::Separators languageSeparators(const std::string& tag)
+namespace {
+
+SystemSeparators tagSystemSeparators(const std::string& tag)
 {
     const std::unique_ptr<char, decltype(&std::free)> raw(tagSeparators(tag.c_str()), &std::free);
     const std::string both(raw.get());
     const size_t split = both.find('\n');
-    try {
-        return calc::Separators::fromUtf8(both.substr(0, split), both.substr(split + 1));
-    } catch (const std::invalid_argument&) {
-        return calc::Separators();
-    }
+    return usableSeparators(both.substr(0, split), both.substr(split + 1));
+}
+
+}  // namespace
+
+calc::Separators languageSeparators(const std::string& tag)
+{
+    return tagSystemSeparators(tag).separators;
+}
+
+SystemSeparators readSystemSeparators()
+{
+    return tagSystemSeparators(chosenLanguage());
 }
 
 calc::Separators systemSeparators()
 {
-    return languageSeparators(chosenLanguage());
+    return readSystemSeparators().separators;
 }
 
 }  // namespace regional

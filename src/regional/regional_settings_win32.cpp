@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace regional {
@@ -22,18 +21,19 @@ std::optional<std::string> localeText(LCTYPE item)
 
 }  // namespace
 
-calc::Separators systemSeparators()
+SystemSeparators readSystemSeparators()
 {
     const auto decimal = localeText(LOCALE_SDECIMAL);
     const auto group = localeText(LOCALE_STHOUSAND);
     if (!decimal || !group)
-        return calc::Separators();
+        return {calc::Separators(), {}};
     // An empty group separator means the locale does not group digits.
-    try {
-        return calc::Separators::fromUtf8(*decimal, *group);
-    } catch (const std::invalid_argument&) {
-        return calc::Separators();
-    }
+    return usableSeparators(*decimal, *group);
+}
+
+calc::Separators systemSeparators()
+{
+    return readSystemSeparators().separators;
 }
 
 }  // namespace regional

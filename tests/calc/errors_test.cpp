@@ -34,11 +34,13 @@ TEST(Separators, FromUtf8AcceptsOneCharacterEach)
     EXPECT_EQ(polish.decimal(), ",");
     EXPECT_EQ(polish.thousands(), "\u00a0");
     EXPECT_EQ(Separators::fromUtf8(".", "").thousands(), "");
+    // A blank groups digits (the reader skips blanks only around a number).
+    EXPECT_EQ(Separators::fromUtf8(",", " ").thousands(), " ");
 
     const std::pair<const char*, const char*> invalid[] = {
         {"", ","},   {"..", ","}, {"\xc3", ","}, {"\xc0\xae", ","},  // overlong '.'
         {",", "ab"}, {"5", ","},  {"-", ","},    {"e", ","},        {" ", ","},  {",", ","},        {",", "1"},
-        {",", "E"},  {",", "-"},  {",", " "},    {"\n", ""},        {",", "\t"}, {",", "\xc2\x85"},
+        {",", "E"},  {",", "-"},  {" ", "."},    {"\n", ""},        {",", "\t"}, {",", "\xc2\x85"},
     };
     for (const auto& [decimal, thousands] : invalid)
         EXPECT_THROW(Separators::fromUtf8(decimal, thousands), std::invalid_argument) << decimal << thousands;
