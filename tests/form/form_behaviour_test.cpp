@@ -253,7 +253,8 @@ TEST(Form, FitsItsScreenWithEveryControlInReach)
         const vcl::ScaleFactor resolution = form->peer().fontScale(kForm1.font);
         const int frameWidth = frame.width - form->ClientWidth();
         const int frameHeight = frame.height - form->ClientHeight();
-        ASSERT_TRUE(resolution.apply(686) + frameWidth > area.width || resolution.apply(561) + frameHeight > area.height)
+        ASSERT_TRUE(resolution.apply(686) + frameWidth > area.width
+                    || resolution.apply(561) + frameHeight > area.height)
             << "the window fits this screen at its resolution";
         EXPECT_LT(scale.measured * resolution.design, resolution.measured * scale.design)
             << scale.measured << "/" << scale.design << " against " << resolution.measured << "/" << resolution.design;
@@ -274,7 +275,8 @@ TEST(Form, FitsItsScreenWithEveryControlInReach)
         for (std::size_t j = i + 1; j < kForm1Controls.size(); ++j) {
             const vcl::ControlDef& b = kForm1Controls[j].def;
             if (std::string_view(a.parent) == b.parent) {
-                EXPECT_FALSE(overlap(form->FindComponent(a.name)->BoundsRect(), form->FindComponent(b.name)->BoundsRect()))
+                EXPECT_FALSE(
+                    overlap(form->FindComponent(a.name)->BoundsRect(), form->FindComponent(b.name)->BoundsRect()))
                     << a.name << " and " << b.name;
             }
         }
