@@ -26,14 +26,15 @@ polish_locale() {
 }
 # A virtual X display for the whole run: Wine's desktop process stays bound to
 # the display it first met, so every window of one Wine session must use the
-# same one (a display per command breaks the next command's windows).
+# same one (a display per command breaks the next command's windows). Its
+# screen is XVFB_SCREEN (width×height in pixels, default 1280x1024).
 virtual_display() {
   [ -n "${DISPLAY:-}" ] && return 0
   local n
   for n in $(seq 90 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
   done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024}x24" -nolisten tcp > /dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -e "/tmp/.X11-unix/X$n" ] && break

@@ -142,6 +142,7 @@ at_144_dpi() {
     exit $status'
 }
 step "the window at 144 pixels per inch under Wine" at_144_dpi
+step "the window at 192 pixels per inch on small screens under Wine" scripts/windows-small-screen-test.sh
 
 polish_locale
 step "the tool against Linux" compare_tool

@@ -114,6 +114,13 @@ int main(int argc, char* argv[])
     RECT r{};
     GetClientRect(window, &r);
     MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    // What of it lies on the screen: a part beyond the screen's edge has no
+    // pixels to copy, and X then gives none of the rest either.
+    const int screenLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int screenTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const RECT screenRect{screenLeft, screenTop, screenLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                          screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    IntersectRect(&r, &r, &screenRect);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     HDC screen = GetDC(nullptr);

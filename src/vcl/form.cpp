@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vcl {
 
@@ -35,13 +36,26 @@ void TForm::applyForm(const FormDef& def)
     clientWidth_ = def.clientWidth;
     clientHeight_ = def.clientHeight;
     peer_->setCaption(def.caption);
-    peer_->setFont(def.font);
     peer_->setColour(def.color);
-    // The font is scaled to this screen's resolution first; if it then
-    // measures differently, every place and size follows.
-    scale_ = peer_->fontScale(def.font);
+    // On the screen of its design place first: that screen's resolution and
+    // size decide the scale.
+    peer_->moveTo(def.left, def.top);
+    chooseScale();
+    peer_->setFont(def.font);
     peer_->setClientSize(scale_.apply(clientWidth_), scale_.apply(clientHeight_));
     peer_->moveTo(def.left, def.top);
+}
+
+// The font is scaled to the screen's resolution; if it then measures
+// differently, every place and size follows. A window that would then not
+// fit its screen is scaled down as a whole instead, its fonts with it.
+void TForm::chooseScale()
+{
+    const ScaleFactor resolution = peer_->fontScale(def_->font);
+    scale_ = resolution;
+    if (const std::optional<Bounds> room = peer_->clientRoom())
+        scale_ = fitWithin(resolution, clientWidth_, clientHeight_, *room);
+    peer_->scaleFonts(scale_ == resolution ? std::nullopt : std::optional<ScaleFactor>(scale_));
 }
 
 void TForm::adopt(std::unique_ptr<TControl> control, Kind kind, TControl* parent, const ControlDef& def)
@@ -120,10 +134,10 @@ void TForm::resolutionChanged()
 {
     if (!def_)
         return;
-    const ScaleFactor scale = peer_->fontScale(def_->font);
-    if (scale.measured * scale_.design == scale_.measured * scale.design)
+    const ScaleFactor before = scale_;
+    chooseScale();
+    if (scale_.measured * before.design == before.measured * scale_.design)
         return;
-    scale_ = scale;
     peer_->setFont(def_->font);
     applyScale();
     placeCentred(ClientWidth(), ClientHeight());

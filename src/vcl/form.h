@@ -1,7 +1,8 @@
 #pragma once
 // A form: a top-level window built from its definition, which keeps its
 // centred controls in proportion when resized and scales the whole design by
-// the window font's height on its screen.
+// the window font's height on its screen, or less where the screen is too
+// small for that.
 
 #include "controls.h"
 #include "form_definition.h"
@@ -67,6 +68,7 @@ private:
 
     void applyForm(const FormDef& def);
     void adopt(std::unique_ptr<TControl> control, Kind kind, TControl* parent, const ControlDef& def);
+    void chooseScale();
     void applyScale();
     void finishComponents();
     void chainTabOrder(const TControl* parent, std::vector<ControlPeer*>& chain) const;

@@ -8,6 +8,7 @@
 #include "scaling.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,14 @@ public:
     // The window font's height on the window's screen against its height at
     // 96 pixels per inch.
     virtual ScaleFactor fontScale(const TFontStyle& font) const = 0;
+    // The largest client area the window can have on the screen it is on:
+    // the work area less the window's frame. None where the window has no
+    // screen of its own to fit (the page lays itself out).
+    virtual std::optional<Bounds> clientRoom() const = 0;
+    // From now on the fonts at `scale` times their design heights, for a
+    // window made smaller than its resolution's scale; none: at the screen's
+    // resolution, as every font is at first.
+    virtual void scaleFonts(std::optional<ScaleFactor> scale) = 0;
     virtual void setClientSize(int width, int height) = 0;
     virtual int clientWidth() const = 0;
     virtual int clientHeight() const = 0;

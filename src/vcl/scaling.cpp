@@ -25,6 +25,19 @@ int keepCentre(int designStart, int size, int designExtent, int newExtent)
     return mulDiv(designStart + half, newExtent, designExtent) - half;
 }
 
+ScaleFactor fitWithin(ScaleFactor scale, int width, int height, const Bounds& room)
+{
+    if (width <= 0 || height <= 0 || room.width <= 0 || room.height <= 0)
+        return scale;
+    // Each extent that does not fit gives the factor that makes it fill the
+    // room exactly; the height's, if still needed, is the smaller of the two.
+    if (scale.apply(width) > room.width)
+        scale = {room.width, width};
+    if (scale.apply(height) > room.height)
+        scale = {room.height, height};
+    return scale;
+}
+
 namespace {
 
 int within(int start, int size, int areaStart, int areaSize)

@@ -1,6 +1,7 @@
 #pragma once
-// Integer geometry of the form: the screen-resolution scale and the rule that
-// keeps a control's centre at the same fraction of the client area.
+// Integer geometry of the form: the screen-resolution scale, made smaller for
+// a screen too small for it, and the rule that keeps a control's centre at
+// the same fraction of the client area.
 
 namespace vcl {
 
@@ -24,7 +25,16 @@ struct ScaleFactor {
 
     int apply(int value) const { return mulDiv(value, measured, design); }
     Bounds apply(const Bounds& b) const { return {apply(b.left), apply(b.top), apply(b.width), apply(b.height)}; }
+    friend bool operator==(const ScaleFactor&, const ScaleFactor&) = default;
 };
+
+// The scale of a window whose design client area is `width` × `height` on a
+// screen with `room` for a client area (its work area less the window's
+// frame): `scale` where the window so scaled fits, else the largest smaller
+// scale at which it does. One factor for places, sizes and fonts, so that a
+// window too large for its screen is its design made smaller, never a
+// squeezed one whose controls run into each other.
+ScaleFactor fitWithin(ScaleFactor scale, int width, int height, const Bounds& room);
 
 // One axis of the centre rule: the new start of a control of `size` whose
 // design start was `designStart` in a client extent of `designExtent`, once

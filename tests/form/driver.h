@@ -51,6 +51,10 @@ bool placesItsWindows();
 vcl::Bounds windowFrame(TForm1& form);
 vcl::Bounds workArea(TForm1& form);
 
+// Whether the window system takes a click at the control's centre to be the
+// control's (or one of its own children's): no other control lies over it.
+bool centreReaches(TForm1& form, const vcl::TControl& control);
+
 // Clicks the button as a user would; answers OK to the box.
 ErrorBox clickAnsweringBox(TForm1& form, vcl::TButton* button);
 

@@ -81,6 +81,14 @@ void pasteInto(TForm1& /*form*/, vcl::TControl& control, Clipboard holds, const 
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
 
+bool centreReaches(TForm1& form, const vcl::TControl& control)
+{
+    QWidget* window = vcl::qt::widget(form);
+    QWidget* target = vcl::qt::widget(control);
+    const QWidget* under = window->childAt(target->mapTo(window, target->rect().center()));
+    return under == target || target->isAncestorOf(under);
+}
+
 bool placesItsWindows()
 {
     return false;

@@ -170,6 +170,27 @@ void pasteInto(TForm1& form, vcl::TControl& control, Clipboard holds, const std:
     handleEvents();
 }
 
+// From the window down, the topmost child under the point at each level, as
+// a click finds its window; a static text, which lets clicks through, counts
+// as the control it is.
+bool centreReaches(TForm1& form, const vcl::TControl& control)
+{
+    const HWND target = handleOf(control);
+    RECT r{};
+    GetWindowRect(target, &r);
+    const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    HWND under = vcl::win32::formHandle(form.peer());
+    for (HWND child = under; child;) {
+        POINT p = centre;
+        ScreenToClient(under, &p);
+        child = ChildWindowFromPointEx(under, p, CWP_SKIPINVISIBLE);
+        if (!child || child == under)
+            break;
+        under = child;
+    }
+    return under == target || IsChild(target, under);
+}
+
 bool placesItsWindows()
 {
     return true;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -228,6 +229,59 @@ TEST(Form, ScalesWithTheWindowFontAtAnotherResolution)
     const vcl::Bounds entry = scale.apply(vcl::Bounds{70, 75, 172, 21});
     EXPECT_EQ(form->dochod_brutto->BoundsRect().left,
               vcl::keepCentre(entry.left, entry.width, scale.apply(686), scale.apply(786)));
+}
+
+bool overlap(const vcl::Bounds& a, const vcl::Bounds& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height
+        && b.top < a.top + a.height;
+}
+
+// On a screen smaller than the window at its resolution (192 pixels per inch
+// on 1280 × 1024 or 1366 × 768) the window is its design at a smaller scale:
+// it fits the work area, no control lies over another, and a click at each
+// control's centre reaches that control. Where the window fits, all of that
+// holds at the resolution's own scale. WIEKOLA_TEST_SMALL_SCREEN=1 says the
+// screen is that small, so that the run cannot pass on a larger one.
+TEST(Form, FitsItsScreenWithEveryControlInReach)
+{
+    const auto form = freshWindow();
+    const vcl::Bounds frame = test::windowFrame(*form);
+    const vcl::Bounds area = test::workArea(*form);
+    const vcl::ScaleFactor scale = form->scaleFactor();
+    if (std::getenv("WIEKOLA_TEST_SMALL_SCREEN")) {
+        const vcl::ScaleFactor resolution = form->peer().fontScale(kForm1.font);
+        const int frameWidth = frame.width - form->ClientWidth();
+        const int frameHeight = frame.height - form->ClientHeight();
+        ASSERT_TRUE(resolution.apply(686) + frameWidth > area.width
+                    || resolution.apply(561) + frameHeight > area.height)
+            << "the window fits this screen at its resolution";
+        EXPECT_LT(scale.measured * resolution.design, resolution.measured * scale.design)
+            << scale.measured << "/" << scale.design << " against " << resolution.measured << "/" << resolution.design;
+    }
+    EXPECT_LE(frame.width, area.width);
+    EXPECT_LE(frame.height, area.height);
+    if (test::placesItsWindows()) {
+        EXPECT_GE(frame.left, area.left);
+        EXPECT_GE(frame.top, area.top);
+        EXPECT_LE(frame.left + frame.width, area.left + area.width);
+        EXPECT_LE(frame.top + frame.height, area.top + area.height);
+    }
+    EXPECT_EQ(form->ClientWidth(), scale.apply(686));
+    EXPECT_EQ(form->ClientHeight(), scale.apply(561));
+    EXPECT_EQ(form->obliczenia->BoundsRect(), scale.apply(vcl::Bounds{376, 55, 249, 41}));
+    for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+        const vcl::ControlDef& a = kForm1Controls[i].def;
+        for (std::size_t j = i + 1; j < kForm1Controls.size(); ++j) {
+            const vcl::ControlDef& b = kForm1Controls[j].def;
+            if (std::string_view(a.parent) == b.parent) {
+                EXPECT_FALSE(
+                    overlap(form->FindComponent(a.name)->BoundsRect(), form->FindComponent(b.name)->BoundsRect()))
+                    << a.name << " and " << b.name;
+            }
+        }
+        EXPECT_TRUE(test::centreReaches(*form, *form->FindComponent(a.name))) << a.name;
+    }
 }
 
 calc::Separators english()

@@ -28,6 +28,8 @@ private slots:
     void scaleAppliesToEveryPlaceAndSize();
     void windowIsPlacedWithinTheWorkArea_data();
     void windowIsPlacedWithinTheWorkArea();
+    void scaleFitsTheScreen_data();
+    void scaleFitsTheScreen();
 };
 
 void LayoutTest::resizeKeepsCentresInProportion_data()
@@ -171,6 +173,39 @@ void LayoutTest::windowIsPlacedWithinTheWorkArea()
                                            {area.x(), area.y(), area.width(), area.height()});
     QCOMPARE(QPoint(b.left, b.top), placed);
     QCOMPARE(QSize(b.width, b.height), window.size());
+}
+
+// The design client area of 686 × 561 on screens with room for a client
+// area of the given size; the scale it takes, as a fraction.
+void LayoutTest::scaleFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("resolution");  // the font's scale, measured / design
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("scale");
+    QTest::newRow("fits at 96") << QSize(13, 13) << QSize(1264, 945) << QSize(13, 13);
+    QTest::newRow("fits at 144, exactly") << QSize(3, 2) << QSize(1029, 842) << QSize(3, 2);
+    // 1372 × 1122 at 192 against 1264 × 945 (1280 × 1024 less a task bar and
+    // the frame): the height decides, 945 ÷ 561.
+    QTest::newRow("192 on 1280 × 1024") << QSize(26, 13) << QSize(1264, 945) << QSize(945, 561);
+    QTest::newRow("too wide only") << QSize(2, 1) << QSize(1000, 2000) << QSize(1000, 686);
+    // The width's factor leaves the height 624 × 561 ÷ 686 = 510.3 → 510,
+    // still more than 500: the height's factor, smaller, decides.
+    QTest::newRow("too wide, then too tall") << QSize(2, 1) << QSize(624, 500) << QSize(500, 561);
+    QTest::newRow("no room known") << QSize(2, 1) << QSize(0, 0) << QSize(2, 1);
+}
+
+void LayoutTest::scaleFitsTheScreen()
+{
+    QFETCH(QSize, resolution);
+    QFETCH(QSize, room);
+    QFETCH(QSize, scale);
+    const vcl::ScaleFactor fit = vcl::fitWithin({resolution.width(), resolution.height()}, 686, 561,
+                                                {0, 0, room.width(), room.height()});
+    QCOMPARE(QSize(fit.measured, fit.design), scale);
+    if (!room.isEmpty()) {
+        QVERIFY(fit.apply(686) <= room.width());
+        QVERIFY(fit.apply(561) <= room.height());
+    }
 }
 
 int main(int argc, char** argv)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vcl::dom {
@@ -52,6 +53,8 @@ public:
     }
     // CSS pixels are the design's 96 per inch: the page's zoom scales the rest.
     ScaleFactor fontScale(const TFontStyle&) const override { return {}; }
+    std::optional<Bounds> clientRoom() const override { return std::nullopt; }  // the page fits the screen itself
+    void scaleFonts(std::optional<ScaleFactor>) override {}
     void setClientSize(int width, int height) override
     {
         width_ = width;

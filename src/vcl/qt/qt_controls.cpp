@@ -90,7 +90,7 @@ public:
 template <class Widget>
 class Peer : public QtControlPeer {
 public:
-    explicit Peer(QWidget* parent) : widget_(new Widget(parent)) {}
+    Peer(QWidget* parent, const FontSizing& fonts) : widget_(new Widget(parent)), fonts_(fonts) {}
     ~Peer() override { delete widget_.data(); }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
@@ -103,7 +103,7 @@ public:
     {
         widget_->setAccessibleName(QString::fromStdString(name));
     }
-    void setFont(const TFontStyle& font) override { widget_->setFont(toQFont(font)); }
+    void setFont(const TFontStyle& font) override { widget_->setFont(fonts_.font(font)); }
     void setColours(TColor text, TColor background) override
     {
         const QPalette system = QGuiApplication::palette();
@@ -137,6 +137,7 @@ public:
 
 private:
     QPointer<Widget> widget_;
+    const FontSizing& fonts_;
 };
 
 class LabelPeer : public Peer<Label> {
@@ -173,7 +174,7 @@ public:
 
 class ButtonPeer : public Peer<Button> {
 public:
-    ButtonPeer(QWidget* parent, TButton* button) : Peer(parent)
+    ButtonPeer(QWidget* parent, TButton* button, const FontSizing& fonts) : Peer(parent, fonts)
     {
         if (button)
             QObject::connect(typed(), &QPushButton::clicked, typed(), [button] { button->Click(); });
@@ -184,21 +185,21 @@ public:
 
 }  // namespace
 
-std::unique_ptr<QtControlPeer> createControlPeer(Kind kind, QWidget* parent, TButton* button)
+std::unique_ptr<QtControlPeer> createControlPeer(Kind kind, QWidget* parent, TButton* button, const FontSizing& fonts)
 {
     switch (kind) {
     case Kind::Label:
-        return std::make_unique<LabelPeer>(parent);
+        return std::make_unique<LabelPeer>(parent, fonts);
     case Kind::Edit:
-        return std::make_unique<EditPeer>(parent);
+        return std::make_unique<EditPeer>(parent, fonts);
     case Kind::Memo:
-        return std::make_unique<MemoPeer>(parent);
+        return std::make_unique<MemoPeer>(parent, fonts);
     case Kind::Button:
-        return std::make_unique<ButtonPeer>(parent, button);
+        return std::make_unique<ButtonPeer>(parent, button, fonts);
     case Kind::Panel:
-        return std::make_unique<Peer<Panel>>(parent);
+        return std::make_unique<Peer<Panel>>(parent, fonts);
     case Kind::GroupBox:
-        return std::make_unique<Peer<GroupBox>>(parent);
+        return std::make_unique<Peer<GroupBox>>(parent, fonts);
     }
     return nullptr;
 }

@@ -1,10 +1,13 @@
 #include "qt.h"
+#include "qt_controls.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vcl::qt {
 
@@ -13,6 +16,14 @@ QFont toQFont(const TFontStyle& style)
     QFont font(QString::fromUtf8(style.family));
     font.setPointSizeF(std::abs(style.height) * 72.0 / kDesignDpi);
     font.setBold(style.bold);
+    return font;
+}
+
+QFont FontSizing::font(const TFontStyle& style) const
+{
+    QFont font = toQFont(style);
+    if (scale_)
+        font.setPixelSize(std::max(1, scale_->apply(std::abs(style.height))));
     return font;
 }
 

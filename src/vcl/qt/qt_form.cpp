@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace vcl {
 namespace qt {
@@ -49,7 +51,7 @@ public:
     std::unique_ptr<ControlPeer> createControl(Kind kind, ControlPeer* parent, TButton* button) override
     {
         QWidget* parentWidget = parent ? static_cast<QtControlPeer*>(parent)->widget() : window_;
-        return createControlPeer(kind, parentWidget, button);
+        return createControlPeer(kind, parentWidget, button, fonts_);
     }
 
     void setCaption(std::string_view text) override
@@ -57,7 +59,7 @@ public:
         window_->setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     std::string caption() const override { return window_->windowTitle().toStdString(); }
-    void setFont(const TFontStyle& font) override { window_->setFont(toQFont(font)); }
+    void setFont(const TFontStyle& font) override { window_->setFont(fonts_.font(font)); }
     void setColour(TColor background) override
     {
         QPalette pal = window_->palette();
@@ -66,6 +68,20 @@ public:
         window_->setAutoFillBackground(true);
     }
     ScaleFactor fontScale(const TFontStyle& font) const override { return qt::fontScale(toQFont(font), window_); }
+    // The frame as the platform knows it before the window shows (where a
+    // window manager adds it, only once it has: the window may then reach
+    // past the work area by its frame, for the manager to place).
+    std::optional<Bounds> clientRoom() const override
+    {
+        const QScreen* screen = window_->screen();
+        if (!screen)
+            return std::nullopt;
+        (void)window_->winId();  // the platform window, which knows its frame
+        const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+        const QRect area = screen->availableGeometry();
+        return Bounds{0, 0, area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom()};
+    }
+    void scaleFonts(std::optional<ScaleFactor> scale) override { fonts_.setScale(scale); }
     void setClientSize(int width, int height) override { window_->resize(width, height); }
     int clientWidth() const override { return window_->width(); }
     int clientHeight() const override { return window_->height(); }
@@ -82,6 +98,7 @@ public:
 
 private:
     FormWindow* window_;
+    FontSizing fonts_;
 };
 
 QWidget* formWindow(const FormPeer& peer)

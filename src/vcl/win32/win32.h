@@ -32,7 +32,8 @@ void adjustWindowRect(RECT& rect, DWORD style, DWORD exStyle, UINT dpi);
 // the bitmap "MS Sans Serif", whose Wine stand-in lacks Polish letters.
 std::wstring windowsFace(const char* family);
 
-// Fonts made once per face, height, weight and resolution; kept until the
+// Fonts made once per face, height, weight and scale (the resolution over 96,
+// or the smaller scale of a window made to fit its screen); kept until the
 // form goes.
 class FontCache {
 public:
@@ -41,10 +42,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    HFONT get(const TFontStyle& style, UINT dpi);
+    HFONT get(const TFontStyle& style, ScaleFactor scale);
 
 private:
-    std::map<std::tuple<std::string, int, bool, UINT>, HFONT> fonts_;
+    std::map<std::tuple<std::string, int, bool, int, int>, HFONT> fonts_;
 };
 
 // The height the font measures (tmHeight) in pixels.

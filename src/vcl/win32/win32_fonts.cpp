@@ -18,14 +18,14 @@ FontCache::~FontCache()
         DeleteObject(font);
 }
 
-HFONT FontCache::get(const TFontStyle& style, UINT dpi)
+HFONT FontCache::get(const TFontStyle& style, ScaleFactor scale)
 {
-    const auto key = std::make_tuple(std::string(style.family), style.height, style.bold, dpi);
+    const auto key = std::make_tuple(std::string(style.family), style.height, style.bold, scale.measured, scale.design);
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
     // A negative height asks for the character height in pixels, here at
-    // the window's resolution.
-    const int height = -MulDiv(std::abs(style.height), static_cast<int>(dpi), kDesignDpi);
+    // the window's scale.
+    const int height = -scale.apply(std::abs(style.height));
     const std::wstring face = windowsFace(style.family);
     HFONT font = CreateFontW(height, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
                              OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vcl {
@@ -64,7 +65,7 @@ public:
     void endLoopOnClose() { endsLoop_ = true; }
 
     // FormContext
-    HFONT font(const TFontStyle& style) override { return fonts_.get(style, dpiOf(handle_)); }
+    HFONT font(const TFontStyle& style) override { return fonts_.get(style, fontSize()); }
     HBRUSH brush(COLORREF colour) override
     {
         auto& brush = brushes_[colour];
@@ -99,12 +100,25 @@ public:
     ScaleFactor fontScale(const TFontStyle& style) const override
     {
         auto& fonts = const_cast<FontCache&>(fonts_);
-        const int design = fontHeight(fonts.get(style, kDesignDpi));
-        const int measured = fontHeight(fonts.get(style, dpiOf(handle_)));
+        const int design = fontHeight(fonts.get(style, {}));
+        const int measured = fontHeight(fonts.get(style, resolution()));
         if (design <= 0 || measured <= 0)
             return {};
         return {measured, design};
     }
+    std::optional<Bounds> clientRoom() const override
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (!GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &monitor))
+            return std::nullopt;
+        RECT frame{0, 0, 0, 0};
+        adjustWindowRect(frame, kFormStyle, kFormExStyle, dpiOf(handle_));
+        const RECT& work = monitor.rcWork;
+        return Bounds{0, 0, (work.right - work.left) - (frame.right - frame.left),
+                      (work.bottom - work.top) - (frame.bottom - frame.top)};
+    }
+    void scaleFonts(std::optional<ScaleFactor> scale) override { fit_ = scale; }
     void setClientSize(int width, int height) override
     {
         RECT r{0, 0, width, height};
@@ -171,6 +185,10 @@ public:
     void close() override { SendMessageW(handle_, WM_CLOSE, 0, 0); }
 
 private:
+    ScaleFactor resolution() const { return {static_cast<int>(dpiOf(handle_)), kDesignDpi}; }
+    // The fonts' scale: the resolution's, or the form's smaller one.
+    ScaleFactor fontSize() const { return fit_.value_or(resolution()); }
+
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     {
         if (handleChildMessage(message, wParam, lParam, result))
@@ -214,6 +232,7 @@ private:
     FormEvents& events_;
     HWND handle_ = nullptr;
     FontCache fonts_;
+    std::optional<ScaleFactor> fit_;
     std::map<COLORREF, HBRUSH> brushes_;
     COLORREF background_ = GetSysColor(COLOR_BTNFACE);
     bool endsLoop_ = false;
