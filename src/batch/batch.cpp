@@ -4,6 +4,7 @@
 #include "batch/blank_lines.h"
 #include "batch/ordered_batch.h"
 #include "formats/flat_json.h"
+#include "formats/longest_line.h"
 #include "formats/output.h"
 #include "text/find_byte.h"
 #include "text/terminal_text.h"
@@ -101,14 +102,20 @@ private:
 // The lines of an input read block by block: each line a view of the block
 // (or of a longer text, for a line longer than a block), found with one scan
 // for its end. Reads only what the input holds already, so a line given on a
-// pipe is answered without waiting for a whole block.
+// pipe is answered without waiting for a whole block; no line is held longer
+// than kLongestLine (and a block).
 class LineReader {
 public:
     explicit LineReader(std::streambuf& input) : input_(input) {}
 
-    // The next line, without its '\n'; false at the end of the input. The
-    // view holds until the next call.
-    bool next(std::string_view& line)
+    enum class Next { Line, Waits, End };
+
+    // The next line, without its '\n'; End at the end of the input, Waits
+    // (having taken nothing) when `orWait` is false and the line is not
+    // whole in what was read while the input has nothing ready. The view
+    // holds until the next call. A line longer than kLongestLine throws
+    // LineTooLong.
+    Next next(std::string_view& line, bool orWait = true)
     {
         for (;;) {
             const char* const begin = text_.data() + pos_;
@@ -117,18 +124,24 @@ public:
             if (const char* const end = text::findByte(begin + searched_, left - searched_, '\n')) {
                 const auto length = static_cast<size_t>(end - begin);
                 line = std::string_view(begin, length);
+                checkLength(line);
                 pos_ += length + 1;
                 searched_ = 0;
-                return true;
+                ++lines_;
+                return Next::Line;
             }
             searched_ = left;
+            checkLength(std::string_view(begin, left));
+            if (!orWait && input_.in_avail() == 0)
+                return Next::Waits;
             if (!refill()) {
                 if (left == 0)
-                    return false;
+                    return Next::End;
                 line = std::string_view(text_.data() + pos_, left);
                 pos_ = text_.size();
                 searched_ = 0;
-                return true;
+                ++lines_;
+                return Next::Line;
             }
         }
     }
@@ -136,6 +149,13 @@ public:
 private:
     static constexpr std::streamsize kBlock = 1 << 16;
     using Traits = std::streambuf::traits_type;
+
+    // The bytes before the line end, a CR before the LF not counted.
+    void checkLength(std::string_view line) const
+    {
+        if (line.size() > formats::kLongestLine && (line.size() > formats::kLongestLine + 1 || line.back() != '\r'))
+            throw formats::LineTooLong(lines_ + 1);
+    }
 
     // More of the input after the line begun, false at its end.
     bool refill()
@@ -157,6 +177,7 @@ private:
     std::string text_;
     size_t pos_ = 0;
     size_t searched_ = 0;  // bytes after pos_ known to hold no line end
+    long lines_ = 0;       // lines taken
 };
 
 }  // namespace
@@ -208,7 +229,13 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
         std::string_view line;
         while (chunk.records.size() < kChunkRecords && chunk.input.size() < kChunkBytes) {
             chunk.bytes = chunk.input.size();
-            if (!lines.next(line))
+            // The input paused: what was read is answered before waiting on.
+            const auto got = lines.next(line, chunk.records.empty());
+            if (got == LineReader::Next::Waits) {
+                chunk.paused = true;
+                return true;
+            }
+            if (got == LineReader::Next::End)
                 return false;
             ++lineNumber;
             if (!line.empty() && line.back() == '\r')
@@ -233,10 +260,15 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
     };
     bool allOk = true;
     const auto write = [&](const Chunk<Line>& chunk) {
-        out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+        writeOutput(out, chunk);
         allOk = allOk && !chunk.failed;
     };
-    answerInOrder<Line>(jobs, read, answer, write);
+    try {
+        answerInOrder<Line>(jobs, read, answer, write);
+    } catch (const formats::LineTooLong&) {
+        blank.report(err);  // of the lines read before it; the caller says why reading stopped
+        throw;
+    }
     blank.report(err);
     return allOk;
 }

@@ -31,7 +31,10 @@ bool appendJsonAnswer(std::string& out, std::string_view line, long lineNumber, 
                       JsonLineRoom& room);
 
 // Returns true when every line was read and calculated without an error.
-// Lines are answered on `jobs` threads and written in input order. The note
+// Lines are answered on `jobs` threads and written in input order; when the
+// input pauses, what is answered is written out (ordered_batch.h). A line
+// longer than formats::kLongestLine throws formats::LineTooLong, after the
+// answers of the lines before it are written. The note
 // of empty lines skipped goes to `err` as a line with no program name before
 // it: the caller says whose it is.
 bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc::Separators& separators,

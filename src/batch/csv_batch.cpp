@@ -6,6 +6,7 @@
 #include "batch/plan_csv.h"
 #include "batch/today_csv.h"
 #include "formats/csv_window.h"
+#include "formats/longest_line.h"
 #include "text/byte_text_reader.h"
 #include "text/polish_count.h"
 #include "text/terminal_text.h"
@@ -392,9 +393,16 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         std::vector<std::string> outHeader = header->fields;
         outHeader.insert(outHeader.end(), layout.resultNames.begin(), layout.resultNames.end());
         out << formats::csv::joinRecord(outHeader, layout.separator) + layout.newline;  // one write: a whole line
+        if (reader.waits())
+            out.flush();  // the input paused after its header: the output's shown so far
 
         const auto read = [&](Chunk<Row>& chunk) {
             for (size_t bytes = 0; chunk.records.size() < kChunkRecords && bytes < kChunkBytes;) {
+                // The input paused: what was read is answered before waiting on.
+                if (!chunk.records.empty() && reader.waits()) {
+                    chunk.paused = true;
+                    return true;
+                }
                 std::string_view line;
                 long number = 0;
                 if (reader.nextPlainLine(line, number)) {
@@ -442,7 +450,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         };
         bool allOk = true;
         const auto write = [&](const Chunk<Row>& chunk) {
-            out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+            writeOutput(out, chunk);
             allOk = allOk && !chunk.failed;
             if (CsvBatchSummary* summary = options.summary) {
                 summary->rows += chunk.answered;
@@ -453,13 +461,21 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                     summary->firstFailedLines.push_back(chunk.failedLines[i]);
             }
         };
-        answerInOrder<Row>(options.jobs, read, answer, write);
+        try {
+            answerInOrder<Row>(options.jobs, read, answer, write);
+        } catch (const formats::LineTooLong& e) {
+            blank.report(err);
+            err << "CSV: " << e.what() << '\n';
+            return CsvBatchStatus::Unreadable;
+        }
         blank.report(err);
         if (unreadable(opened, err))
             return CsvBatchStatus::Unreadable;
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const text::InvalidUtf16& e) {
         err << "CSV: " << e.what() << '\n';
+    } catch (const formats::LineTooLong& e) {
+        err << "CSV: " << e.what() << '\n';  // the header's line
     }
     return CsvBatchStatus::Unreadable;
 }

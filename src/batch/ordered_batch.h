@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -59,6 +60,7 @@ struct Chunk {
     size_t bytes = 0;               // the records' size in the input, set by the reader
     bool failed = false;            // some record's answer holds an error
     size_t answered = 0;            // records answered
+    bool paused = false;            // the input paused after these records: written out before reading on
     std::vector<long> failedLines;  // the input lines of those whose answer holds an error, where known
     std::exception_ptr problem;     // answering threw: passed on when written
 
@@ -75,10 +77,23 @@ struct Chunk {
         bytes = 0;
         failed = false;
         answered = 0;
+        paused = false;
         failedLines.clear();
         problem = nullptr;
     }
 };
+
+// A chunk's answers onto `out`; flushed when the input paused after it, so
+// that a feed written row by row (tail -f, a spreadsheet's macro waiting for
+// each answer) gets its answers as they are made. Otherwise they go out in
+// the output's own large blocks.
+template <class Record>
+void writeOutput(std::ostream& out, const Chunk<Record>& chunk)
+{
+    out.write(chunk.output.data(), static_cast<std::streamsize>(chunk.output.size()));
+    if (chunk.paused)
+        out.flush();
+}
 
 // The number of jobs when none is asked for: one per core.
 unsigned defaultJobs();
@@ -111,7 +126,9 @@ void answerOnThisThread(Read& read, Answer& answer, Write& write)
 // Runs read(Chunk&) -> bool (false once nothing more was read; may throw,
 // after which the chunks read before are still answered and written, then
 // the exception is passed on), answer(Chunk&) and write(const Chunk&) (in
-// input order, on the calling thread).
+// input order, on the calling thread). A chunk read with `paused` set is
+// written, with all before it, before anything more is read: reading on
+// would wait for the input, and the answers made meanwhile with it.
 template <class Record, class Read, class Answer, class Write>
 void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
 {
@@ -193,8 +210,9 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     std::exception_ptr readProblem;
     std::vector<std::shared_ptr<Slot>> spare;
     bool end = false;
+    bool draining = false;  // the input paused: every chunk queued is written before reading on
     for (;;) {
-        while (!end) {
+        while (!end && !draining) {
             {
                 const std::lock_guard lock(mutex);
                 if (queue.size() >= ahead || (!queue.empty() && inFlight >= byteBudget))
@@ -219,6 +237,7 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
                 continue;
             }
             inFlight += slot->chunk.bytes;
+            draining = slot->chunk.paused;
             const std::lock_guard lock(mutex);
             queue.push_back(std::move(slot));
             changed.notify_all();
@@ -226,8 +245,12 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
         std::shared_ptr<Slot> first;
         {
             std::unique_lock lock(mutex);
-            if (queue.empty())
+            if (queue.empty() && end)
                 break;
+            if (queue.empty()) {
+                draining = false;
+                continue;
+            }
             changed.wait(lock, [&] { return queue.front()->done; });
             first = queue.front();
             queue.pop_front();

@@ -15,6 +15,7 @@
 #include "cli/rules_options.h"
 #include "cli/separator_options.h"
 #include "formats/chart_svg.h"
+#include "formats/longest_line.h"
 #include "formats/output.h"
 #include "sysio/atomic_file.h"
 #include "sysio/io_error.h"
@@ -541,6 +542,11 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             err.tie(nullptr);
             flushQuietly(out);
             err << "wiekola-cli: nie można czytać standardowego wejścia: " << sysio::systemErrorText(e.error()) << '\n';
+            status = kInputError;
+        } catch (const formats::LineTooLong& e) {
+            err.tie(nullptr);
+            flushQuietly(out);
+            err << "wiekola-cli: " << e.what() << '\n';
             status = kInputError;
         } catch (const std::ios_base::failure&) {
             if (!in.bad())

@@ -1,5 +1,6 @@
 #include "formats/csv.h"
 
+#include "formats/longest_line.h"
 #include "text/find_byte.h"
 
 #include <algorithm>
@@ -12,9 +13,9 @@ namespace {
 constexpr size_t kFieldsRoom = 64;
 // The most read from the input at once.
 constexpr std::streamsize kBlock = std::streamsize{1} << 16;
-// The most text a quoted field may hold past its first line end: a
-// spreadsheet cell holds at most 32 767 characters, four bytes each at most.
-constexpr size_t kLongestQuotedText = size_t{4} * 32'767;
+// The most text a quoted field may hold past its first line end: no more
+// than a line may hold (longest_line.h).
+constexpr size_t kLongestQuotedText = kLongestLine;
 
 // The pieces of a plain line between its separators, in order.
 template <class Take>
@@ -61,6 +62,7 @@ bool Reader::refill()
     using Traits = std::streambuf::traits_type;
     pending_.clear();
     pendingPos_ = 0;
+    lastLineEnd_ = kNotLooked;
     if (pending_.capacity() > 4 * kBlock)
         pending_.shrink_to_fit();
     if (Traits::eq_int_type(input_->sgetc(), Traits::eof()))
@@ -117,12 +119,21 @@ std::string_view Reader::peekFirstLine()
         }
         if (scanned < line.size())
             break;
+        if (scanned > kLongestLine) {
+            // A quote that runs past the longest line: the first line alone is looked at.
+            const size_t lineEnd = line.find_first_of("\r\n");
+            if (lineEnd == std::string::npos)
+                throw LineTooLong(line_);
+            scanned = lineEnd;
+            break;
+        }
         if (!refill())
             break;
         line += pending_;
     }
     pending_ = std::move(line);
     pendingPos_ = 0;
+    lastLineEnd_ = kNotLooked;
     return std::string_view(pending_).substr(0, scanned);
 }
 
@@ -145,6 +156,8 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf)
         quoteOrCr |= (c == '"') | (c == '\r');
     if (quoteOrCr)
         return std::nullopt;
+    if (line.size() > kLongestLine)
+        throw LineTooLong(line_);
     ++line_;
     pendingPos_ += lf + 1;
     return line;
@@ -175,6 +188,17 @@ bool Reader::nextPlainLine(std::string_view& line, long& number)
     if (plain)
         line = *plain;
     return plain.has_value();
+}
+
+bool Reader::waits()
+{
+    // A line end ahead: the next record's first line is here whole. The
+    // last one in the text read is looked for once, from its end.
+    if (lastLineEnd_ == kNotLooked)
+        lastLineEnd_ = pending_.find_last_of("\r\n");
+    if (lastLineEnd_ != std::string::npos && lastLineEnd_ >= pendingPos_)
+        return false;
+    return input_->in_avail() == 0;
 }
 
 void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields)
@@ -210,13 +234,23 @@ std::optional<Record> Reader::next()
     };
     std::optional<Opening> opening;
     std::string after;
+    // The bytes of the line being read before its end: no line is longer than kLongestLine.
+    size_t lineBytes = 0;
+    const auto count = [&](size_t bytes) {
+        lineBytes += bytes;
+        if (lineBytes > kLongestLine)
+            throw LineTooLong(line_);
+    };
     const auto take = [&] {
         const int c = get();
         if (opening && c >= 0)
             after += static_cast<char>(c);
+        if (c >= 0 && c != '\n' && c != '\r')
+            count(1);
         return c;
     };
     const auto takeRun = [&](size_t stop) {
+        count(stop - pendingPos_);
         field.append(pending_, pendingPos_, stop - pendingPos_);
         if (opening)
             after.append(pending_, pendingPos_, stop - pendingPos_);
@@ -226,6 +260,7 @@ std::optional<Record> Reader::next()
     const auto stray = [&] {
         pending_ = std::move(after) + pending_.substr(pendingPos_);
         pendingPos_ = 0;
+        lastLineEnd_ = kNotLooked;
         record.fields.resize(opening->fields);
         record.fields.push_back(std::move(opening->text));
         record.lineEnd = opening->lineEnd;
@@ -263,6 +298,7 @@ std::optional<Record> Reader::next()
                 if (end.size() == 2)
                     take();
                 ++line_;
+                lineBytes = 0;
                 if (!opening) {
                     opening = Opening{quoteLine, record.fields.size(), field, end, record.problem};
                     after.clear();

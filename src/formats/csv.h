@@ -46,7 +46,9 @@ public:
     // fields as expected, and within the longest text a spreadsheet cell
     // holds; else the quote is reported on its own line's record, and reading
     // goes on at the next line: no row swallows another, and a stray quote
-    // never holds the rest of the input.
+    // never holds the rest of the input. A line longer than kLongestLine
+    // (longest_line.h) throws LineTooLong, here and in nextPlainLine() and
+    // peekFirstLine(): no more than that and a block is ever held of a line.
     std::optional<Record> next();
     // The next line when it is plain: whole in the text read so far, ending
     // in LF or CRLF, with no quote and no other CR, so that its fields are
@@ -54,6 +56,10 @@ public:
     // them. The view, without its line end, holds until the next read;
     // `number` is its line. False, having read nothing, for any other line.
     bool nextPlainLine(std::string_view& line, long& number);
+    // Whether reading the next record would wait for the input: no line
+    // end is left in the text read, and the input has none ready (its
+    // in_avail() is 0: a pipe or a terminal with nothing in it for now).
+    bool waits();
 
 private:
     bool refill();  // the pending text from the input, false at its end
@@ -65,8 +71,10 @@ private:
 
     std::unique_ptr<std::stringbuf> owned_;
     std::streambuf* input_;
+    static constexpr size_t kNotLooked = std::string::npos - 1;
     std::string pending_;
     size_t pendingPos_ = 0;
+    size_t lastLineEnd_ = kNotLooked;  // the last line end in pending_ (npos: none), once looked for
     char separator_;
     long line_ = 1;
     size_t fieldsSeen_ = 1;      // the fields of the last record: room for the next

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string_view>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "sysio/windows_io.h"
+#else
 #include <poll.h>
 #endif
 #include <unistd.h>
@@ -32,6 +34,31 @@ void waitFor(int fd, bool output)
 #else
     (void)fd;
     (void)output;
+#endif
+}
+
+// How long an input that has nothing is waited for before the answers made
+// so far are written: short beside a person or a script writing rows, long
+// beside the gaps of a program writing a whole file into a pipe.
+constexpr int kPauseMilliseconds = 20;
+
+// Whether `fd` has something to read (or its end, or a fault the read will
+// tell) within `milliseconds`: a file always has, a pipe or a terminal when
+// it is written to.
+bool readyWithin(int fd, int milliseconds)
+{
+#ifndef _WIN32
+    pollfd entry{fd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, milliseconds);
+        if (ready >= 0)
+            return ready > 0;
+        if (errno != EINTR)
+            return true;  // the read tells what is wrong
+        stopIfInterrupted();
+    }
+#else
+    return windows::inputReadyWithin(fd, milliseconds);
 #endif
 }
 
@@ -143,6 +170,15 @@ int FdOutBuf::sync()
 FdInBuf::FdInBuf(int fd, size_t capacity) : fd_(fd), buffer_(capacity)
 {
     setg(buffer_.data(), buffer_.data(), buffer_.data());
+}
+
+std::streamsize FdInBuf::showmanyc()
+{
+    if (!readyWithin(fd_, kPauseMilliseconds))
+        return 0;
+    if (traits_type::eq_int_type(underflow(), traits_type::eof()))
+        return -1;
+    return egptr() - gptr();
 }
 
 FdInBuf::int_type FdInBuf::underflow()

@@ -39,6 +39,11 @@ public:
 
 protected:
     int_type underflow() override;
+    // What a read takes without waiting: once the buffer is empty, what the
+    // input has within a short pause (read in then), -1 at its end, or 0
+    // when it has nothing: a pipe or a terminal whose writer has paused. The
+    // batches write what is answered then (batch/ordered_batch.h).
+    std::streamsize showmanyc() override;
 
 private:
     int fd_;

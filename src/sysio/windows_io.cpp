@@ -54,6 +54,30 @@ int errnoOf(DWORD error)
     }
 }
 
+bool inputReadyWithin(int fd, int milliseconds)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
+        return true;
+    switch (GetFileType(handle)) {
+    case FILE_TYPE_PIPE:
+        for (const ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);;) {
+            DWORD ready = 0;
+            if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &ready, nullptr) || ready > 0)
+                return true;  // bytes, or the writer gone: the read tells which
+            if (GetTickCount64() >= until)
+                return false;
+            Sleep(1);
+        }
+    case FILE_TYPE_CHAR:
+        // A console's handle is signalled while input events wait; NUL and
+        // the like are always ready.
+        return WaitForSingleObject(handle, static_cast<DWORD>(milliseconds)) != WAIT_TIMEOUT;
+    default:
+        return true;
+    }
+}
+
 std::vector<std::string> utf8Arguments()
 {
     int count = 0;

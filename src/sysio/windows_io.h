@@ -20,6 +20,12 @@ std::vector<std::string> utf8Arguments();
 // readers take CR LF themselves.
 void binaryStandardInput();
 
+// Whether the input `fd` has something to read (or its end, or a fault the
+// read will tell) within `milliseconds`: a file always; a pipe when it holds
+// bytes or its writer has gone (PeekNamedPipe, asked every millisecond); a
+// console when it has input waiting.
+bool inputReadyWithin(int fd, int milliseconds);
+
 // The errno value nearest to a Windows error of writing (ENOSPC, EPIPE, ...).
 int errnoOf(DWORD error);
 

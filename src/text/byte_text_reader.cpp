@@ -44,11 +44,47 @@ void ByteTextReader::fill(size_t atLeast)
 {
     while (!ended_ && raw_.size() < atLeast) {
         const size_t had = raw_.size();
-        raw_.resize(std::max(atLeast, had + kBlock));
+        raw_.resize(atLeast);
         const auto got = source_.sgetn(raw_.data() + had, static_cast<std::streamsize>(raw_.size() - had));
         raw_.resize(had + static_cast<size_t>(std::max<std::streamsize>(got, 0)));
         ended_ = got <= 0;
     }
+}
+
+// At least a byte more, then what the source holds already, up to the end
+// of the block of the text it is in, until a line is whole: a row on a pipe
+// is read without waiting for a whole block, the blocks are those of a file
+// read whole (so the encoding is told alike however the text comes), and
+// what is handed on is whole lines, or the whole block or text. Returns how
+// much of `raw_` that is.
+size_t ByteTextReader::fillArriving()
+{
+    for (;;) {
+        const size_t toBlockEnd = kBlock - (static_cast<size_t>(offset_) + raw_.size()) % kBlock;
+        const auto ready = static_cast<size_t>(std::clamp<std::streamsize>(source_.in_avail(), 1, kBlock));
+        fill(raw_.size() + std::min(ready, toBlockEnd));
+        if (ended_ || (static_cast<size_t>(offset_) + raw_.size()) % kBlock == 0)
+            return raw_.size();
+        if (const size_t lineEnd = raw_.find_last_of("\r\n"); lineEnd != std::string::npos)
+            return lineEnd + 1;
+    }
+}
+
+// The end of the text the encoding is told by, for the first byte beyond
+// ASCII at `first`: the rest of its block, or of the next one too when
+// less than kTellingWindow is left in it.
+size_t ByteTextReader::tellingEnd(size_t first) const
+{
+    const auto at = static_cast<size_t>(offset_ + static_cast<long long>(first));
+    size_t end = at + (kBlock - at % kBlock);
+    if (end - at < kTellingWindow)
+        end += kBlock;
+    return end - static_cast<size_t>(offset_);
+}
+
+std::streamsize ByteTextReader::showmanyc()
+{
+    return source_.in_avail();
 }
 
 void ByteTextReader::countLines(size_t upTo)
@@ -104,15 +140,20 @@ ByteTextReader::int_type ByteTextReader::underflow()
     offset_ += static_cast<long long>(delivered_);
     raw_.erase(0, delivered_);
     delivered_ = 0;
-    fill(kBlock);
+    size_t end = fillArriving();
+    // A UTF-8 character a block ends inside, with nothing whole before it, is waited for.
+    for (size_t cutAt = 0; encoding_ == ByteEncoding::Utf8 && !ended_ && end == raw_.size() && !raw_.empty()
+         && checkUtf8(raw_, cutAt) == raw_.size() && cutAt == 0;) {
+        fill(raw_.size() + 1);
+        end = raw_.size();
+    }
     if (raw_.empty())
         return traits_type::eof();
 
-    size_t end = raw_.size();
     if (encoding_ == ByteEncoding::Unknown) {
         const size_t first = firstBeyondAscii(raw_);
         if (first != std::string::npos) {
-            fill(first + kTellingWindow);
+            fill(tellingEnd(first));
             end = raw_.size();
             encoding_ = tell(first);
             if (encoding_ == ByteEncoding::Unknown) {

@@ -35,9 +35,13 @@ public:
 
 protected:
     int_type underflow() override;
+    // What the source holds ready: the text has that much or more to come without waiting.
+    std::streamsize showmanyc() override;
 
 private:
     void fill(size_t atLeast);
+    size_t fillArriving();
+    size_t tellingEnd(size_t first) const;
     size_t stopAt(size_t at, std::string problem);
     ByteEncoding tell(size_t first) const;
     void countLines(size_t upTo);

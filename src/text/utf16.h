@@ -15,6 +15,12 @@ public:
 protected:
     // Throws InvalidUtf16 for a lone surrogate or an odd byte at the end.
     int_type underflow() override;
+    // A character for every two bytes the source holds ready.
+    std::streamsize showmanyc() override
+    {
+        const std::streamsize ready = source_.in_avail();
+        return ready < 0 ? -1 : ready / 2;
+    }
 
 private:
     int unit();  // the next 16-bit unit, or -1 at the end

@@ -4,6 +4,7 @@
 #include "batch/batch.h"
 #include "batch/csv_batch.h"
 #include "formats/flat_json.h"
+#include "formats/longest_line.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,12 @@ Result runBatch(const std::string& input, const std::string& format, unsigned jo
         options.jobs = jobs;
         status = static_cast<int>(batch::runCsvBatch(in, out, err, kPolish, options));
     } else {
-        status = batch::runBatch(in, out, err, kPolish, jobs) ? 0 : 1;
+        try {
+            status = batch::runBatch(in, out, err, kPolish, jobs) ? 0 : 1;
+        } catch (const formats::LineTooLong& e) {
+            err << e.what() << '\n';  // as the tool says it, with status 3
+            status = 3;
+        }
     }
     return {status, out.str(), err.str()};
 }
@@ -105,7 +111,16 @@ TEST(Batch, OutputErrorsAndStatusAreTheSameForAnyNumberOfJobs)
         {"json", jsonBatch(5000)},
         {"csv", csvBatch(5000)},
         {"csv", csvBatch(3000) + "x;\"4000;20\nx;4000;\"20\n"},  // a stray quote among the rows
-        // Rows longer than all chunks in flight may hold together, among short ones.
+        // Rows as long as a line may be, more of them than the chunks in flight
+        // hold together, among short ones.
+        {"csv",
+         csvBatch(500) + "x;" + std::string(formats::kLongestLine - 5, '7') + ";20\n" + csvBatch(500)
+             + std::string(formats::kLongestLine - 4, 'y') + ";1;2\n" + std::string(formats::kLongestLine - 4, 'z')
+             + ";1;2\n" + csvBatch(10)},
+        {"json",
+         jsonBatch(500) + R"({"lata_policja":")" + std::string(formats::kLongestLine - 18, '7') + "\"}\n"
+             + jsonBatch(500)},
+        // Rows longer than a line may be: reading stops at the first, the rows before answered.
         {"csv",
          csvBatch(500) + "x;" + std::string(3 << 20, '7') + ";20\n" + csvBatch(500) + std::string(1 << 20, 'y')
              + ";1;2\n" + std::string(1 << 20, 'z') + ";1;2\n"},

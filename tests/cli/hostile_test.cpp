@@ -66,6 +66,26 @@ std::vector<Case> cases()
     static const std::string longText(5000, '7');
     static const std::string longAssignment = "lata_at=" + longText;
     return {
+        // A line longer than a line may be: reading stops there with status 3
+        // and the line named, the rows before it answered.
+        {"JSON line beyond the longest",
+         json,
+         "{\"lata_policja\":\"20\"}\n{\"lata_at\":\"" + std::string(131'068, '7') + "\"}\n",
+         3,
+         "wiersz 2 jest dłuższy niż 131 068 bajtów",
+         {R"(\{"podstawa":"0,00","wysluga":"53,00",.*"blad":null\})"}},
+        {"CSV line beyond the longest, unquoted",
+         csv,
+         "lata_policja;x\n20;a\n21;" + std::string(131'066, 'b') + "\n",
+         3,
+         "CSV: wiersz 3 jest dłuższy niż 131 068 bajtów",
+         {"lata_policja;x" + kCsvHeaderResults, "20;a" + kTwenty}},
+        {"CSV line beyond the longest, in quotes over lines",
+         csv,
+         "lata_policja;x\n20;\"a\n" + std::string(131'069, 'b') + "\"\n",
+         3,
+         "CSV: wiersz 3 jest dłuższy niż 131 068 bajtów",
+         {"lata_policja;x" + kCsvHeaderResults}},
         // CSV rows: every row answered, every cell kept.
         {"quoted empty row",
          csv,
