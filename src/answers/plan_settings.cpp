@@ -88,8 +88,8 @@ std::int64_t hundredths(std::string_view name, const std::string& text, const ca
     try {
         value = readHundredths(text, separators, name, range);
     } catch (const ReferenceRefused&) {
-        throw InputError(std::string(name) + ": \"" + text::forTerminal(text) + "\" nie jest liczbą (część dziesiętna po „"
-                         + separators.decimal() + "”): " + range);
+        throw InputError(std::string(name) + ": \"" + text::forTerminal(text)
+                         + "\" nie jest liczbą (część dziesiętna po „" + separators.decimal() + "”): " + range);
     }
     if (value < least || value > most)
         throw InputError(std::string(name) + " \"" + text::forTerminal(text) + "\": " + range);

@@ -151,13 +151,14 @@ std::string serviceAheadFact(const current_rules::Estimate& e, const std::string
 
 std::string serviceAheadText(const current_rules::Estimate& e)
 {
-    return serviceAheadFact(e, "\n    ") + " – to szacunek na ten dzień według przepisów " + std::to_string(e.rules->year)
-        + " r.";
+    return serviceAheadFact(e, "\n    ") + " – to szacunek na ten dzień według przepisów "
+        + std::to_string(e.rules->year) + " r.";
 }
 
 std::string planServiceAheadText(const current_rules::Estimate& e)
 {
-    return serviceAheadFact(e, " ") + " – plan odejścia liczy służbę od dziś, więc go nie ma: podaj staż odsłużony do dziś";
+    return serviceAheadFact(e, " ")
+        + " – plan odejścia liczy służbę od dziś, więc go nie ma: podaj staż odsłużony do dziś";
 }
 
 std::string yearHeading(const current_rules::Estimate& e)

@@ -46,7 +46,8 @@ Date entryDate(const std::string& text, const Date& today)
     if (!date) {
         if (const auto missing = missingDayText(text))
             throw InputError("data przyjęcia " + text::quotedValue(text) + " nie istnieje: " + *missing);
-        throw InputError("data przyjęcia " + text::quotedValue(text) + " nie jest datą RRRR-MM-DD ani DD.MM.RRRR (np. 1997-09-01)");
+        throw InputError("data przyjęcia " + text::quotedValue(text)
+                         + " nie jest datą RRRR-MM-DD ani DD.MM.RRRR (np. 1997-09-01)");
     }
     checkEntryDate(*date, today);
     return *date;

@@ -21,7 +21,7 @@
 namespace current_rules::money_range {
 
 // What a law file may hold at most (parameters.cpp asserts its ranges):
-inline constexpr Grosze kMostLawAmount = zloty(100'000);       // a monthly amount: minimum pension, allowance, …
+inline constexpr Grosze kMostLawAmount = zloty(100'000);        // a monthly amount: minimum pension, allowance, …
 inline constexpr Grosze kMostLawThreshold = zloty(10'000'000);  // the tax threshold
 inline constexpr BasisPoints kMostLawShare = kWholePercent;     // a rate or a share: 100 %
 inline constexpr BasisPoints kMostLawPayRaise = 5'000;          // 50 % a year

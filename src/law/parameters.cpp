@@ -64,7 +64,7 @@ constexpr bool withinMoneyRange()
             case P::LeaveDayDivisor:
                 return p.least >= m::kLeastLawLeaveDivisor;
             default:
-                return p.unit == U::Zloty ? p.most <= m::kMostLawAmount
+                return p.unit == U::Zloty  ? p.most <= m::kMostLawAmount
                     : p.unit == U::Percent ? p.most <= m::kMostLawShare
                                            : true;
             }

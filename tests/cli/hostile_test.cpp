@@ -413,7 +413,8 @@ std::vector<Case> cases()
           "dochod_brutto=7000", "lata_policja=20"},
          "",
          2,
-         "^wiekola-cli: --zasadnicze: \"7{200}… \\(razem 5000 znaków\\)\" nie jest liczbą \\(część dziesiętna po „,”\\): "
+         "^wiekola-cli: --zasadnicze: \"7{200}… \\(razem 5000 znaków\\)\" nie jest liczbą \\(część dziesiętna po "
+         "„,”\\): "
          "kwota od 0 do 100 000 zł\n",
          {}},
         {"a long date of entry",
@@ -425,8 +426,8 @@ std::vector<Case> cases()
          {}},
         // The planner's settings said in Polish, each named once.
         {"a rate with a full stop where the decimal comma goes",
-         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--podwyzka-roczna", "3.5",
-          "dochod_brutto=7000", "lata_policja=20"},
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--podwyzka-roczna", "3.5", "dochod_brutto=7000",
+          "lata_policja=20"},
          "",
          2,
          "^wiekola-cli: --podwyzka-roczna: \"3\\.5\" nie jest liczbą \\(część dziesiętna po „,”\\): od 0 do 50 "

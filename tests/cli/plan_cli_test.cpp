@@ -276,7 +276,8 @@ TEST(PlanCli, WhyThereIsNoPlanIsSaidAlikeInTextJsonAndTheCsvBatch)
             header += ";" + field.substr(0, field.find('='));
             row += ";" + field.substr(field.find('=') + 1);
         }
-        const Ran csv = runCli({"--przepisy", "2026", "--kiedy", "--batch", "--format", "csv"}, header + "\n" + row + "\n");
+        const Ran csv = runCli({"--przepisy", "2026", "--kiedy", "--batch", "--format", "csv"},
+                               header + "\n" + row + "\n");
         EXPECT_EQ(csv.status, 1) << c.message;
         EXPECT_TRUE(csv.out.ends_with(";;;;" + c.message + "\n")) << csv.out;
     }
