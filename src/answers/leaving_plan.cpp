@@ -101,7 +101,12 @@ PlanAnswer answerPlan(const current_rules::Inputs& inputs, const calc::Separator
     a.request.leaveDays = settings.leaveDays;
     a.request.basicPay = settings.basicPay;
     a.request.assumptions = settings.assumptions;
-    a.plan = current_rules::planLeaving(a.request);
+    try {
+        a.plan = current_rules::planLeaving(a.request);
+    } catch (const current_rules::ServiceAhead& e) {
+        // Said as today's estimate says it, so both answers of a row agree.
+        throw current_rules::InputError(planServiceAheadText(e.today));
+    }
     a.assumptions = stated(*rules.planLaw, settings, separators);
     return a;
 }
@@ -120,7 +125,12 @@ std::vector<std::string> planChanges(const current_rules::LeavingPlan& plan, std
     if (before && o.allowance > before->allowance)
         changes.push_back("świadczenie motywacyjne " + money(o.allowance, s));
     if (o.longServiceInBase && before && !before->longServiceInBase)
-        changes.emplace_back("32 lata: świadczenie za długoletnią służbę w podstawie");
+        changes.push_back(serviceText(o.longServiceInBaseFrom) + ": świadczenie za długoletnią służbę w podstawie");
+    if (o.civilianCounted && before && !before->civilianCounted) {
+        const current_rules::CivilianException& exception = current_rules::civilianException();
+        changes.push_back(serviceText(exception.minServiceMonths) + " służby: praca przed służbą wliczona, "
+                          + rateText(exception.civilian, s) + " za rok (" + std::string(exception.basis) + ")");
+    }
     if (o.entitled && o.indexedInFirstMarch)
         changes.emplace_back("emerytura przed 1 marca: waloryzacja już w marcu");
     return changes;

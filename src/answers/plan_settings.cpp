@@ -13,8 +13,6 @@ using current_rules::InputError;
 using S = PlanSetting;
 using U = SettingUnit;
 
-constexpr std::int64_t kPercent = 100;
-
 constexpr std::array<PlanSettingInfo, kPlanSettingCount> kSettings{{
     {S::Horizon, "horyzont", "--horyzont", "Horyzont", "MIESIĄCE", "ile miesięcy od następnego rozważać", U::Months, 1,
      current_rules::kMostHorizonMonths},
@@ -24,12 +22,13 @@ constexpr std::array<PlanSettingInfo, kPlanSettingCount> kSettings{{
      U::Days, 0, current_rules::kMostLeaveDays},
     {S::BasicPay, "zasadnicze", "--zasadnicze", "Uposażenie zasadnicze", "KWOTA",
      "uposażenie zasadnicze, do świadczenia za długoletnią służbę; bez niego pominięte", U::Money, 0,
-     current_rules::zloty(1'000'000)},
+     current_rules::kMostMonthlyAmount},
     {S::PayRaise, "podwyzka_roczna", "--podwyzka-roczna", "Podwyżka co roku", "PROCENT",
-     "założona podwyżka uposażenia od stycznia każdego roku, w procentach", U::Percent, 0, 50 * kPercent},
+     "założona podwyżka uposażenia od stycznia każdego roku, w procentach", U::Percent, 0,
+     current_rules::kMostPlanPayRaise},
     {S::Indexation, "waloryzacja", "--waloryzacja", "Waloryzacja", "PROCENT",
-     "założony wskaźnik waloryzacji 1 marca w latach bez ogłoszonego, w procentach", U::Percent, 100 * kPercent,
-     150 * kPercent},
+     "założony wskaźnik waloryzacji 1 marca w latach bez ogłoszonego, w procentach", U::Percent,
+     current_rules::kLeastPlanIndexation, current_rules::kMostPlanIndexation},
 }};
 
 const std::string* given(const std::optional<std::string>& text)
@@ -78,15 +77,19 @@ std::int64_t wholeNumber(std::string_view name, const std::string& text, std::in
     return std::stoi(text);
 }
 
-// Hundredths read as the window reads numbers, within [least, most].
+// Hundredths read as the window reads numbers, within [least, most]. The
+// reading's own messages already name the setting; a number the window's
+// rules refuse is said in Polish with the separator expected, as the
+// setting is the planner's, not a field the reference reads.
 std::int64_t hundredths(std::string_view name, const std::string& text, const calc::Separators& separators,
                         std::int64_t least, std::int64_t most, const std::string& range)
 {
     std::int64_t value = 0;
     try {
-        value = readHundredths(text, separators, name);
-    } catch (const InputError& e) {
-        throw InputError(std::string(name) + ": " + e.what());
+        value = readHundredths(text, separators, name, range);
+    } catch (const ReferenceRefused&) {
+        throw InputError(std::string(name) + ": \"" + text::forTerminal(text)
+                         + "\" nie jest liczbą (część dziesiętna po „" + separators.decimal() + "”): " + range);
     }
     if (value < least || value > most)
         throw InputError(std::string(name) + " \"" + text::forTerminal(text) + "\": " + range);

@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "text/quoted_value.h"
 
 namespace answers {
 
@@ -33,7 +34,7 @@ bool isDigit(char c)
 
 std::string quoted(std::string_view what, std::string_view text)
 {
-    return std::string(what) + ": \"" + std::string(text) + "\"";
+    return std::string(what) + ": " + text::quotedValue(text);
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ std::string formatPercent(BasisPoints rate, const calc::Separators& separators)
     return formatMoney(rate, separators);  // both carry two decimals
 }
 
-ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what)
+ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what,
+                       std::string_view most)
 {
     try {
         static_cast<void>(calc::StrToSingle(text, separators));
@@ -107,7 +109,7 @@ ExactDecimal readExact(std::string_view text, const calc::Separators& separators
     if (negative)
         throw InputError(quoted(what, text) + " jest ujemne");
     if (static_cast<std::int64_t>(digits.size()) - scale > kLargestIntegerDigits)
-        throw InputError(quoted(what, text) + " jest za duże");
+        throw InputError(quoted(what, text) + " jest za duże" + (most.empty() ? "" : " – " + std::string(most)));
     if (scale > kLargestScale)
         throw InputError(quoted(what, text) + " ma więcej niż " + std::to_string(kLargestScale)
                          + " miejsc po przecinku");
@@ -116,9 +118,10 @@ ExactDecimal readExact(std::string_view text, const calc::Separators& separators
     return {std::stoll(digits), static_cast<int>(scale)};
 }
 
-std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what)
+std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what,
+                            std::string_view most)
 {
-    ExactDecimal value = readExact(text, separators, what);
+    ExactDecimal value = readExact(text, separators, what, most);
     if (value.scale > 2)
         throw InputError(
             quoted(what, text)
@@ -142,7 +145,7 @@ const std::string& text(const std::array<std::string, calc::kEntryFieldCount>& e
 
 std::string quoted(EntryField f, const std::string& text)
 {
-    return std::string(calc::info(f).name) + ": \"" + text + "\"";
+    return std::string(calc::info(f).name) + ": " + text::quotedValue(text);
 }
 
 // Years × 12 + months, both read exactly; the total must be whole months.
@@ -178,10 +181,14 @@ current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryField
     // here first with its message.
     const auto read = [&](EntryField f) { return readExact(text(entries, f), separators, calc::info(f).name); };
     const ExactDecimal police = read(EntryField::lata_policja);
-    const auto amount = [&](EntryField f) { return readHundredths(text(entries, f), separators, calc::info(f).name); };
+    const auto amount = [&](EntryField f, std::string_view most = {}) {
+        return readHundredths(text(entries, f), separators, calc::info(f).name, most);
+    };
     current_rules::Inputs in;
-    in.pay = amount(EntryField::dochod_brutto);
-    in.raise = amount(EntryField::podwyzka_brutto);
+    // Beyond the digits read here the estimate's own limit says the same.
+    const std::string most = current_rules::monthlyAmountLimitText();
+    in.pay = amount(EntryField::dochod_brutto, most);
+    in.raise = amount(EntryField::podwyzka_brutto, most);
     const auto period = [&](EntryField years, EntryField extra, const ExactDecimal* yearsRead = nullptr) {
         const ExactDecimal y = yearsRead ? *yearsRead : read(years);
         return months(y, read(extra), years, extra, entries);

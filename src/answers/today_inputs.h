@@ -42,10 +42,13 @@ struct ExactDecimal {
 // Reads a text by the reference's number rules (the same separators, no
 // digit grouping, the same refusals with ReferenceRefused) and takes the
 // number exactly. Throws InputError naming `what` for a negative number or
-// one beyond what the estimate uses.
-ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what);
+// one beyond what the estimate uses; `most`, when given, says in that
+// message what the largest taken is.
+ExactDecimal readExact(std::string_view text, const calc::Separators& separators, std::string_view what,
+                       std::string_view most = {});
 // The same as whole hundredths (grosze, hundredths of a percent).
-std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what);
+std::int64_t readHundredths(std::string_view text, const calc::Separators& separators, std::string_view what,
+                            std::string_view most = {});
 
 // Reads the entry texts; throws InputError for one the rules cannot use.
 current_rules::Inputs readInputs(const std::array<std::string, calc::kEntryFieldCount>& entries,

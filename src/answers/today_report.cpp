@@ -136,12 +136,29 @@ std::string settlementText(const current_rules::YearTotals& y, const current_rul
         + answers::formatZloty(y.advancesTotal, s) + " zł";
 }
 
-std::string serviceAheadText(const current_rules::Estimate& e)
+namespace {
+
+// The service that does not fit and when it would be complete; `lineBreak`
+// between the two.
+std::string serviceAheadFact(const current_rules::Estimate& e, const std::string& lineBreak)
 {
     return "Staż " + serviceText(e.policeMonths) + " nie mieści się między przyjęciem a dziś ("
-        + current_rules::polishText(e.today) + "):\n    przy służbie bez przerwy będzie pełny najwcześniej "
-        + current_rules::polishText(e.serviceCompleted) + " – to szacunek na ten dzień według przepisów "
+        + current_rules::polishText(e.today) + "):" + lineBreak + "przy służbie bez przerwy będzie pełny najwcześniej "
+        + current_rules::polishText(e.serviceCompleted);
+}
+
+}  // namespace
+
+std::string serviceAheadText(const current_rules::Estimate& e)
+{
+    return serviceAheadFact(e, "\n    ") + " – to szacunek na ten dzień według przepisów "
         + std::to_string(e.rules->year) + " r.";
+}
+
+std::string planServiceAheadText(const current_rules::Estimate& e)
+{
+    return serviceAheadFact(e, " ")
+        + " – plan odejścia liczy służbę od dziś, więc go nie ma: podaj staż odsłużony do dziś";
 }
 
 std::string yearHeading(const current_rules::Estimate& e)

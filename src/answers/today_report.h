@@ -56,6 +56,8 @@ std::string settlementWho(current_rules::Grosze settlement);
 std::string minimumText(const current_rules::Estimate& e, const current_rules::Variant& v, const calc::Separators& s);
 // Service that does not fit between the entry and today.
 std::string serviceAheadText(const current_rules::Estimate& e);
+// The same as the planner's refusal, in one line.
+std::string planServiceAheadText(const current_rules::Estimate& e);
 std::string yearHeading(const current_rules::Estimate& e);
 
 // Which system gives more net a month.

@@ -299,6 +299,8 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
         outcome.error = "wiersz " + std::to_string(record.line) + ": " + *problem;
         if (layout.today)
             estimate.resize(todayCsvHeader(*layout.today).size() + (layout.plan ? planCsvHeader().size() : 0));
+        if (layout.plan && !estimate.empty())
+            estimate.back() = *outcome.error;  // kiedy_uwaga says why the row has no plan
     } else if (layout.today) {
         outcome = answers::clickFreshWindow(entries, separators);
         const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;

@@ -15,8 +15,11 @@ bool appendPlanCsvFields(std::vector<std::string>& fields, const RowRead& row, c
 {
     const size_t count = planCsvHeader().size();
     if (failedBefore) {
-        fields.resize(fields.size() + count);
-        return true;  // the row's failure is already counted and said
+        // The row's failure is already counted; its column says why there is no plan, as the estimate's says.
+        const std::string why = fields.empty() ? std::string() : fields.back();
+        fields.resize(fields.size() + count - 1);
+        fields.push_back(why);
+        return true;
     }
     try {
         if (!row.inputs || !row.entry)

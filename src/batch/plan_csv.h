@@ -15,8 +15,9 @@ namespace batch {
 std::vector<std::string> planCsvHeader();
 // Appends one value per header column; returns false when the row's plan
 // failed. The last column says why it failed, or that the horizon holds no
-// month with the right (the row then has no months and no gain). Nothing after the row's
-// reference or today's estimate failed: their message stands.
+// month with the right (the row then has no months and no gain). After the
+// row's reference or today's estimate failed, the last column repeats the
+// estimate's message (the last of `fields`).
 bool appendPlanCsvFields(std::vector<std::string>& fields, const RowRead& row, const answers::RulesRequest& request,
                          const answers::PlanSettings& settings, const calc::Separators& separators, bool failedBefore);
 

@@ -1,5 +1,8 @@
 #include "estimate.h"
 
+#include "law_file.h"
+#include "text/quoted_value.h"
+
 #include <algorithm>
 
 namespace current_rules {
@@ -26,13 +29,25 @@ Grosze pensionBase(Grosze monthlyPay)
     return divideHalfUp(monthlyPay * kSalariesPerYear, kMonthsPerYear);
 }
 
+std::string monthlyAmountLimitText()
+{
+    return "szacunek przyjmuje najwyżej " + valueText(kMostMonthlyAmount, Unit::Zloty) + " miesięcznie";
+}
+
+void checkMonthlyAmount(Grosze amount, std::string_view field)
+{
+    if (amount > kMostMonthlyAmount)
+        throw InputError(std::string(field) + ": " + valueText(amount, Unit::Zloty) + " – " + monthlyAmountLimitText());
+}
+
 Date entryDate(const std::string& text, const Date& today)
 {
     const auto date = parseDate(text);
     if (!date) {
         if (const auto missing = missingDayText(text))
-            throw InputError("data przyjęcia \"" + text + "\" nie istnieje: " + *missing);
-        throw InputError("data przyjęcia \"" + text + "\" nie jest datą RRRR-MM-DD ani DD.MM.RRRR (np. 1997-09-01)");
+            throw InputError("data przyjęcia " + text::quotedValue(text) + " nie istnieje: " + *missing);
+        throw InputError("data przyjęcia " + text::quotedValue(text)
+                         + " nie jest datą RRRR-MM-DD ani DD.MM.RRRR (np. 1997-09-01)");
     }
     checkEntryDate(*date, today);
     return *date;
@@ -81,6 +96,8 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
                          + " ten szacunek nie ma podwyższeń za szczególne warunki służby (nurek/AT, personel latający, "
                            "warunki szkodliwe); zostaw 0");
 
+    checkMonthlyAmount(inputs.pay, "dochod_brutto");
+    checkMonthlyAmount(inputs.raise, "podwyzka_brutto");
     if (inputs.pay + inputs.raise == 0)
         throw InputError("dochod_brutto: nie podano uposażenia (0) – szacunek liczy emeryturę od uposażenia "
                          "z ostatniego stanowiska; wpisz je");

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace current_rules {
 
@@ -20,6 +21,16 @@ struct Inputs {
 
 // The pension's base from a month's pay: with one twelfth of the annual award.
 Grosze pensionBase(Grosze monthlyPay);
+
+// The most the rules take for the pay, its raise and the basic pay, each a
+// month's: several times any officer's pay, and low enough that every sum the
+// planner forms from them over its longest window fits 64 bits
+// (money_range.h proves it).
+inline constexpr Grosze kMostMonthlyAmount = zloty(100'000);
+// "szacunek przyjmuje najwyżej 100 000,00 zł miesięcznie", for messages.
+std::string monthlyAmountLimitText();
+// Throws InputError naming `field` and the limit for an amount above it.
+void checkMonthlyAmount(Grosze amount, std::string_view field);
 
 // Throws InputError for an entry before 1990 or after `today`.
 void checkEntryDate(const Date& entry, const Date& today);

@@ -21,11 +21,15 @@ constexpr Grosze zloty(std::int64_t z)
     return z * kGroszePerZloty;
 }
 
-// numerator / denominator rounded half away from zero; denominator > 0.
+// numerator / denominator rounded half away from zero; denominator > 0 and
+// numerator above the lowest int64. The remainder decides the rounding, so
+// nothing is doubled: any numerator int64 holds is divided without overflow
+// (money_range.h proves the products percentOf forms fit).
 constexpr std::int64_t divideHalfUp(std::int64_t numerator, std::int64_t denominator)
 {
     const std::int64_t magnitude = (numerator < 0 ? -numerator : numerator);
-    const std::int64_t rounded = (2 * magnitude + denominator) / (2 * denominator);
+    const std::int64_t remainder = magnitude % denominator;
+    const std::int64_t rounded = magnitude / denominator + (remainder >= denominator - remainder ? 1 : 0);
     return numerator < 0 ? -rounded : rounded;
 }
 

@@ -1,5 +1,7 @@
 #include "parameters.h"
 
+#include "money_range.h"
+
 #include <array>
 
 namespace current_rules {
@@ -42,6 +44,37 @@ constexpr std::array<ParameterInfo, kParameterCount> kParameters{{
     {P::SeveranceRoundUpAbove, "odprawa_rok_pelny_powyzej", U::Months, 0, 11},
     {P::LeaveDayDivisor, "ekwiwalent_urlopu", U::Days, 1, 31},
 }};
+
+// The ranges money_range.h proves the arithmetic for.
+constexpr bool withinMoneyRange()
+{
+    namespace m = money_range;
+    for (const ParameterInfo& p : kParameters) {
+        const bool within = [&] {
+            switch (p.parameter) {
+            case P::AnnualThreshold:
+                return p.most <= m::kMostLawThreshold;
+            case P::Indexation:
+                return p.most <= m::kMostLawIndexation;
+            case P::PayRaise:
+                return p.most <= m::kMostLawPayRaise;
+            case P::SeveranceMonths:
+            case P::SeveranceMost:
+                return p.most <= m::kMostLawSeveranceMonths;
+            case P::LeaveDayDivisor:
+                return p.least >= m::kLeastLawLeaveDivisor;
+            default:
+                return p.unit == U::Zloty  ? p.most <= m::kMostLawAmount
+                    : p.unit == U::Percent ? p.most <= m::kMostLawShare
+                                           : true;
+            }
+        }();
+        if (!within || p.least < 0)
+            return false;
+    }
+    return true;
+}
+static_assert(withinMoneyRange(), "a law figure's range beyond what money_range.h proves");
 
 }  // namespace
 

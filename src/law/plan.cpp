@@ -1,5 +1,7 @@
 #include "plan.h"
 
+#include "law_file.h"
+#include "money_range.h"
 #include "service_pay.h"
 
 #include <algorithm>
@@ -94,9 +96,27 @@ void checkLimits(const PlanRequest& r)
                          + std::to_string(kMostWindowMonths) + " miesięcy");
     if (r.leaveDays < 0 || r.leaveDays > kMostLeaveDays)
         throw InputError("niewykorzystany urlop: od 0 do " + std::to_string(kMostLeaveDays) + " dni");
+    if (r.basicPay < 0)
+        throw InputError("uposażenie zasadnicze: kwota ujemna");
+    checkMonthlyAmount(r.basicPay, "uposażenie zasadnicze");
+    const PlanAssumptions& a = r.assumptions;
+    if (a.payRaise < 0 || a.payRaise > kMostPlanPayRaise)
+        throw InputError("podwyżka co roku: od 0 do " + valueText(kMostPlanPayRaise, Unit::Percent));
+    if (a.payRaiseMonth < 1 || a.payRaiseMonth > kMonthsPerYear)
+        throw InputError("miesiąc podwyżki: od 1 do " + std::to_string(kMonthsPerYear));
+    if (a.indexation < kLeastPlanIndexation || a.indexation > kMostPlanIndexation)
+        throw InputError("waloryzacja: od " + valueText(kLeastPlanIndexation, Unit::Percent) + " do "
+                         + valueText(kMostPlanIndexation, Unit::Percent));
 }
 
 }  // namespace
+
+ServiceAhead::ServiceAhead(const Estimate& estimate)
+    : InputError("staż nie mieści się między przyjęciem " + isoText(estimate.entry) + " a dziś "
+                 + isoText(estimate.today) + ": przy służbie bez przerwy pełny najwcześniej "
+                 + isoText(estimate.serviceCompleted)),
+      today(estimate)
+{}
 
 const YearRules& rulesOnDay(const Law& law, const Date& day)
 {
@@ -110,10 +130,14 @@ LeavingPlan planLeaving(const PlanRequest& r)
 {
     checkLimits(r);
     const Law& law = r.law ? *r.law : Law::builtIn();
+    // Today's estimate first: it refuses the inputs beyond money_range.h's
+    // bounds before any month is reckoned from them.
+    const Estimate now = estimateToday(r.inputs, r.entry, r.today, rulesOnDay(law, r.today));
+    if (now.serviceAhead)
+        throw ServiceAhead(now);
     const std::vector<Serving> served = servingMonths(law, r, r.horizonMonths);
 
     LeavingPlan plan;
-    const Estimate now = estimateToday(r.inputs, r.entry, r.today, rulesOnDay(law, r.today));
     plan.group = now.group;
     plan.entitledToday = now.main.percent.entitled;
     plan.firstMonth = served.front().month;
@@ -161,6 +185,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
             o.percent = e.main.percent.percent;
             o.atCap = e.main.percent.sum >= e.main.rules.cap;
             o.longServiceInBase = s.serviceMonths >= pay.longServiceInBaseFromMonths;
+            o.longServiceInBaseFrom = pay.longServiceInBaseFromMonths;
+            o.civilianCounted = e.exception == ExceptionStatus::Applies && atLeaving.periods.civilian > 0;
             o.base = pensionBase(s.pay) + (o.longServiceInBase ? o.longService : 0);
             const Grosze fromPercent = percentOf(o.base, o.percent);
             o.pensionGross = std::max(fromPercent, grantYear.minimumPension);

@@ -36,6 +36,11 @@ struct PlanRequest {
 inline constexpr int kMostHorizonMonths = 240;
 inline constexpr int kMostWindowMonths = 480;
 inline constexpr int kMostLeaveDays = 365;
+// The assumptions' ranges, as the law files' for the same figures
+// (parameters.cpp); money_range.h counts on them.
+inline constexpr BasisPoints kMostPlanPayRaise = 5'000;
+inline constexpr BasisPoints kLeastPlanIndexation = 10'000;
+inline constexpr BasisPoints kMostPlanIndexation = 15'000;
 
 // Leaving at the end of one month.
 struct LeavingOption {
@@ -49,6 +54,8 @@ struct LeavingOption {
     Grosze allowance = 0;    // the month's motivational allowance
     Grosze longService = 0;  // the month's long-service benefit
     bool longServiceInBase = false;
+    int longServiceInBaseFrom = 0;  // the service it counts into the base from, by the law of the month
+    bool civilianCounted = false;   // the work before service counts by the exception (civilianException())
     Grosze base = 0;
     Grosze pensionGross = 0;  // as granted, from the next day
     bool raisedToMinimum = false;
@@ -72,8 +79,17 @@ struct LeavingPlan {
     std::optional<std::size_t> best;           // the most money; the earliest of equals
 };
 
-// Throws InputError as estimateToday does, and for a horizon, window or
-// leave beyond the limits above.
+// The service entered does not fit between the entry and today (the
+// estimate's serviceAhead): months served from today have nothing to follow.
+// The estimate of today says when that service would be complete.
+class ServiceAhead : public InputError {
+public:
+    explicit ServiceAhead(const Estimate& today);
+    Estimate today;
+};
+
+// Throws InputError as estimateToday does, ServiceAhead, and InputError for a
+// horizon, window, leave, basic pay or assumption beyond the limits above.
 LeavingPlan planLeaving(const PlanRequest& request);
 
 // The figures in force on `day`; throws InputError for a day before the

@@ -397,6 +397,85 @@ std::vector<Case> cases()
          1,
          "^wiekola-cli: '\\\\u\\+FEFF20' is not a valid floating point value\\.\n$",
          {"Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
+        // Money beyond what the rules take, refused naming the field and its limit.
+        {"a pay whose planned sums would overflow",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--podwyzka-roczna", "50", "--horyzont", "240",
+          "dochod_brutto=500000000", "lata_policja=36"},
+         "",
+         1,
+         "^wiekola-cli: kiedy odejść: dochod_brutto: 500 000 000,00 zł – szacunek przyjmuje najwyżej 100 000,00 zł "
+         "miesięcznie\n$",
+         {}},
+        {"a pay a grosz above the limit in today's estimate",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "dochod_brutto=100000,01", "lata_policja=20"},
+         "",
+         1,
+         "^wiekola-cli: Szacunek według przepisów obowiązujących w 2026 r\\.: nie policzono – dochod_brutto: "
+         "100 000,01 zł – szacunek przyjmuje najwyżej 100 000,00 zł miesięcznie\n$",
+         {"Wyniki wzorcowe.*", ".*", "", "Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
+        {"a pay beyond the digits read says the limit too",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "dochod_brutto=1e12", "lata_policja=20"},
+         "",
+         1,
+         "dochod_brutto: \"1e12\" jest za duże – szacunek przyjmuje najwyżej 100 000,00 zł miesięcznie\n$",
+         {"Wyniki wzorcowe.*", ".*", "", "Podstawa.*", ".*", ".*", ".*", ".*", ".*"}},
+        {"a basic pay whose long-service benefit would overflow",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--zasadnicze", "1000000", "--waloryzacja",
+          "150", "--podwyzka-roczna", "50", "--horyzont", "240", "--porownanie", "480", "dochod_brutto=7000",
+          "lata_policja=36"},
+         "",
+         2,
+         "^wiekola-cli: --zasadnicze \"1000000\": kwota od 0 do 100 000 zł\n",
+         {}},
+        // A long value is cut before the reason, counted alone.
+        {"a long basic pay",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--zasadnicze", longText.c_str(),
+          "dochod_brutto=7000", "lata_policja=20"},
+         "",
+         2,
+         "^wiekola-cli: --zasadnicze: \"7{200}… \\(razem 5000 znaków\\)\" nie jest liczbą \\(część dziesiętna po "
+         "„,”\\): "
+         "kwota od 0 do 100 000 zł\n",
+         {}},
+        {"a long date of entry",
+         {"--przepisy", "2026", "--przyjety", longText.c_str(), "dochod_brutto=7000", "lata_policja=20"},
+         "",
+         2,
+         "^wiekola-cli: --przyjety: data przyjęcia \"7{80} … \\(razem 5000 znaków\\) … 7{10}\" nie jest datą "
+         "RRRR-MM-DD ani DD\\.MM\\.RRRR \\(np\\. 1997-09-01\\)\n",
+         {}},
+        // The planner's settings said in Polish, each named once.
+        {"a rate with a full stop where the decimal comma goes",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--podwyzka-roczna", "3.5", "dochod_brutto=7000",
+          "lata_policja=20"},
+         "",
+         2,
+         "^wiekola-cli: --podwyzka-roczna: \"3\\.5\" nie jest liczbą \\(część dziesiętna po „,”\\): od 0 do 50 "
+         "\\(procent\\)\n",
+         {}},
+        {"a negative indexation",
+         {"--przepisy", "2026", "--przyjety", "1990-01-02", "--kiedy", "--waloryzacja", "-1", "dochod_brutto=7000",
+          "lata_policja=20"},
+         "",
+         2,
+         "^wiekola-cli: --waloryzacja: \"-1\" jest ujemne\n",
+         {}},
+        // Service that cannot have been served since the entry: no leaving month.
+        {"thirty years since last month",
+         {"--przepisy", "2026", "--przyjety", "2026-12-01", "--kiedy", "dochod_brutto=7000", "lata_policja=30"},
+         "",
+         1,
+         "^wiekola-cli: kiedy odejść: Staż 30 lat nie mieści się między przyjęciem a dziś \\([^)]*\\): przy służbie "
+         "bez przerwy będzie pełny najwcześniej 1 grudnia 2056 r\\. – plan odejścia liczy służbę od dziś, więc go nie "
+         "ma: podaj staż odsłużony do dziś\n$",
+         {}},
+        {"ten thousand years of service",
+         {"--przepisy", "2026", "--przyjety", "2026-12-01", "--kiedy", "dochod_brutto=7000", "lata_policja=10000"},
+         "",
+         1,
+         "^wiekola-cli: kiedy odejść: Staż 10000 lat nie mieści się .* najwcześniej 1 grudnia 12026 r\\. – plan "
+         "odejścia",
+         {}},
     };
 }
 

@@ -232,4 +232,105 @@ TEST(PlanCli, AnEntryTheRulesCannotUseIsSaidAsThePlannersError)
     EXPECT_EQ(run.err.rfind("wiekola-cli: kiedy odejść: dochod_brutto: nie podano uposażenia", 0), 0U) << run.err;
 }
 
+// A row with no plan: the tool's text and JSON say why on standard error,
+// the CSV batch in kiedy_uwaga, all with the same words.
+TEST(PlanCli, WhyThereIsNoPlanIsSaidAlikeInTextJsonAndTheCsvBatch)
+{
+    struct Case {
+        const char* entry;
+        std::vector<const char*> fields;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"2026-12-01",
+         {"dochod_brutto=7000", "lata_policja=30"},
+         "Staż 30 lat nie mieści się między przyjęciem a dziś (17 grudnia 2026 r.): przy służbie bez przerwy będzie "
+         "pełny najwcześniej 1 grudnia 2056 r. – plan odejścia liczy służbę od dziś, więc go nie ma: podaj staż "
+         "odsłużony do dziś"},
+        {"2026-12-01",
+         {"dochod_brutto=7000", "lata_policja=10000"},
+         "Staż 10000 lat nie mieści się między przyjęciem a dziś (17 grudnia 2026 r.): przy służbie bez przerwy "
+         "będzie pełny najwcześniej 1 grudnia 12026 r. – plan odejścia liczy służbę od dziś, więc go nie ma: podaj "
+         "staż odsłużony do dziś"},
+        {"1990-01-02",
+         {"dochod_brutto=500000000", "lata_policja=36"},
+         "dochod_brutto: 500 000 000,00 zł – szacunek przyjmuje najwyżej 100 000,00 zł miesięcznie"},
+        {"1990-01-02",
+         {"dochod_brutto=7000", "podwyzka_brutto=100000,01", "lata_policja=36"},
+         "podwyzka_brutto: 100 000,01 zł – szacunek przyjmuje najwyżej 100 000,00 zł miesięcznie"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args{"--przepisy", "2026", "--przyjety", c.entry, "--kiedy"};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        const Ran text = runCli(args);
+        EXPECT_EQ(text.status, 1) << c.message;
+        EXPECT_EQ(text.out, "") << c.message;
+        EXPECT_EQ(text.err, "wiekola-cli: kiedy odejść: " + c.message + "\n");
+        args.push_back("--json");
+        const Ran json = runCli(args);
+        EXPECT_EQ(json.status, 1) << c.message;
+        EXPECT_EQ(json.err, text.err);
+
+        std::string header = "przyjety", row = c.entry;
+        for (const std::string field : c.fields) {
+            header += ";" + field.substr(0, field.find('='));
+            row += ";" + field.substr(field.find('=') + 1);
+        }
+        const Ran csv = runCli({"--przepisy", "2026", "--kiedy", "--batch", "--format", "csv"},
+                               header + "\n" + row + "\n");
+        EXPECT_EQ(csv.status, 1) << c.message;
+        EXPECT_TRUE(csv.out.ends_with(";;;;" + c.message + "\n")) << csv.out;
+    }
+}
+
+// kiedy_uwaga says why whenever a row has no plan: after today's estimate
+// failed, after the reference failed, and for a row of the wrong length.
+TEST(PlanCli, KiedyUwagaSaysWhyARowHasNoPlan)
+{
+    const Ran csv = runCli({"--przepisy", "2026", "--kiedy", "--batch", "--format", "csv"},
+                           "przyjety;lata_policja;dochod_brutto\n"
+                           "1990-01-02;20;0\n"
+                           "1990-01-02;x;7000\n"
+                           "1990-01-02;20\n");
+    EXPECT_EQ(csv.status, 1);
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = csv.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(csv.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 4U) << csv.out;
+    EXPECT_TRUE(lines[1].ends_with(";;;;\"dochod_brutto: nie podano uposażenia (0) – szacunek liczy emeryturę od "
+                                   "uposażenia z ostatniego stanowiska; wpisz je\""))
+        << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(";;;;'x' is not a valid floating point value.")) << lines[2];
+    EXPECT_TRUE(lines[3].ends_with(";;;;wiersz 4: 2 pola zamiast 3")) << lines[3];
+}
+
+// The column "Co się zmienia" names each step of the law with the law's own
+// figures: art. 15aa counting the work before service from 25 years (65,78 %
+// the month before, without it).
+TEST(PlanCli, TheChangesColumnNamesEachStepWithTheLawsFigures)
+{
+    struct Case {
+        std::vector<const char*> args;
+        std::string month;    // the line's first words
+        std::string percent;  // the wysługa in it
+        std::string change;   // the end of its column "Co się zmienia"
+    };
+    const std::vector<Case> cases{
+        {{"--przepisy", "2026", "--przyjety", "2003-09-30", "--kiedy", "--horyzont", "24", "dochod_brutto=7000",
+          "lata_policja=23", "miesiace_policja=2", "lata_cywil=5"},
+         "31.10.2028            25 lat",
+         "      72,50  ",
+         "; 25 lat służby: praca przed służbą wliczona, 1,3% za rok (art. 15aa ustawy, od 2022 r.)"},
+    };
+    for (const Case& c : cases) {
+        const Ran run = runCli(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const size_t at = run.out.find("\n" + c.month);
+        ASSERT_NE(at, std::string::npos) << c.month << "\n" << run.out;
+        const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(c.percent), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with(c.change)) << line;
+    }
+}
+
 }  // namespace

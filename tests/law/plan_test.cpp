@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace current_rules;
@@ -159,6 +161,66 @@ TEST(Plan, RefusesAHorizonOrWindowOrLeaveOutsideItsLimits)
         PlanRequest r = officer(zloty(7000), 20 * kYear, {2002, 1, 2}, horizon, window);
         r.leaveDays = leave;
         EXPECT_THROW(planLeaving(r), InputError) << horizon << " " << window << " " << leave;
+    }
+}
+
+// Every amount the planner forms fits 64 bits only from inputs within the
+// rules' limits (money_range.h); one beyond them is refused, not reckoned.
+TEST(Plan, RefusesAmountsAndAssumptionsBeyondWhatItCanHold)
+{
+    struct Case {
+        const char* name;
+        void (*change)(PlanRequest&);
+    };
+    const std::vector<Case> cases{
+        {"pay", [](PlanRequest& r) { r.inputs.pay = kMostMonthlyAmount + 1; }},
+        {"raise", [](PlanRequest& r) { r.inputs.raise = kMostMonthlyAmount + 1; }},
+        {"basic pay", [](PlanRequest& r) { r.basicPay = kMostMonthlyAmount + 1; }},
+        {"basic pay below zero", [](PlanRequest& r) { r.basicPay = -1; }},
+        {"pay raise", [](PlanRequest& r) { r.assumptions.payRaise = kMostPlanPayRaise + 1; }},
+        {"pay raise's month", [](PlanRequest& r) { r.assumptions.payRaiseMonth = 13; }},
+        {"indexation above", [](PlanRequest& r) { r.assumptions.indexation = kMostPlanIndexation + 1; }},
+        {"indexation below", [](PlanRequest& r) { r.assumptions.indexation = kLeastPlanIndexation - 1; }},
+    };
+    for (const Case& c : cases) {
+        PlanRequest r = officer(zloty(7000), 36 * kYear, {1990, 1, 2}, 240, 480);
+        c.change(r);
+        EXPECT_THROW(planLeaving(r), InputError) << c.name;
+    }
+}
+
+// The largest inputs taken, with raises and indexation at their most over the
+// longest window: every figure reckoned, none wrapped round.
+TEST(Plan, TheLargestInputsAreReckonedWithoutWrapping)
+{
+    PlanRequest r = officer(kMostMonthlyAmount, 36 * kYear, {1990, 1, 2}, kMostHorizonMonths, kMostWindowMonths);
+    r.inputs.raise = kMostMonthlyAmount;
+    r.basicPay = kMostMonthlyAmount;
+    r.leaveDays = kMostLeaveDays;
+    r.assumptions = {kMostPlanPayRaise, 1, kMostPlanIndexation};
+    const LeavingPlan plan = planLeaving(r);
+    ASSERT_TRUE(plan.best);
+    const LeavingOption& best = plan.options[*plan.best];
+    EXPECT_FALSE(best.raisedToMinimum);
+    for (const LeavingOption& o : plan.options) {
+        EXPECT_GT(o.severance, 0) << isoText(o.lastDay);
+        EXPECT_GT(o.pensionNet, 0) << isoText(o.lastDay);
+        EXPECT_LE(o.total, best.total) << isoText(o.lastDay);
+    }
+}
+
+// Service longer than the time since the entry has no month to serve on
+// from: refused by the estimate's own rule, with when it would be complete.
+TEST(Plan, RefusesServiceThatDoesNotFitSinceTheEntry)
+{
+    for (const int years : {30, 10'000}) {
+        try {
+            planLeaving(officer(zloty(7000), years * kYear, {2026, 12, 1}, 60, 120));
+            ADD_FAILURE() << years << " years planned";
+        } catch (const ServiceAhead& e) {
+            EXPECT_TRUE(e.today.serviceAhead);
+            EXPECT_EQ(e.today.serviceCompleted, (Date{2026 + years, 12, 1}));
+        }
     }
 }
 
