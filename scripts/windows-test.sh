@@ -225,8 +225,12 @@ batch_jobs_timing() {
     for row in "${rows[@]}"; do
       start=$(date +%s%N)
       # shellcheck disable=SC2086  # the row's options split on purpose
+      # Status 1: some generated officers' service does not fit since that
+      # entry, and their rows say so; a row's error is part of the work timed.
+      local status=0
       "$WINE64" build-windows/bin/wiekola-cli.exe --batch --format csv --jobs "${row%%|*}" --decimal , \
-        --thousands "$(printf '\xc2\xa0')" ${row#*|} < "$csv" > /dev/null
+        --thousands "$(printf '\xc2\xa0')" ${row#*|} < "$csv" > /dev/null || status=$?
+      [ "$status" -le 1 ] || { echo "FAILED: the timed batch ended with status $status"; return 1; }
       ms[$row]+="$((($(date +%s%N) - start) / 1000000)) "
     done
   done
