@@ -45,9 +45,16 @@ constexpr int kPauseMilliseconds = 20;
 // Whether `fd` has something to read (or its end, or a fault the read will
 // tell) within `milliseconds`: a file always has, a pipe or a terminal when
 // it is written to.
+// Under node (the WebAssembly tool) standard input is read only by blocking
+// reads and cannot be polled: there it is taken as always ready, so the
+// answers are written as their blocks fill and at the end, the bytes the same.
 bool readyWithin(int fd, int milliseconds)
 {
-#ifndef _WIN32
+#if defined(__EMSCRIPTEN__)
+    (void)fd;
+    (void)milliseconds;
+    return true;
+#elif !defined(_WIN32)
     pollfd entry{fd, POLLIN, 0};
     for (;;) {
         const int ready = ::poll(&entry, 1, milliseconds);
