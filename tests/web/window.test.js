@@ -319,7 +319,7 @@ for (const { name, options } of [
       for (const unit of shown.units) assert.ok(unit.beside, `${when}: ${unit.name} beside its field`);
     };
     await check('loaded');
-    await fill(page, { dochod_brutto: '123456789', lata_policja: '20' });
+    await fill(page, { dochod_brutto: '99999,99', lata_policja: '20' });
     await page.fill('#przyjety', '2000-09-01');
     await press('#vcl-obliczenia');
     assert.equal(await page.inputValue('#vcl-wysluga'), '53,00');
