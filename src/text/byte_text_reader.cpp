@@ -1,6 +1,7 @@
 #include "text/byte_text_reader.h"
 
 #include "text/find_byte.h"
+#include "text/iso8859_2.h"
 #include "text/utf8.h"
 #include "text/windows1250.h"
 
@@ -34,10 +35,35 @@ long long lineEndsIn(std::string_view text, bool& afterCr)
     return ends;
 }
 
+const char* nameOf(Readings readings)
+{
+    switch (readings) {
+    case bit(Reading::Utf8):
+        return "UTF-8";
+    case bit(Reading::Windows1250):
+        return "Windows-1250";
+    default:
+        return "ISO-8859-2";
+    }
+}
+
+// The readings named for a message: "w UTF-8 i w Windows-1250".
+std::string namesOf(Readings readings, const char* joiner)
+{
+    std::string names;
+    for (const Reading r : {Reading::Utf8, Reading::Windows1250, Reading::Iso8859_2})
+        if (readings & bit(r))
+            names += std::string(names.empty() ? "w " : std::string(joiner) + "w ") + nameOf(bit(r));
+    return names;
+}
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 }  // namespace
 
 ByteTextReader::ByteTextReader(std::streambuf& source, std::string start, ByteEncoding named, long long offset)
-    : source_(source), raw_(std::move(start)), encoding_(named), offset_(offset)
+    : source_(source), raw_(std::move(start)), encoding_(named), judging_(named == ByteEncoding::Unknown),
+      offset_(offset)
 {}
 
 void ByteTextReader::fill(size_t atLeast)
@@ -72,23 +98,118 @@ std::string ByteTextReader::place(size_t at) const
     return "wiersz " + std::to_string(lines + 1) + ", bajt " + std::to_string(offset_ + static_cast<long long>(at) + 1);
 }
 
-ByteEncoding ByteTextReader::tell(size_t first) const
+std::string ByteTextReader::bytesOf(size_t lineStart, size_t lineEnd) const
 {
-    const std::string_view rest = std::string_view(raw_).substr(first);
-    size_t cutAt = 0;
-    if (checkUtf8(rest, cutAt) == rest.size() && (cutAt == rest.size() || !ended_))
-        return ByteEncoding::Utf8;
-    for (const char c : rest)
-        if (!fromWindows1250(static_cast<unsigned char>(c)))
-            return ByteEncoding::Unknown;
-    return ByteEncoding::Windows1250;
+    // The bytes beyond ASCII, enough of them to find the letters in the file.
+    constexpr size_t kShown = 8;
+    std::string shown;
+    size_t count = 0;
+    for (size_t i = lineStart; i < lineEnd; ++i) {
+        const auto byte = static_cast<unsigned char>(raw_[i]);
+        if (byte < 0x80)
+            continue;
+        if (++count > kShown) {
+            shown += " …";
+            break;
+        }
+        char name[8];
+        std::snprintf(name, sizeof name, " 0x%02X", byte);
+        shown += name;
+    }
+    const std::string at = place(lineStart);
+    return at.substr(0, at.find(',')) + " (bajty" + shown + ")";
+}
+
+// The first byte before `end` the encoding told does not allow: `end` when none.
+size_t ByteTextReader::firstNotAllowed(size_t end) const
+{
+    for (size_t i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(raw_[i]);
+        if (encoding_ == ByteEncoding::Windows1250 ? !fromWindows1250(byte) : !fromIso8859_2(byte))
+            return i;
+    }
+    return end;
+}
+
+// The lines beyond ASCII of `raw_` from `from` to `end` judged in turn: each
+// must read best in one of the encodings the lines before may be in. Where
+// a line fits none of them the text stops before it; where the lines leave
+// two encodings that read a line differently, it stops before that line, or,
+// while nothing is told yet, before the whole block. What is left tells the
+// encoding. Returns the end of what may be handed on; a line the encodings
+// left cannot decode is left to the check of bytes, which names the byte.
+size_t ByteTextReader::judge(size_t from, size_t end)
+{
+    struct Tie {
+        size_t start = std::string::npos, end = 0;
+        Readings readings = 0;
+    } utf8OrNot, codePages;  // the first lines the encodings left read differently
+    const auto unclear = [&](const Tie& tie) {
+        return stopAt(encoding_ == ByteEncoding::Unknown ? 0 : tie.start,
+                      "nie rozpoznaję kodowania: " + bytesOf(tie.start, tie.end) + " czyta się równie dobrze "
+                          + namesOf(tie.readings, " i "),
+                      TextStop::Unclear);
+    };
+    // The tie the encodings left has not been settled by the lines after it.
+    const auto unsettled = [&]() -> const Tie* {
+        const bool utf8AndNot = (possible_ & bit(Reading::Utf8)) && (possible_ & ~bit(Reading::Utf8));
+        const bool both = (possible_ & bit(Reading::Windows1250)) && (possible_ & bit(Reading::Iso8859_2));
+        const Tie* tie = utf8AndNot ? &utf8OrNot : nullptr;
+        if (both && codePages.start != std::string::npos && (!tie || codePages.start < tie->start))
+            tie = &codePages;
+        return tie;
+    };
+    bool judgedOne = encoding_ != ByteEncoding::Unknown;
+    const std::string_view text(raw_.data(), end);
+    for (size_t at = from; at < end;) {
+        const size_t beyond = firstBeyondAscii(text.substr(at));
+        if (beyond == std::string_view::npos)
+            break;
+        const size_t byte = at + beyond;
+        size_t start = byte;
+        while (start > 0 && !isLineEnd(text[start - 1]))
+            --start;
+        size_t stop = byte;
+        while (stop < end && !isLineEnd(text[stop]))
+            ++stop;
+        const bool cutAllowed = stop == end && (!ended_ || end == raw_.size());
+        const LineJudgement line = judgeLine(text.substr(start, stop - start), cutAllowed);
+        if (!(line.valid & possible_))
+            break;  // a byte none of them allows
+        const Readings fits = line.best & possible_;
+        if (!fits) {
+            if (!judgedOne)
+                return stopAt(0,
+                              "nie rozpoznaję kodowania: " + bytesOf(start, stop)
+                                  + " nie czyta się dobrze ani w UTF-8, ani w Windows-1250, ani w ISO-8859-2",
+                              TextStop::Unclear);
+            if (const Tie* tie = unsettled())
+                return unclear(*tie);
+            return stopAt(start,
+                          bytesOf(start, stop) + " nie jest " + namesOf(possible_, " ani ")
+                              + " jak wiersze przed nim: plik miesza kodowania",
+                          TextStop::Mixed);
+        }
+        possible_ = fits;
+        judgedOne = true;
+        if ((fits & bit(Reading::Utf8)) && (fits & ~bit(Reading::Utf8)) && utf8OrNot.start == std::string::npos)
+            utf8OrNot = {start, stop, fits};
+        if ((fits & bit(Reading::Windows1250)) && (fits & bit(Reading::Iso8859_2)) && line.codePagesDiffer
+            && codePages.start == std::string::npos)
+            codePages = {start, stop, static_cast<Readings>(bit(Reading::Windows1250) | bit(Reading::Iso8859_2))};
+        at = stop;
+    }
+    if (const Tie* tie = unsettled())
+        return unclear(*tie);
+    return end;
 }
 
 // The lines before byte `at` are handed on; then the text ends, with the
 // problem kept for the reader's owner.
-size_t ByteTextReader::stopAt(size_t at, std::string problem)
+size_t ByteTextReader::stopAt(size_t at, std::string problem, TextStop why)
 {
     error_ = std::move(problem);
+    stop_ = why;
     const size_t lineEnd = std::string_view(raw_.data(), at).find_last_of("\r\n");
     return lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
 }
@@ -109,13 +230,18 @@ ByteTextReader::int_type ByteTextReader::underflow()
         return traits_type::eof();
 
     size_t end = raw_.size();
+    bool judged = false;
     if (encoding_ == ByteEncoding::Unknown) {
         const size_t first = firstBeyondAscii(raw_);
         if (first != std::string::npos) {
             fill(first + kTellingWindow);
             end = raw_.size();
-            encoding_ = tell(first);
-            if (encoding_ == ByteEncoding::Unknown) {
+            size_t lineEnd = first;
+            while (lineEnd < end && !isLineEnd(raw_[lineEnd]))
+                ++lineEnd;
+            const LineJudgement line = judgeLine(std::string_view(raw_).substr(first, lineEnd - first),
+                                                 lineEnd == end);
+            if (!line.valid) {
                 size_t cutAt = 0;
                 const size_t notUtf8 = first + checkUtf8(std::string_view(raw_).substr(first), cutAt);
                 size_t notWindows = first;
@@ -126,21 +252,45 @@ ByteTextReader::int_type ByteTextReader::underflow()
                              badUtf8 == notWindows ? "znak ani UTF-8, ani Windows-1250 (" + byteAt(notWindows) + ")"
                                                    : "tekst nie jest ani w UTF-8 (" + byteAt(badUtf8)
                                      + "), ani w Windows-1250 (" + byteAt(notWindows) + ")");
-            } else if (told_) {
-                told_(encoding_, offset_ + static_cast<long long>(first) + 1);
+            } else {
+                end = judge(first, end);
+                judged = true;
+                if (!error_ || stop_ == TextStop::Mixed) {
+                    encoding_ = possible_ == bit(Reading::Utf8)        ? ByteEncoding::Utf8
+                        : possible_ == bit(Reading::Iso8859_2) ? ByteEncoding::Iso8859_2
+                                                               : ByteEncoding::Windows1250;
+                    toldAt_ = offset_ + static_cast<long long>(first) + 1;
+                    if (told_)
+                        told_(encoding_, toldAt_);
+                }
             }
         }
     }
+    if (error_)
+        judged = true;  // what stopped it is named already
 
-    if (encoding_ == ByteEncoding::Windows1250) {
-        for (size_t i = 0; i < end; ++i)
-            if (!fromWindows1250(static_cast<unsigned char>(raw_[i]))) {
-                end = stopAt(i, "znak spoza Windows-1250 (" + byteAt(i) + ")");
-                break;
+    if (encoding_ == ByteEncoding::Windows1250 || encoding_ == ByteEncoding::Iso8859_2) {
+        const size_t bad = firstNotAllowed(end);
+        if (judging_ && !judged) {
+            const ByteEncoding was = encoding_;
+            const size_t fit = judge(0, bad);
+            if (error_)
+                end = fit;
+            if (!error_ || stop_ == TextStop::Mixed) {
+                if (possible_ == bit(Reading::Iso8859_2))
+                    encoding_ = ByteEncoding::Iso8859_2;
+                if (encoding_ != was && told_)
+                    told_(encoding_, toldAt_);
             }
+        }
+        if (!error_ && bad < end)
+            end = stopAt(bad, std::string(encoding_ == ByteEncoding::Iso8859_2 ? "znak spoza ISO-8859-2 ("
+                                                                               : "znak spoza Windows-1250 (")
+                                  + byteAt(bad) + ")");
         converted_.clear();
+        const auto decode = encoding_ == ByteEncoding::Iso8859_2 ? fromIso8859_2 : fromWindows1250;
         for (size_t i = 0; i < end; ++i)
-            appendUtf8(converted_, *fromWindows1250(static_cast<unsigned char>(raw_[i])));
+            appendUtf8(converted_, *decode(static_cast<unsigned char>(raw_[i])));
         delivered_ = end;
         if (converted_.empty())
             return traits_type::eof();
@@ -151,7 +301,14 @@ ByteTextReader::int_type ByteTextReader::underflow()
     if (encoding_ == ByteEncoding::Utf8) {
         size_t cutAt = 0;
         const size_t wellFormed = checkUtf8(std::string_view(raw_.data(), end), cutAt);
-        if (wellFormed < end)
+        if (judging_ && !judged) {
+            const size_t fit = judge(0, std::min(wellFormed, end));
+            if (error_)
+                end = fit;
+        }
+        if (error_)
+            ;  // a line that does not fit, before any byte UTF-8 does not allow
+        else if (wellFormed < end)
             end = stopAt(wellFormed, "niepoprawny UTF-8 (" + byteAt(wellFormed) + ")");
         else if (cutAt < end && ended_)
             end = stopAt(cutAt, "niepełny znak UTF-8 na końcu (" + byteAt(cutAt) + ")");

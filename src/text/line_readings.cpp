@@ -1,0 +1,219 @@
+#include "text/line_readings.h"
+
+#include "text/iso8859_2.h"
+#include "text/utf8.h"
+#include "text/windows1250.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace text {
+namespace {
+
+// What a character is to a name. A table of our own rather than the system's
+// character classes, so that a text is judged alike on every build.
+enum class Kind : std::uint8_t {
+    Neutral,   // digits, spaces, separators, the no-break space, apostrophes
+    Ascii,     // a letter of ASCII
+    Polish,    // ą ć ę ł ń ó ś ź ż and their capitals
+    Latin,     // another Latin letter
+    Mark,      // a combining mark: part of the letter before it
+    Script,    // a letter no Polish register writes beside Latin ones
+    Sign,      // a sign a letter never touches: ± ¶ ¦ ¬ © ® ¤ ˇ † ‰
+    Quote,     // quotation marks, dashes, …: beside a word, never inside one
+    Control,   // no text holds it
+};
+
+constexpr std::u32string_view kPolish = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+
+Kind kindOfLatin1Sign(char32_t c)
+{
+    switch (c) {
+    case 0xA0:  // no-break space
+    case 0xAD:  // soft hyphen, inside words
+        return Kind::Neutral;
+    case 0xA1:
+    case 0xAA:
+    case 0xAB:
+    case 0xB0:
+    case 0xB2:
+    case 0xB3:
+    case 0xB9:
+    case 0xBA:
+    case 0xBB:
+    case 0xBC:
+    case 0xBD:
+    case 0xBE:
+    case 0xBF:  // ¡ ª « ° ² ³ ¹ º » ¼ ½ ¾ ¿: 20°C, «Kowalski»
+        return Kind::Quote;
+    case 0xB5:  // µ
+        return Kind::Latin;
+    default:
+        return Kind::Sign;
+    }
+}
+
+Kind kindOf(char32_t c)
+{
+    if (c < 0x80)
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? Kind::Ascii : Kind::Neutral;
+    if (c < 0xA0)
+        return Kind::Control;
+    if (kPolish.find(c) != std::u32string_view::npos)
+        return Kind::Polish;
+    if (c < 0xC0)
+        return kindOfLatin1Sign(c);
+    if (c == 0xD7 || c == 0xF7)
+        return Kind::Sign;
+    if (c < 0x250 || (c >= 0x1E00 && c < 0x1F00))
+        return Kind::Latin;
+    if (c < 0x2B0)
+        return Kind::Script;  // phonetic letters
+    if (c < 0x300)
+        return Kind::Sign;  // ˇ ˘ ˙ ˛ ˝ and the other modifiers
+    if (c < 0x370)
+        return Kind::Mark;
+    if (c < 0x1E00)
+        return Kind::Script;  // Greek, Cyrillic, Armenian, Hebrew, Arabic and on
+    if (c < 0x2000)
+        return Kind::Script;
+    switch (c) {
+    case 0x2013:
+    case 0x2014:
+    case 0x2018:
+    case 0x201A:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2026:
+    case 0x2039:
+    case 0x203A:
+        return Kind::Quote;
+    case 0x2020:
+    case 0x2021:
+    case 0x2022:
+    case 0x2030:
+        return Kind::Sign;
+    default:
+        break;
+    }
+    if (c < 0x2C00 || (c >= 0x2E00 && c < 0x2E80) || (c >= 0x3000 && c < 0x3040) || (c >= 0xFB00 && c < 0x10000)
+        || (c >= 0x1F000 && c < 0x1FB00))
+        return Kind::Neutral;  // punctuation, symbols, emoji
+    return Kind::Script;       // the other scripts, CJK, private use
+}
+
+bool isLetter(Kind k) { return k == Kind::Ascii || k == Kind::Polish || k == Kind::Latin || k == Kind::Mark || k == Kind::Script; }
+
+// How well a reading reads as names: INT_MIN when it cannot be one, else
+// minus the letters Polish has not and the letters standing alone.
+int score(const std::u32string& chars)
+{
+    std::basic_string<Kind> kinds;
+    kinds.reserve(chars.size());
+    for (const char32_t c : chars)
+        kinds.push_back(kindOf(c));
+    int score = 0;
+    bool latinWord = false, scriptWord = false;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const Kind k = kinds[i];
+        const bool before = i > 0 && isLetter(kinds[i - 1]);
+        const bool after = i + 1 < kinds.size() && isLetter(kinds[i + 1]);
+        switch (k) {
+        case Kind::Control:
+            return INT_MIN;
+        case Kind::Sign:
+            if (before || after)
+                return INT_MIN;
+            break;
+        case Kind::Quote:
+            if (before && after)
+                return INT_MIN;
+            break;
+        case Kind::Latin:
+        case Kind::Polish:
+            score -= (k == Kind::Latin ? 1 : 0) + (before || after ? 0 : 1);
+            break;
+        default:
+            break;
+        }
+        if (!isLetter(k))
+            latinWord = scriptWord = false;
+        latinWord = latinWord || k == Kind::Ascii || k == Kind::Polish || k == Kind::Latin;
+        scriptWord = scriptWord || k == Kind::Script;
+        if (latinWord && scriptWord)
+            return INT_MIN;
+    }
+    return score;
+}
+
+// Two bytes UTF-8 writes a Polish letter in, read here byte by byte.
+bool holdsUtf8Polish(std::string_view line)
+{
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        if (utf8Length(line, i) == 2 && kindOf(decodeUtf8(line, i, 2)) == Kind::Polish)
+            return true;
+    return false;
+}
+
+template <class Decode>
+bool readBytes(std::string_view line, Decode decode, std::u32string& out)
+{
+    out.clear();
+    for (const char c : line) {
+        const auto decoded = decode(static_cast<unsigned char>(c));
+        if (!decoded)
+            return false;
+        out.push_back(*decoded);
+    }
+    return true;
+}
+
+}  // namespace
+
+LineJudgement judgeLine(std::string_view line, bool cutAllowed)
+{
+    LineJudgement judged;
+    int scores[3] = {INT_MIN, INT_MIN, INT_MIN};
+    std::u32string chars;
+
+    size_t cutAt = 0;
+    const size_t wellFormed = checkUtf8(line, cutAt);
+    if (wellFormed == line.size() && (cutAt == line.size() || cutAllowed)) {
+        judged.valid |= bit(Reading::Utf8);
+        for (size_t i = 0; i < cutAt;) {
+            const size_t length = utf8Length(line, i);
+            chars.push_back(decodeUtf8(line, i, length));
+            i += length;
+        }
+        scores[0] = score(chars);
+    }
+    const bool utf8Shaped = holdsUtf8Polish(line);
+    if (readBytes(line, fromWindows1250, chars)) {
+        judged.valid |= bit(Reading::Windows1250);
+        scores[1] = utf8Shaped ? INT_MIN : score(chars);
+    }
+    if (readBytes(line, fromIso8859_2, chars)) {
+        judged.valid |= bit(Reading::Iso8859_2);
+        scores[2] = utf8Shaped ? INT_MIN : score(chars);
+    }
+    for (const char c : line)
+        judged.codePagesDiffer = judged.codePagesDiffer
+            || fromWindows1250(static_cast<unsigned char>(c)) != fromIso8859_2(static_cast<unsigned char>(c));
+
+    // Zero bytes are no text of names (UTF-16 without its mark, say): left
+    // to whoever reads the text to name.
+    if (line.find('\0') != std::string_view::npos) {
+        judged.best = judged.valid;
+        return judged;
+    }
+    const int top = *std::max_element(std::begin(scores), std::end(scores));
+    if (top != INT_MIN)
+        for (int r = 0; r < 3; ++r)
+            if (scores[r] == top)
+                judged.best |= static_cast<Readings>(1 << r);
+    return judged;
+}
+
+}  // namespace text
