@@ -106,8 +106,16 @@ Kind kindOf(char32_t c)
 
 bool isLetter(Kind k) { return k == Kind::Ascii || k == Kind::Polish || k == Kind::Latin || k == Kind::Mark || k == Kind::Script; }
 
+// The letters one code page has where the other has a Polish one (Ą and ą
+// in Windows-1250 are Ľ and š in ISO-8859-2, Ľ in Windows-1250 is ź): they
+// count as Polish, since reading Polish there would turn a Slovak or Czech
+// name into a Polish one in silence.
+constexpr std::u32string_view kTraded = U"Ľš";
+
 // How well a reading reads as names: INT_MIN when it cannot be one, else
-// minus the letters Polish has not and the letters standing alone.
+// minus what a name seldom holds: a letter Polish has not (a UTF-8 letter
+// read byte by byte gives one more: Ă, Ä, Ĺ), a letter beyond ASCII standing
+// alone, a combining mark, a quotation mark touching a word.
 int score(const std::u32string& chars)
 {
     std::basic_string<Kind> kinds;
@@ -130,10 +138,15 @@ int score(const std::u32string& chars)
         case Kind::Quote:
             if (before && after)
                 return INT_MIN;
+            score -= before || after ? 1 : 0;
             break;
         case Kind::Latin:
         case Kind::Polish:
-            score -= (k == Kind::Latin ? 1 : 0) + (before || after ? 0 : 1);
+            score -= (k == Kind::Latin && kTraded.find(chars[i]) == std::u32string_view::npos ? 1 : 0)
+                + (before || after ? 0 : 1);
+            break;
+        case Kind::Mark:
+            --score;
             break;
         default:
             break;

@@ -9,8 +9,9 @@
 // UTF-8 is SOKӣ, a Cyrillic letter), or, read byte by byte, the two bytes
 // UTF-8 writes a Polish letter in (ą read in Windows-1250 is Ä…). Of the
 // plausible readings the best are those with the fewest letters Polish has
-// not and the fewest letters standing alone: Ľ in Windows-1250 is ź in
-// ISO-8859-2, ą in Windows-1250 is š in ISO-8859-2.
+// not, letters standing alone, combining marks and quotation marks touching
+// a word; where the code pages trade a Polish letter for another (ą in
+// Windows-1250 is š in ISO-8859-2), the line does not tell them apart.
 
 #include <cstdint>
 #include <string_view>
