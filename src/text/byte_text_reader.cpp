@@ -160,9 +160,10 @@ size_t ByteTextReader::judge(size_t from, size_t end)
         return tie;
     };
     bool judgedOne = encoding_ != ByteEncoding::Unknown;
-    const std::string_view text(raw_.data(), end);
+    size_t handed = end;
+    const std::string_view text(raw_);
     for (size_t at = from; at < end;) {
-        const size_t beyond = firstBeyondAscii(text.substr(at));
+        const size_t beyond = firstBeyondAscii(text.substr(at, end - at));
         if (beyond == std::string_view::npos)
             break;
         const size_t byte = at + beyond;
@@ -170,10 +171,15 @@ size_t ByteTextReader::judge(size_t from, size_t end)
         while (start > 0 && !isLineEnd(text[start - 1]))
             --start;
         size_t stop = byte;
-        while (stop < end && !isLineEnd(text[stop]))
+        while (stop < text.size() && !isLineEnd(text[stop]))
             ++stop;
-        const bool cutAllowed = stop == end && (!ended_ || end == raw_.size());
-        const LineJudgement line = judgeLine(text.substr(start, stop - start), cutAllowed);
+        // A line is judged whole: one the block ends inside waits for the
+        // next block, unless it is all the block holds.
+        if (stop == text.size() && !ended_ && start > 0) {
+            handed = start;
+            break;
+        }
+        const LineJudgement line = judgeLine(text.substr(start, stop - start), stop == text.size());
         if (!(line.valid & possible_))
             break;  // a byte none of them allows
         const Readings fits = line.best & possible_;
@@ -201,7 +207,7 @@ size_t ByteTextReader::judge(size_t from, size_t end)
     }
     if (const Tie* tie = unsettled())
         return unclear(*tie);
-    return end;
+    return handed;
 }
 
 // The lines before byte `at` are handed on; then the text ends, with the
@@ -231,11 +237,12 @@ ByteTextReader::int_type ByteTextReader::underflow()
 
     size_t end = raw_.size();
     bool judged = false;
+    size_t fit = end;  // what the lines judged allow to be handed on
     if (encoding_ == ByteEncoding::Unknown) {
         const size_t first = firstBeyondAscii(raw_);
         if (first != std::string::npos) {
             fill(first + kTellingWindow);
-            end = raw_.size();
+            end = fit = raw_.size();
             size_t lineEnd = first;
             while (lineEnd < end && !isLineEnd(raw_[lineEnd]))
                 ++lineEnd;
@@ -253,9 +260,11 @@ ByteTextReader::int_type ByteTextReader::underflow()
                                                    : "tekst nie jest ani w UTF-8 (" + byteAt(badUtf8)
                                      + "), ani w Windows-1250 (" + byteAt(notWindows) + ")");
             } else {
-                end = judge(first, end);
+                fit = end = judge(first, end);
                 judged = true;
-                if (!error_ || stop_ == TextStop::Mixed) {
+                if (!error_ && possible_ == kEveryReading) {
+                    // Its first line beyond ASCII waits for the next block: ASCII before it.
+                } else if (!error_ || stop_ == TextStop::Mixed) {
                     encoding_ = possible_ == bit(Reading::Utf8)        ? ByteEncoding::Utf8
                         : possible_ == bit(Reading::Iso8859_2) ? ByteEncoding::Iso8859_2
                                                                : ByteEncoding::Windows1250;
@@ -273,9 +282,7 @@ ByteTextReader::int_type ByteTextReader::underflow()
         const size_t bad = firstNotAllowed(end);
         if (judging_ && !judged) {
             const ByteEncoding was = encoding_;
-            const size_t fit = judge(0, bad);
-            if (error_)
-                end = fit;
+            fit = judge(0, bad);
             if (!error_ || stop_ == TextStop::Mixed) {
                 if (possible_ == bit(Reading::Iso8859_2))
                     encoding_ = ByteEncoding::Iso8859_2;
@@ -283,7 +290,11 @@ ByteTextReader::int_type ByteTextReader::underflow()
                     told_(encoding_, toldAt_);
             }
         }
-        if (!error_ && bad < end)
+        if (error_)
+            end = std::min(end, fit);
+        else if (fit < bad)
+            end = fit;  // the byte waits for its line's turn
+        else if (bad < end)
             end = stopAt(bad, std::string(encoding_ == ByteEncoding::Iso8859_2 ? "znak spoza ISO-8859-2 ("
                                                                                : "znak spoza Windows-1250 (")
                                   + byteAt(bad) + ")");
@@ -301,19 +312,20 @@ ByteTextReader::int_type ByteTextReader::underflow()
     if (encoding_ == ByteEncoding::Utf8) {
         size_t cutAt = 0;
         const size_t wellFormed = checkUtf8(std::string_view(raw_.data(), end), cutAt);
-        if (judging_ && !judged) {
-            const size_t fit = judge(0, std::min(wellFormed, end));
-            if (error_)
-                end = fit;
-        }
+        if (judging_ && !judged)
+            fit = judge(0, std::min(wellFormed, end));
         if (error_)
-            ;  // a line that does not fit, before any byte UTF-8 does not allow
+            end = std::min(end, fit);  // a line that does not fit, before any byte UTF-8 does not allow
+        else if (fit < std::min(wellFormed, cutAt))
+            end = fit;
         else if (wellFormed < end)
             end = stopAt(wellFormed, "niepoprawny UTF-8 (" + byteAt(wellFormed) + ")");
         else if (cutAt < end && ended_)
             end = stopAt(cutAt, "niepełny znak UTF-8 na końcu (" + byteAt(cutAt) + ")");
         else
             end = cutAt;
+    } else {
+        end = std::min(end, fit);
     }
     delivered_ = end;
     if (end == 0)

@@ -74,6 +74,9 @@ TEST(ByteTextReader, TellsNamesAndStops)
         manyLines += "ab\n";
     const std::string ascii(100'000, 'a');
     const std::string beforeBoundary(65'535, 'a');
+    std::string toBoundary;  // ASCII lines up to the last byte of the first block, after "\xB1a\n"
+    for (int i = 0; i < 21'844; ++i)
+        toBoundary += "ab\n";
     const struct {
         const char* name;
         std::string input;
@@ -129,6 +132,13 @@ TEST(ByteTextReader, TellsNamesAndStops)
          ByteEncoding::Utf8,
          {},
          {65'536}},
+        {"ISO-8859-2, a line the block ends inside after its first byte judged whole",
+         "\xB1" "a\n" + toBoundary + "\xA6wi\xB1tek\n",
+         ByteEncoding::Unknown,
+         "ąa\n" + toBoundary + "Świątek\n",
+         ByteEncoding::Iso8859_2,
+         {},
+         {1}},
         {"lines ended by CR alone",
          "a\rb\r\xA3\x81",
          ByteEncoding::Unknown,
