@@ -123,9 +123,10 @@ std::string ByteTextReader::bytesOf(size_t lineStart, size_t lineEnd) const
 // The first byte before `end` the encoding told does not allow: `end` when none.
 size_t ByteTextReader::firstNotAllowed(size_t end) const
 {
-    for (size_t i = 0; i < end; ++i) {
+    const bool windows1250 = encoding_ == ByteEncoding::Windows1250;
+    for (size_t i = firstBeyondAscii(std::string_view(raw_.data(), end)); i < end; ++i) {
         const auto byte = static_cast<unsigned char>(raw_[i]);
-        if (encoding_ == ByteEncoding::Windows1250 ? !fromWindows1250(byte) : !fromIso8859_2(byte))
+        if (byte >= 0x80 && (windows1250 ? !fromWindows1250(byte) : !fromIso8859_2(byte)))
             return i;
     }
     return end;
@@ -300,8 +301,13 @@ ByteTextReader::int_type ByteTextReader::underflow()
                                   + byteAt(bad) + ")");
         converted_.clear();
         const auto decode = encoding_ == ByteEncoding::Iso8859_2 ? fromIso8859_2 : fromWindows1250;
-        for (size_t i = 0; i < end; ++i)
-            appendUtf8(converted_, *decode(static_cast<unsigned char>(raw_[i])));
+        for (size_t i = 0; i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(raw_[i]);
+            if (byte < 0x80)
+                converted_ += raw_[i];
+            else
+                appendUtf8(converted_, *decode(byte));
+        }
         delivered_ = end;
         if (converted_.empty())
             return traits_type::eof();

@@ -116,34 +116,30 @@ constexpr std::u32string_view kTraded = U"Ľš";
 // minus what a name seldom holds: a letter Polish has not (a UTF-8 letter
 // read byte by byte gives one more: Ă, Ä, Ĺ), a letter beyond ASCII standing
 // alone, a combining mark, a quotation mark touching a word.
-int score(const std::u32string& chars)
+int score(std::u32string_view chars)
 {
-    std::basic_string<Kind> kinds;
-    kinds.reserve(chars.size());
-    for (const char32_t c : chars)
-        kinds.push_back(kindOf(c));
     int score = 0;
     bool latinWord = false, scriptWord = false;
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        const Kind k = kinds[i];
-        const bool before = i > 0 && isLetter(kinds[i - 1]);
-        const bool after = i + 1 < kinds.size() && isLetter(kinds[i + 1]);
+    Kind before = Kind::Neutral, k = chars.empty() ? Kind::Neutral : kindOf(chars[0]);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const Kind after = i + 1 < chars.size() ? kindOf(chars[i + 1]) : Kind::Neutral;
+        const bool letterBefore = isLetter(before), letterAfter = isLetter(after);
         switch (k) {
         case Kind::Control:
             return INT_MIN;
         case Kind::Sign:
-            if (before || after)
+            if (letterBefore || letterAfter)
                 return INT_MIN;
             break;
         case Kind::Quote:
-            if (before && after)
+            if (letterBefore && letterAfter)
                 return INT_MIN;
-            score -= before || after ? 1 : 0;
+            score -= letterBefore || letterAfter ? 1 : 0;
             break;
         case Kind::Latin:
         case Kind::Polish:
             score -= (k == Kind::Latin && kTraded.find(chars[i]) == std::u32string_view::npos ? 1 : 0)
-                + (before || after ? 0 : 1);
+                + (letterBefore || letterAfter ? 0 : 1);
             break;
         case Kind::Mark:
             --score;
@@ -157,6 +153,8 @@ int score(const std::u32string& chars)
         scriptWord = scriptWord || k == Kind::Script;
         if (latinWord && scriptWord)
             return INT_MIN;
+        before = k;
+        k = after;
     }
     return score;
 }
@@ -175,6 +173,10 @@ bool readBytes(std::string_view line, Decode decode, std::u32string& out)
 {
     out.clear();
     for (const char c : line) {
+        if (!(c & 0x80)) {
+            out.push_back(static_cast<unsigned char>(c));
+            continue;
+        }
         const auto decoded = decode(static_cast<unsigned char>(c));
         if (!decoded)
             return false;
@@ -183,44 +185,99 @@ bool readBytes(std::string_view line, Decode decode, std::u32string& out)
     return true;
 }
 
+// The three readings of one part of a line added to `scores` (INT_MIN stays).
+void scorePart(std::string_view part, bool utf8, size_t cutAt, int (&scores)[3], std::u32string& chars)
+{
+    const auto add = [&](int& total, int more) {
+        total = total == INT_MIN || more == INT_MIN ? INT_MIN : total + more;
+    };
+    if (utf8) {
+        chars.clear();
+        for (size_t i = 0; i < std::min(cutAt, part.size());) {
+            const size_t length = utf8Length(part, i);
+            chars.push_back(decodeUtf8(part, i, length));
+            i += length;
+        }
+        add(scores[0], score(chars));
+    }
+    const bool utf8Shaped = holdsUtf8Polish(part);
+    const bool sameInBoth = std::all_of(part.begin(), part.end(), [](char c) {
+        return !(c & 0x80)
+            || fromWindows1250(static_cast<unsigned char>(c)) == fromIso8859_2(static_cast<unsigned char>(c));
+    });
+    int windows1250 = INT_MIN;
+    if (scores[1] != INT_MIN) {
+        readBytes(part, fromWindows1250, chars);
+        windows1250 = utf8Shaped ? INT_MIN : score(chars);
+        add(scores[1], windows1250);
+    }
+    if (scores[2] != INT_MIN) {
+        if (!sameInBoth || scores[1] == INT_MIN) {
+            readBytes(part, fromIso8859_2, chars);
+            add(scores[2], utf8Shaped ? INT_MIN : score(chars));
+        } else {
+            add(scores[2], windows1250);
+        }
+    }
+}
+
 }  // namespace
 
 LineJudgement judgeLine(std::string_view line, bool cutAllowed)
 {
     LineJudgement judged;
-    int scores[3] = {INT_MIN, INT_MIN, INT_MIN};
-    std::u32string chars;
-
     size_t cutAt = 0;
     const size_t wellFormed = checkUtf8(line, cutAt);
-    if (wellFormed == line.size() && (cutAt == line.size() || cutAllowed)) {
+    if (wellFormed == line.size() && (cutAt == line.size() || cutAllowed))
         judged.valid |= bit(Reading::Utf8);
-        for (size_t i = 0; i < cutAt;) {
-            const size_t length = utf8Length(line, i);
-            chars.push_back(decodeUtf8(line, i, length));
-            i += length;
-        }
-        scores[0] = score(chars);
+    bool windows1250 = true, iso8859_2 = true;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            continue;  // ASCII, alike in all three
+        const auto inWindows = fromWindows1250(byte), inIso = fromIso8859_2(byte);
+        windows1250 = windows1250 && inWindows;
+        iso8859_2 = iso8859_2 && inIso;
+        judged.codePagesDiffer = judged.codePagesDiffer || inWindows != inIso;
     }
-    const bool utf8Shaped = holdsUtf8Polish(line);
-    if (readBytes(line, fromWindows1250, chars)) {
+    if (windows1250)
         judged.valid |= bit(Reading::Windows1250);
-        scores[1] = utf8Shaped ? INT_MIN : score(chars);
-    }
-    if (readBytes(line, fromIso8859_2, chars)) {
+    if (iso8859_2)
         judged.valid |= bit(Reading::Iso8859_2);
-        scores[2] = utf8Shaped ? INT_MIN : score(chars);
-    }
-    for (const char c : line)
-        judged.codePagesDiffer = judged.codePagesDiffer
-            || fromWindows1250(static_cast<unsigned char>(c)) != fromIso8859_2(static_cast<unsigned char>(c));
-
     // Zero bytes are no text of names (UTF-16 without its mark, say): left
     // to whoever reads the text to name.
     if (line.find('\0') != std::string_view::npos) {
         judged.best = judged.valid;
         return judged;
     }
+
+    // What makes a reading implausible or worse is a character beyond ASCII,
+    // the characters beside it and the word it is in: each run of bytes
+    // beyond ASCII is read with the ASCII letters around it and one
+    // character more on each side, the rest of the line being ASCII alike in
+    // every reading.
+    int scores[3] = {judged.valid & bit(Reading::Utf8) ? 0 : INT_MIN, windows1250 ? 0 : INT_MIN,
+                     iso8859_2 ? 0 : INT_MIN};
+    thread_local std::u32string chars;
+    const auto isAsciiLetter = [&](size_t i) { return (line[i] | 0x20) >= 'a' && (line[i] | 0x20) <= 'z'; };
+    for (size_t at = 0; at < line.size();) {
+        size_t first = at;
+        while (first < line.size() && !(line[first] & 0x80))
+            ++first;
+        if (first == line.size())
+            break;
+        size_t start = first, stop = first;
+        while (stop < line.size() && ((line[stop] & 0x80) || isAsciiLetter(stop)))
+            ++stop;
+        while (start > at && isAsciiLetter(start - 1))
+            --start;
+        start -= start > 0 ? 1 : 0;  // the character before the word
+        stop += stop < line.size() ? 1 : 0;
+        const bool utf8 = scores[0] != INT_MIN;
+        scorePart(line.substr(start, stop - start), utf8, utf8 ? cutAt - std::min(cutAt, start) : 0, scores, chars);
+        at = stop;
+    }
+
     const int top = *std::max_element(std::begin(scores), std::end(scores));
     if (top != INT_MIN)
         for (int r = 0; r < 3; ++r)
