@@ -57,7 +57,10 @@ std::string namesOf(Readings readings, const char* joiner)
     return names;
 }
 
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 }  // namespace
 
@@ -247,8 +250,7 @@ ByteTextReader::int_type ByteTextReader::underflow()
             size_t lineEnd = first;
             while (lineEnd < end && !isLineEnd(raw_[lineEnd]))
                 ++lineEnd;
-            const LineJudgement line = judgeLine(std::string_view(raw_).substr(first, lineEnd - first),
-                                                 lineEnd == end);
+            const LineJudgement line = judgeLine(std::string_view(raw_).substr(first, lineEnd - first), lineEnd == end);
             if (!line.valid) {
                 size_t cutAt = 0;
                 const size_t notUtf8 = first + checkUtf8(std::string_view(raw_).substr(first), cutAt);
@@ -266,9 +268,9 @@ ByteTextReader::int_type ByteTextReader::underflow()
                 if (!error_ && possible_ == kEveryReading) {
                     // Its first line beyond ASCII waits for the next block: ASCII before it.
                 } else if (!error_ || stop_ == TextStop::Mixed) {
-                    encoding_ = possible_ == bit(Reading::Utf8)        ? ByteEncoding::Utf8
-                        : possible_ == bit(Reading::Iso8859_2) ? ByteEncoding::Iso8859_2
-                                                               : ByteEncoding::Windows1250;
+                    encoding_ = possible_ == bit(Reading::Utf8) ? ByteEncoding::Utf8
+                        : possible_ == bit(Reading::Iso8859_2)  ? ByteEncoding::Iso8859_2
+                                                                : ByteEncoding::Windows1250;
                     toldAt_ = offset_ + static_cast<long long>(first) + 1;
                     if (told_)
                         told_(encoding_, toldAt_);
@@ -296,9 +298,10 @@ ByteTextReader::int_type ByteTextReader::underflow()
         else if (fit < bad)
             end = fit;  // the byte waits for its line's turn
         else if (bad < end)
-            end = stopAt(bad, std::string(encoding_ == ByteEncoding::Iso8859_2 ? "znak spoza ISO-8859-2 ("
-                                                                               : "znak spoza Windows-1250 (")
-                                  + byteAt(bad) + ")");
+            end = stopAt(bad,
+                         std::string(encoding_ == ByteEncoding::Iso8859_2 ? "znak spoza ISO-8859-2 ("
+                                                                          : "znak spoza Windows-1250 (")
+                             + byteAt(bad) + ")");
         converted_.clear();
         const auto decode = encoding_ == ByteEncoding::Iso8859_2 ? fromIso8859_2 : fromWindows1250;
         for (size_t i = 0; i < end; ++i) {

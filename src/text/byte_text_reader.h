@@ -67,9 +67,9 @@ private:
     std::string converted_;  // that block in UTF-8, when it came in Windows-1250
     size_t delivered_ = 0;   // the bytes of `raw_` handed on
     ByteEncoding encoding_;
-    bool judging_;             // not named: each line judged
+    bool judging_;                       // not named: each line judged
     Readings possible_ = kEveryReading;  // what the lines so far may be in
-    long long toldAt_ = 0;     // the byte (from 1) whose block told the encoding
+    long long toldAt_ = 0;               // the byte (from 1) whose block told the encoding
     std::function<void(ByteEncoding, long long)> told_;
     std::optional<std::string> error_;
     TextStop stop_ = TextStop::BadByte;

@@ -14,15 +14,15 @@ namespace {
 // What a character is to a name. A table of our own rather than the system's
 // character classes, so that a text is judged alike on every build.
 enum class Kind : std::uint8_t {
-    Neutral,   // digits, spaces, separators, the no-break space, apostrophes
-    Ascii,     // a letter of ASCII
-    Polish,    // ą ć ę ł ń ó ś ź ż and their capitals
-    Latin,     // another Latin letter
-    Mark,      // a combining mark: part of the letter before it
-    Script,    // a letter no Polish register writes beside Latin ones
-    Sign,      // a sign a letter never touches: ± ¶ ¦ ¬ © ® ¤ ˇ † ‰
-    Quote,     // quotation marks, dashes, …: beside a word, never inside one
-    Control,   // no text holds it
+    Neutral,  // digits, spaces, separators, the no-break space, apostrophes
+    Ascii,    // a letter of ASCII
+    Polish,   // ą ć ę ł ń ó ś ź ż and their capitals
+    Latin,    // another Latin letter
+    Mark,     // a combining mark: part of the letter before it
+    Script,   // a letter no Polish register writes beside Latin ones
+    Sign,     // a sign a letter never touches: ± ¶ ¦ ¬ © ® ¤ ˇ † ‰
+    Quote,    // quotation marks, dashes, …: beside a word, never inside one
+    Control,  // no text holds it
 };
 
 constexpr std::u32string_view kPolish = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
@@ -104,7 +104,10 @@ Kind kindOf(char32_t c)
     return Kind::Script;       // the other scripts, CJK, private use
 }
 
-bool isLetter(Kind k) { return k == Kind::Ascii || k == Kind::Polish || k == Kind::Latin || k == Kind::Mark || k == Kind::Script; }
+bool isLetter(Kind k)
+{
+    return k == Kind::Ascii || k == Kind::Polish || k == Kind::Latin || k == Kind::Mark || k == Kind::Script;
+}
 
 // The letters one code page has where the other has a Polish one (Ą and ą
 // in Windows-1250 are Ľ and š in ISO-8859-2, Ľ in Windows-1250 is ź): they

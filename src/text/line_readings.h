@@ -22,7 +22,10 @@ enum class Reading : std::uint8_t { Utf8 = 1, Windows1250 = 2, Iso8859_2 = 4 };
 using Readings = std::uint8_t;  // a set of Reading bits
 
 inline constexpr Readings kEveryReading = 7;
-inline constexpr Readings bit(Reading r) { return static_cast<Readings>(r); }
+inline constexpr Readings bit(Reading r)
+{
+    return static_cast<Readings>(r);
+}
 
 struct LineJudgement {
     Readings valid = 0;            // the readings the bytes decode in

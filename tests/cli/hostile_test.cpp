@@ -223,7 +223,9 @@ std::vector<Case> cases()
          {"\xEF\xBB\xBFlata_policja,podstawa,.*"}},
         {"ISO-8859-2, as older Linux and Unix tools write it: ą, ś, ź read so, not as ±, ¶, Ľ",
          csv,
-         "nazwisko;lata_policja\nW\xB1sowski;20\n\xA6wi\xB1tek;20\n\xAC" "d\xBC" "b\xB3o;20\n",
+         "nazwisko;lata_policja\nW\xB1sowski;20\n\xA6wi\xB1tek;20\n\xAC"
+         "d\xBC"
+         "b\xB3o;20\n",
          0,
          "czytam go jako ISO-8859-2",
          {"\xEF\xBB\xBFnazwisko;lata_policja" + kCsvHeaderResults, "Wąsowski;20" + kTwenty, "Świątek;20" + kTwenty,
@@ -256,7 +258,8 @@ std::vector<Case> cases()
          {"nazwisko;lata_policja" + kCsvHeaderResults, "Łuczak;20" + kTwenty}},
         {"ISO-8859-2, then a Windows-1250 row: its byte no ISO-8859-2 text holds named",
          csv,
-         "nazwisko;lata_policja\nW\xB1sowski;20\nKo\x9C" "ciuszko;20\n",
+         "nazwisko;lata_policja\nW\xB1sowski;20\nKo\x9C"
+         "ciuszko;20\n",
          3,
          "CSV: znak spoza ISO-8859-2 \\(wiersz 3, bajt 37: 0x9C\\)",
          {"\xEF\xBB\xBFnazwisko;lata_policja" + kCsvHeaderResults, "Wąsowski;20" + kTwenty}},

@@ -133,11 +133,31 @@ TEST(ByteTextReader, TellsNamesAndStops)
          {},
          {65'536}},
         {"ISO-8859-2, a line the block ends inside after its first byte judged whole",
-         "\xB1" "a\n" + toBoundary + "\xA6wi\xB1tek\n",
+         "\xB1"
+         "a\n"
+             + toBoundary + "\xA6wi\xB1tek\n",
          ByteEncoding::Unknown,
          "ąa\n" + toBoundary + "Świątek\n",
          ByteEncoding::Iso8859_2,
          {},
+         {1}},
+        {"Windows-1250 told from letters both code pages read alike, ISO-8859-2 from a later block",
+         "\xA3"
+         "a\n"
+             + manyLines + "W\xB1s\n",
+         ByteEncoding::Unknown,
+         "Ła\n" + manyLines + "Wąs\n",
+         ByteEncoding::Iso8859_2,
+         {},
+         {1, 1}},
+        {"a later block's letter the code pages read differently, told by neither: the lines before it read",
+         "\xA3"
+         "a\n"
+             + manyLines + "Ka\xBCm\n",
+         ByteEncoding::Unknown,
+         "Ła\n" + manyLines,
+         ByteEncoding::Windows1250,
+         "nie rozpoznaję kodowania: wiersz 40002 (bajty 0xBC) czyta się równie dobrze w Windows-1250 i w ISO-8859-2",
          {1}},
         {"lines ended by CR alone",
          "a\rb\r\xA3\x81",
@@ -189,8 +209,9 @@ std::optional<std::string> readIn(ByteEncoding encoding, const std::string& byte
     }
     std::string out;
     for (const char c : bytes) {
-        const auto decoded = encoding == ByteEncoding::Windows1250 ? text::fromWindows1250(static_cast<unsigned char>(c))
-                                                                   : text::fromIso8859_2(static_cast<unsigned char>(c));
+        const auto decoded = encoding == ByteEncoding::Windows1250
+            ? text::fromWindows1250(static_cast<unsigned char>(c))
+            : text::fromIso8859_2(static_cast<unsigned char>(c));
         if (!decoded)
             return std::nullopt;
         out += text::encodeUtf8(*decoded);
@@ -205,9 +226,8 @@ TEST(ByteTextReader, ShortTextsReadWholeInTheEncodingToldOrStopAtALine)
 {
     std::mt19937 rng(1250);
     const std::vector<std::string> pieces{
-        "a",    ";",    "\n",   "\r",   "\r\n", "\xC5\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
-        "\xA3", "\xB3", "\x81", "\x98", "\xC5", "\x82",     "\xA0",     "\xB1",         "\xB9",
-        "\xD3\xA3", "\xBE"};
+        "a",    ";",    "\n",   "\r",   "\r\n", "\xC5\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xA3", "\xB3",
+        "\x81", "\x98", "\xC5", "\x82", "\xA0", "\xB1",     "\xB9",         "\xD3\xA3",         "\xBE"};
     for (int round = 0; round < 20'000; ++round) {
         std::string input;
         for (auto k = rng() % 12; k > 0; --k)
