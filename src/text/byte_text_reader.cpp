@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace text {
 namespace {
@@ -47,14 +48,17 @@ const char* nameOf(Readings readings)
     }
 }
 
-// The readings named for a message: "w UTF-8 i w Windows-1250".
-std::string namesOf(Readings readings, const char* joiner)
+// The readings named for a message: "w UTF-8, w Windows-1250 i w ISO-8859-2".
+std::string namesOf(Readings readings, const char* lastJoiner)
 {
-    std::string names;
+    std::vector<std::string> names;
     for (const Reading r : {Reading::Utf8, Reading::Windows1250, Reading::Iso8859_2})
         if (readings & bit(r))
-            names += std::string(names.empty() ? "w " : std::string(joiner) + "w ") + nameOf(bit(r));
-    return names;
+            names.push_back(std::string("w ") + nameOf(bit(r)));
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == names.size() ? lastJoiner : ", ") + names[i];
+    return joined;
 }
 
 bool isLineEnd(char c)
