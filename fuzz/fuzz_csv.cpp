@@ -6,6 +6,7 @@
 
 #include "batch/csv_batch.h"
 #include "fuzz_common.h"
+#include "text/iso8859_2.h"
 #include "text/utf8.h"
 #include "text/windows1250.h"
 
@@ -195,6 +196,53 @@ std::vector<RefRecord> referenceRead(std::string_view text, char separator)
     return records;
 }
 
+// Where the answers do not fit the input read as `text`: nothing when they do.
+std::optional<std::string> mismatchWith(const std::string& text, const std::string& input, const std::string& output,
+                                        const std::string& errors,
+                                        const std::vector<std::vector<std::string>>& answered, char separator)
+{
+    const std::vector<RefRecord> rows = referenceRead(text, separator);
+    if (rows.empty())
+        return std::string("an output from no record: " + fuzz::quoted(input));
+    if (answered.size() != rows.size())
+        return std::string(std::to_string(rows.size()) + " records in, " + std::to_string(answered.size())
+                           + " out: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
+    const size_t columns = rows.front().cells.size();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const RefRecord& row = rows[r];
+        const auto& answer = answered[r];
+        const std::string where = "row " + std::to_string(r + 1) + " (line " + std::to_string(row.line) + ")";
+        if (row.lastLine > row.line
+            && errors.find("wiersze " + std::to_string(row.line) + "–" + std::to_string(row.lastLine) + " ")
+                == std::string::npos)
+            return std::string(where + " over lines, not noted: " + fuzz::quoted(input) + " -> "
+                               + fuzz::quoted(errors));
+        if (r > 0) {
+            const std::string& blad = answer.at(columns + 6);
+            const bool named = blad.starts_with("wiersz " + std::to_string(row.line) + ": ");
+            if (!row.wellFormed && !named)
+                return std::string(where + " is malformed, its line not named: " + fuzz::quoted(input) + " -> "
+                                   + fuzz::quoted(output));
+            if (blad.starts_with("wiersz ") && !named)
+                return std::string(where + ": a wrong line named: " + fuzz::quoted(input) + " -> "
+                                   + fuzz::quoted(output));
+        }
+        if (!row.wellFormed)
+            continue;
+        const size_t kept = r == 0 ? columns : std::max(columns, row.cells.size());
+        if (answer.size() != kept + 7)
+            return std::string(where + " has " + std::to_string(answer.size()) + " cells: " + fuzz::quoted(input)
+                               + " -> " + fuzz::quoted(output));
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const size_t at = c < columns ? c : c + 7;
+            if (answer[at] != row.cells[c])
+                return std::string(where + " cell " + std::to_string(c + 1) + " changed: " + fuzz::quoted(input)
+                                   + " -> " + fuzz::quoted(output));
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -230,52 +278,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // An 8-bit input read to its end: one answer per reference record, every
     // cell of a well-formed one in its place, the line of one that is not
-    // named. Text that is not UTF-8 was read as Windows-1250.
+    // named. The text is read whole in one encoding: UTF-8, Windows-1250 or
+    // ISO-8859-2, whichever its lines told; the answers must fit one of them.
     if (status == batch::CsvBatchStatus::Unreadable || input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF"))
         return 0;
-    std::string text = input.substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-    if (!text::isUtf8(text)) {
+    const std::string text = input.substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    std::vector<std::string> readings;
+    if (text::isUtf8(text))
+        readings.push_back(text);
+    for (const auto decode : {text::fromWindows1250, text::fromIso8859_2}) {
         std::string utf8;
-        for (const char c : text)
-            utf8 += text::encodeUtf8(*text::fromWindows1250(static_cast<unsigned char>(c)));
-        text = std::move(utf8);
+        bool all = !input.starts_with("\xEF\xBB\xBF");
+        for (size_t i = 0; i < text.size() && all; ++i)
+            if (const auto c = decode(static_cast<unsigned char>(text[i])))
+                utf8 += text::encodeUtf8(*c);
+            else
+                all = false;
+        if (all)
+            readings.push_back(std::move(utf8));
     }
-    const std::vector<RefRecord> rows = referenceRead(text, separator);
-    if (rows.empty())
-        fuzz::fail("an output from no record: " + fuzz::quoted(input));
-    if (answered->size() != rows.size())
-        fuzz::fail(std::to_string(rows.size()) + " records in, " + std::to_string(answered->size())
-                   + " out: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
-    const size_t columns = rows.front().cells.size();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const RefRecord& row = rows[r];
-        const auto& answer = (*answered)[r];
-        const std::string where = "row " + std::to_string(r + 1) + " (line " + std::to_string(row.line) + ")";
-        if (row.lastLine > row.line
-            && err.str().find("wiersze " + std::to_string(row.line) + "–" + std::to_string(row.lastLine) + " ")
-                == std::string::npos)
-            fuzz::fail(where + " over lines, not noted: " + fuzz::quoted(input) + " -> " + fuzz::quoted(err.str()));
-        if (r > 0) {
-            const std::string& blad = answer.at(columns + 6);
-            const bool named = blad.starts_with("wiersz " + std::to_string(row.line) + ": ");
-            if (!row.wellFormed && !named)
-                fuzz::fail(where + " is malformed, its line not named: " + fuzz::quoted(input) + " -> "
-                           + fuzz::quoted(output));
-            if (blad.starts_with("wiersz ") && !named)
-                fuzz::fail(where + ": a wrong line named: " + fuzz::quoted(input) + " -> " + fuzz::quoted(output));
-        }
-        if (!row.wellFormed)
-            continue;
-        const size_t kept = r == 0 ? columns : std::max(columns, row.cells.size());
-        if (answer.size() != kept + 7)
-            fuzz::fail(where + " has " + std::to_string(answer.size()) + " cells: " + fuzz::quoted(input) + " -> "
-                       + fuzz::quoted(output));
-        for (size_t c = 0; c < row.cells.size(); ++c) {
-            const size_t at = c < columns ? c : c + 7;
-            if (answer[at] != row.cells[c])
-                fuzz::fail(where + " cell " + std::to_string(c + 1) + " changed: " + fuzz::quoted(input) + " -> "
-                           + fuzz::quoted(output));
-        }
+    std::optional<std::string> firstMismatch;
+    for (const std::string& reading : readings) {
+        const auto mismatch = mismatchWith(reading, input, output, err.str(), *answered, separator);
+        if (!mismatch)
+            return 0;
+        if (!firstMismatch)
+            firstMismatch = mismatch;
     }
+    fuzz::fail(firstMismatch.value_or("no reading of the input: " + fuzz::quoted(input)));
     return 0;
 }

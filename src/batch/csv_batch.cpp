@@ -120,7 +120,7 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
 }
 
 // The reader of the input: UTF-16 by its byte-order mark, else 8-bit text
-// (UTF-8, or Windows-1250 told from the text or named), checked as it is
+// (UTF-8, Windows-1250 or ISO-8859-2, told from the text or named), checked as it is
 // read; `converted` is kept alive beside it.
 struct Input {
     std::unique_ptr<std::streambuf> converted;
@@ -163,15 +163,41 @@ bool unreadable(const Input& opened, std::ostream& err)
 {
     if (!opened.bytes || !opened.bytes->error())
         return false;
-    err << "CSV: " << *opened.bytes->error() << "; zapisz arkusz jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
+    err << "CSV: " << *opened.bytes->error();
+    switch (opened.bytes->stop()) {
+    case text::TextStop::BadByte:
+        err << "; zapisz arkusz jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
+        break;
+    case text::TextStop::Unclear:
+        err << "; podaj kodowanie pliku opcją --kodowanie (utf-8, windows-1250 albo iso-8859-2) albo zapisz arkusz "
+               "jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
+        break;
+    case text::TextStop::Mixed:
+        err << "; wiersze przed nim są zapisane; zapisz cały arkusz w jednym kodowaniu, najlepiej jako „CSV UTF-8 "
+               "(rozdzielany przecinkami)”\n";
+        break;
+    }
     return true;
 }
 
-void noteWindows1250(std::ostream& err)
+bool isEightBit(text::ByteEncoding encoding)
 {
-    err << "CSV: plik nie jest w UTF-8; czytam go jako Windows-1250 (tak polski Excel zapisuje „CSV "
-           "(rozdzielany przecinkami)”), wynik zapisuję w UTF-8; by nie zgadywać kodowania, zapisz arkusz jako „CSV "
-           "UTF-8 (rozdzielany przecinkami)”\n";
+    return encoding == text::ByteEncoding::Windows1250 || encoding == text::ByteEncoding::Iso8859_2;
+}
+
+void noteEightBit(std::ostream& err, text::ByteEncoding encoding, bool later)
+{
+    if (encoding == text::ByteEncoding::Iso8859_2)
+        err << (later ? "CSV: dalsze wiersze odróżniają ISO-8859-2 od Windows-1250 (te przed nimi czytają się w obu "
+                        "tak samo); czytam plik jako ISO-8859-2"
+                      : "CSV: plik nie jest w UTF-8; czytam go jako ISO-8859-2 (tak zapisują starsze programy "
+                        "Linuksa i Uniksa)")
+            << ", wynik zapisuję w UTF-8; by nie zgadywać kodowania, zapisz arkusz jako „CSV UTF-8 (rozdzielany "
+               "przecinkami)”\n";
+    else
+        err << "CSV: plik nie jest w UTF-8; czytam go jako Windows-1250 (tak polski Excel zapisuje „CSV "
+               "(rozdzielany przecinkami)”), wynik zapisuję w UTF-8; by nie zgadywać kodowania, zapisz arkusz jako "
+               "„CSV UTF-8 (rozdzielany przecinkami)”\n";
 }
 
 // What zero bytes in a header line say the file is: UTF-16 without its
@@ -341,12 +367,14 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
     try {
         formats::csv::Reader reader = openInput(*in.rdbuf(), opened, options.encoding);
         // The encoding told is said once the text is known to be text at all.
-        bool textChecked = false, toldWindows1250 = false;
+        bool textChecked = false;
+        text::ByteEncoding toldEightBit = text::ByteEncoding::Unknown;
         if (opened.bytes)
             opened.bytes->onTold([&](text::ByteEncoding told, long long) {
-                toldWindows1250 = told == text::ByteEncoding::Windows1250;
-                if (toldWindows1250 && textChecked)
-                    noteWindows1250(err);
+                const bool later = toldEightBit != text::ByteEncoding::Unknown;
+                toldEightBit = isEightBit(told) ? told : text::ByteEncoding::Unknown;
+                if (isEightBit(told) && textChecked)
+                    noteEightBit(err, told, later);
             });
         CsvLayout layout;
         layout.today = options.today;
@@ -362,8 +390,8 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             return CsvBatchStatus::Unreadable;
         }
         textChecked = true;
-        if (toldWindows1250)
-            noteWindows1250(err);
+        if (isEightBit(toldEightBit))
+            noteEightBit(err, toldEightBit, false);
         layout.separator = formats::csv::detectSeparator(first);
         reader.setSeparator(layout.separator);
         layout.plainResults = formats::csv::RowWindow::resultsArePlain(separators, layout.separator);
@@ -386,10 +414,10 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         layout.newline = header->lineEnd == "\r\n" || header->lineEnd == "\r" ? "\r\n" : "\n";
 
         // A spreadsheet opens UTF-8 right only with the mark: given to it when
-        // the input had one or is known by now to be Windows-1250, and when the
+        // the input had one or is known by now to be in a code page, and when the
         // header itself begins with U+FEFF (after a blank line, say), which any
         // reader would otherwise take for the mark and drop from the name.
-        if (opened.hadBom || (opened.bytes && opened.bytes->encoding() == text::ByteEncoding::Windows1250)
+        if (opened.hadBom || (opened.bytes && isEightBit(opened.bytes->encoding()))
             || (!header->fields.empty() && header->fields.front().starts_with(kUtf8Mark)))
             out << kUtf8Mark;
         std::vector<std::string> outHeader = header->fields;

@@ -191,10 +191,12 @@ text::ByteEncoding encodingOf(const std::string& name)
         return text::ByteEncoding::Utf8;
     if (lower == "windows-1250" || lower == "cp1250")
         return text::ByteEncoding::Windows1250;
+    if (lower == "iso-8859-2" || lower == "latin2")
+        return text::ByteEncoding::Iso8859_2;
     if (lower == "auto")
         return text::ByteEncoding::Unknown;
     throw CLI::ValidationError("--kodowanie \"" + text::forTerminal(name)
-                               + "\": dozwolone utf-8, windows-1250 (cp1250) albo auto");
+                               + "\": dozwolone utf-8, windows-1250 (cp1250), iso-8859-2 (latin2) albo auto");
 }
 
 std::optional<std::string> repeatedField(const answers::Assignments& entries)
@@ -245,8 +247,9 @@ void addOptions(CLI::App& app, Options& o)
                          "wejścia, takie same dla każdego N")
         ->type_name("N");
     app.add_option("--kodowanie", o.encodingName,
-                   "Z --batch --format csv: kodowanie pliku bez znacznika BOM: utf-8, windows-1250 albo auto "
-                   "(domyślnie: rozpoznane z tekstu; znacznik BOM rozstrzyga zawsze). Wynik zawsze w UTF-8")
+                   "Z --batch --format csv: kodowanie pliku bez znacznika BOM: utf-8, windows-1250, iso-8859-2 albo "
+                   "auto (domyślnie: rozpoznane z tekstu, a gdy tekst go nie rozstrzyga albo miesza kodowania, "
+                   "błąd ze stanem 3; znacznik BOM rozstrzyga zawsze). Wynik zawsze w UTF-8")
         ->type_name("NAZWA");
     app.add_flag("--szczegoly", o.details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
     app.add_flag("--projekcja", o.projection,

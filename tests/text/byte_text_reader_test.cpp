@@ -1,8 +1,8 @@
 // 8-bit text read as UTF-8: the encoding told from the text or named, the
 // lines before a bad byte read and the byte named, whatever sizes the source
-// hands its bytes in; and on short random texts, the same as a slow rule
-// that decides on the whole text.
+// hands its bytes in; and on short random texts, whole lines in one encoding.
 #include "text/byte_text_reader.h"
+#include "text/iso8859_2.h"
 #include "text/utf8.h"
 #include "text/windows1250.h"
 
@@ -18,12 +18,19 @@ namespace {
 
 using text::ByteEncoding;
 
-// A source that hands at most `most` bytes at a time, as a pipe may.
+// A source that hands at most `most` bytes at a time, as a pipe may, and
+// tells of nothing waiting; or, as a file, of all it holds.
 class Trickle : public std::streambuf {
 public:
-    Trickle(std::string text, size_t most) : text_(std::move(text)), most_(most) {}
+    static constexpr size_t kFile = 0;
+
+    Trickle(std::string text, size_t most)
+        : text_(std::move(text)), most_(most == kFile ? text_.size() : most), file_(most == kFile)
+    {}
 
 protected:
+    std::streamsize showmanyc() override { return file_ ? static_cast<std::streamsize>(text_.size() - at_) : 0; }
+
     std::streamsize xsgetn(char* s, std::streamsize n) override
     {
         const size_t count = std::min({static_cast<size_t>(n), most_, text_.size() - at_});
@@ -35,6 +42,7 @@ protected:
 private:
     std::string text_;
     size_t most_;
+    bool file_;
     size_t at_ = 0;
 };
 
@@ -59,14 +67,6 @@ Outcome readAll(const std::string& bytes, ByteEncoding named, size_t most)
     return outcome;
 }
 
-std::string windows1250(const std::string& bytes)
-{
-    std::string out;
-    for (const char c : bytes)
-        out += text::encodeUtf8(*text::fromWindows1250(static_cast<unsigned char>(c)));
-    return out;
-}
-
 TEST(ByteTextReader, TellsNamesAndStops)
 {
     std::string manyLines;
@@ -74,6 +74,9 @@ TEST(ByteTextReader, TellsNamesAndStops)
         manyLines += "ab\n";
     const std::string ascii(100'000, 'a');
     const std::string beforeBoundary(65'535, 'a');
+    std::string toBoundary;  // ASCII lines up to the last byte of the first block, after "\xB1a\n"
+    for (int i = 0; i < 21'844; ++i)
+        toBoundary += "ab\n";
     const struct {
         const char* name;
         std::string input;
@@ -129,6 +132,42 @@ TEST(ByteTextReader, TellsNamesAndStops)
          ByteEncoding::Utf8,
          {},
          {65'536}},
+        {"ISO-8859-2, a line the block ends inside after its first byte judged whole",
+         "\xB1"
+         "a\n"
+             + toBoundary + "\xA6wi\xB1tek\n",
+         ByteEncoding::Unknown,
+         "ąa\n" + toBoundary + "Świątek\n",
+         ByteEncoding::Iso8859_2,
+         {},
+         {1}},
+        {"Windows-1250 told from letters both code pages read alike, ISO-8859-2 from a later block",
+         "\xA3"
+         "a\n"
+             + manyLines + "W\xB1s\n",
+         ByteEncoding::Unknown,
+         "Ła\n" + manyLines + "Wąs\n",
+         ByteEncoding::Iso8859_2,
+         {},
+         {1, 1}},
+        {"a later block's letter the code pages read differently, told by neither: the lines before it read",
+         "\xA3"
+         "a\n"
+             + manyLines + "Ka\xBCm\n",
+         ByteEncoding::Unknown,
+         "Ła\n" + manyLines,
+         ByteEncoding::Windows1250,
+         "nie rozpoznaję kodowania: wiersz 40002 (bajty 0xBC) czyta się równie dobrze w Windows-1250 i w ISO-8859-2",
+         {1}},
+        {"a later block's letter the code pages read differently, told by a line after it in that block",
+         "\xA3"
+         "a\n"
+             + manyLines + "Ka\xBCm\n\x9C\n",
+         ByteEncoding::Unknown,
+         "Ła\n" + manyLines + "KaĽm\nś\n",
+         ByteEncoding::Windows1250,
+         {},
+         {1}},
         {"lines ended by CR alone",
          "a\rb\r\xA3\x81",
          ByteEncoding::Unknown,
@@ -159,7 +198,7 @@ TEST(ByteTextReader, TellsNamesAndStops)
          {}},
     };
     for (const auto& c : cases)
-        for (const size_t most : {size_t{1} << 16, size_t{4093}, size_t{1}}) {
+        for (const size_t most : {Trickle::kFile, size_t{1} << 16, size_t{4093}, size_t{1}}) {
             if (most == 1 && c.input.size() > 1000)
                 continue;  // a byte at a time: the short texts are enough
             const Outcome got = readAll(c.input, c.named, most);
@@ -170,41 +209,49 @@ TEST(ByteTextReader, TellsNamesAndStops)
         }
 }
 
-// Decided on the whole text: UTF-8 when it all is, else Windows-1250 when
-// every byte is one of its characters, else nothing.
-std::optional<std::string> slowRule(const std::string& bytes)
+// The bytes read in one encoding, or nothing where one of them has no character.
+std::optional<std::string> readIn(ByteEncoding encoding, const std::string& bytes)
 {
-    if (text::isUtf8(bytes))
-        return bytes;
-    for (const char c : bytes)
-        if (!text::fromWindows1250(static_cast<unsigned char>(c)))
+    if (encoding == ByteEncoding::Utf8 || encoding == ByteEncoding::Unknown) {
+        const bool ascii = std::none_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+        return (encoding == ByteEncoding::Utf8 ? text::isUtf8(bytes) : ascii) ? std::optional(bytes) : std::nullopt;
+    }
+    std::string out;
+    for (const char c : bytes) {
+        const auto decoded = encoding == ByteEncoding::Windows1250
+            ? text::fromWindows1250(static_cast<unsigned char>(c))
+            : text::fromIso8859_2(static_cast<unsigned char>(c));
+        if (!decoded)
             return std::nullopt;
-    return windows1250(bytes);
+        out += text::encodeUtf8(*decoded);
+    }
+    return out;
 }
 
-TEST(ByteTextReader, ShortTextsReadAsTheWholeTextDecides)
+// Whatever the text and however its bytes come, what is read is the whole
+// text, or its whole lines up to where it stopped, in the one encoding told:
+// never a line read in two encodings, never a part of a line.
+TEST(ByteTextReader, ShortTextsReadWholeInTheEncodingToldOrStopAtALine)
 {
     std::mt19937 rng(1250);
     const std::vector<std::string> pieces{
-        "a",    ";",    "\n",   "\r",   "\r\n", "\xC5\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
-        "\xA3", "\xB3", "\x81", "\x98", "\xC5", "\x82",     "\xA0"};
+        "a",    ";",    "\n",   "\r",   "\r\n", "\xC5\x82", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xA3", "\xB3",
+        "\x81", "\x98", "\xC5", "\x82", "\xA0", "\xB1",     "\xB9",         "\xD3\xA3",         "\xBE"};
     for (int round = 0; round < 20'000; ++round) {
         std::string input;
         for (auto k = rng() % 12; k > 0; --k)
             input += pieces[rng() % pieces.size()];
-        const Outcome got = readAll(input, ByteEncoding::Unknown, 1 + rng() % 5);
-        const auto expected = slowRule(input);
-        if (expected) {
-            EXPECT_EQ(got.text, *expected) << input;
-            EXPECT_FALSE(got.error) << input;
-        } else {
-            // The whole lines before the first byte beyond ASCII, and the problem named.
-            ASSERT_TRUE(got.error) << input;
-            const size_t first = std::find_if(input.begin(), input.end(), [](char c) { return c & 0x80; })
-                - input.begin();
-            const size_t lines = input.substr(0, first).find_last_of("\r\n");
-            EXPECT_EQ(got.text, input.substr(0, lines == std::string::npos ? 0 : lines + 1)) << input;
+        const size_t most = 1 + rng() % 5;
+        const Outcome got = readAll(input, ByteEncoding::Unknown, most);
+        if (!got.error) {
+            EXPECT_EQ(got.text, readIn(got.encoding, input)) << input << ", " << most;
+            continue;
         }
+        bool atALine = false;
+        for (size_t end = 0; end <= input.size() && !atALine; ++end)
+            if (end == 0 || input[end - 1] == '\n' || input[end - 1] == '\r')
+                atALine = got.text == readIn(got.encoding, input.substr(0, end));
+        EXPECT_TRUE(atALine) << input << ", " << most << ": " << got.text;
     }
 }
 
