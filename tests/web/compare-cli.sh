@@ -38,5 +38,26 @@ while IFS= read -r line; do
     done
   done
 done < "$here/cli_cases.txt"
+# Inputs too long for a case's line: a line past the longest a batch reads,
+# in both formats, after a row that is answered.
+long=$(head -c 200000 /dev/zero | tr '\0' x)
+printf 'lata_policja;uwagi\n20;a\n20;%s\n20;b\n' "$long" > "$work/long.csv"
+printf '{"lata_policja":"20"}\n{"lata_policja":"%s"}\n' "$long" > "$work/long.jsonl"
+for input in long.csv long.jsonl; do
+  format=csv
+  [ "$input" = long.jsonl ] && format=json
+  "$native" --batch --format $format < "$work/$input" > "$work/native.out" 2> "$work/native.err"
+  echo $? > "$work/native.status"
+  sh "$web_cli" --batch --format $format < "$work/$input" > "$work/web.out" 2> "$work/web.err"
+  echo $? > "$work/web.status"
+  count=$((count + 1))
+  for part in out err status; do
+    if ! cmp -s "$work/native.$part" "$work/web.$part"; then
+      echo "DIFFERENT ($part): a line of 200 000 bytes in $input"
+      diff "$work/native.$part" "$work/web.$part" | head -10
+      failed=1
+    fi
+  done
+done
 [ $failed -eq 0 ] && echo "== $count runs: the same output, errors and status from the native tool and WebAssembly"
 exit $failed
