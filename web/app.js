@@ -3,7 +3,6 @@
 // breakdown and files of many officers: each a typed request to the module
 // whose answer (its text, its summary, its messages, its chart) the page
 // only lays out.
-import createWiekola from './wiekola.js';
 import { ask, csvTemplate, lawTexts, planDefaults, setLanguage, windowFields, windowResults } from './core.js';
 
 const $ = (id) => document.getElementById(id);
@@ -72,12 +71,19 @@ function showErrors(place, messages) {
   );
 }
 
+// The answer as text folds away with no text in it: a property set here,
+// not :has(), which Firefox before 121 drops.
+function showReport(place, text) {
+  $(place.report).textContent = text;
+  $(place.report).closest('details').hidden = text === '';
+}
+
 function clearAnswer(place) {
   $(place.headline).textContent = '';
   $(place.summary).replaceChildren();
   $(place.chart).replaceChildren();
   $(place.answer).replaceChildren();
-  $(place.report).textContent = '';
+  showReport(place, '');
 }
 
 // The report's lines and tables (the module's blocks) as HTML: each line a
@@ -150,7 +156,7 @@ function answer(place, request) {
   if (result.bledy.length > 0) showErrors(place, result.bledy);
   if (result.wykres) showChart(place, result.wykres);
   if (result.bloki) showBlocks(place, result.bloki);
-  $(place.report).textContent = result.raport || '';
+  showReport(place, result.raport || '');
 }
 
 // The date of entry, or a request for it in `place`.
@@ -241,7 +247,8 @@ function startWorker() {
 }
 
 function answerFile(file) {
-  if (!file) return;
+  // a file dropped on a page whose module did not start is not taken
+  if (!file || $('batch-file').disabled) return;
   // A file chosen while another is answered replaces it: the first one's
   // answer is never offered under the second one's name.
   if (running) {
@@ -316,13 +323,55 @@ function setUpBatch() {
 
 // --- start -----------------------------------------------------------------------
 
+// WebAssembly with its exceptions (try and catch_all), which the module is
+// built with: Chrome 95, Firefox 100, Safari 15.2 and later validate this.
+function webAssemblyRuns() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') return false;
+  const withExceptions = [
+    0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11,
+  ];
+  return WebAssembly.validate(new Uint8Array(withExceptions));
+}
+
+// The controls beyond the window, usable once the module runs (the page
+// ships them disabled: no button waits for a module that never comes).
+const kControls = ['today-button', 'projection-button', 'breakdown-button', 'plan-button', 'batch-file'];
+
+// A module that cannot be loaded or run: said where the window would be,
+// with what to do, and every control beyond the window stays disabled.
+function notStarted(error) {
+  console.error('Wiekola: moduł kalkulatora się nie uruchomił:', error);
+  const why = error && error.message ? error.message : String(error);
+  const said = document.createElement('div');
+  said.id = 'not-started';
+  said.className = 'not-started';
+  said.setAttribute('role', 'alert');
+  const lines = [
+    webAssemblyRuns()
+      ? 'Kalkulator nie wczytał się: nie udało się pobrać albo uruchomić jego modułu. Odśwież stronę; jeśli to nie pomoże, otwórz ją w nowszej przeglądarce.'
+      : 'Ta przeglądarka nie uruchomi kalkulatora: brak w niej WebAssembly z obsługą wyjątków. Otwórz stronę w nowszej przeglądarce.',
+    'Strona działa w przeglądarkach od wersji: Chrome i Edge 97, Firefox 114, Safari 16.',
+  ];
+  for (const line of [...lines, `Szczegóły dla pomocy technicznej: ${why}`]) {
+    const p = document.createElement('p');
+    p.textContent = line;
+    said.append(p);
+  }
+  $('loading').replaceWith(said);
+  for (const id of kControls) $(id).disabled = true;
+}
+
 async function start() {
   $('language').addEventListener('change', languageChanged);
   showSeparators();
   setUpBatch();
+  if (!webAssemblyRuns()) throw new Error('WebAssembly bez obsługi wyjątków');
+  // loaded here, not imported: a module this browser cannot parse or run is caught below
+  const { default: createWiekola } = await import('./wiekola.js');
   module = await createWiekola(); // runs the window's main
   setLanguage(module, $('language').value);
   $('loading').remove();
+  for (const id of kControls) $(id).disabled = false;
   // the law's year as the module carries it
   const law = lawTexts(module);
   $('today-heading').textContent = law.dzis;
@@ -350,4 +399,4 @@ async function start() {
   }
 }
 
-start();
+start().catch(notStarted);
