@@ -83,29 +83,48 @@ function clearAnswer(place) {
   $(place.summary).replaceChildren();
   $(place.chart).replaceChildren();
   $(place.answer).replaceChildren();
+  $(place.answer).removeAttribute('role');
+  $(place.answer).removeAttribute('aria-labelledby');
   showReport(place, '');
 }
 
+// The element whose words name each answer's region: the button that asks
+// for it (the sections' headings already name the sections around them).
+const kAnswerNames = {
+  szacunek: 'today-button',
+  projekcja: 'projection-button',
+  szczegoly: 'breakdown-button',
+  kiedy: 'plan-button',
+};
+
 // The report's lines and tables (the module's blocks) as HTML: each line a
-// paragraph after its indent, each table a table with its columns aligned.
-function showBlocks(place, blocks) {
+// paragraph after its indent, each table a table with its columns aligned,
+// its header cells (the first row's when it names the columns, and each
+// other row's first) as th with their scope, each in a region named after the answer (`name`) and its place.
+function showBlocks(place, blocks, name) {
+  const tables = blocks.filter((block) => block.tabela).length;
+  let seen = 0;
   const nodes = blocks.map(({ wciecie, tekst, tabela }) => {
     if (tabela) {
       const table = document.createElement('table');
-      for (const row of tabela.wiersze) {
+      tabela.wiersze.forEach((row, r) => {
         const tr = table.insertRow();
         row.forEach((cell, i) => {
-          const td = tr.insertCell();
+          const scope = tabela.naglowek_kolumn && r === 0 ? 'col' : i === 0 ? 'row' : '';
+          const td = document.createElement(scope ? 'th' : 'td');
+          if (scope) td.scope = scope;
           td.textContent = cell;
           if (tabela.wyrownanie[i] === 'prawo') td.className = 'right';
+          tr.append(td);
         });
-      }
+      });
       const wrap = document.createElement('div');
       wrap.className = 'table-wrap';
       // a wide table scrolls sideways: reachable and named for the keyboard
       wrap.tabIndex = 0;
       wrap.setAttribute('role', 'region');
-      wrap.setAttribute('aria-label', 'Tabela wyniku');
+      seen += 1;
+      wrap.setAttribute('aria-label', tables === 1 ? `${name} – tabela` : `${name} – tabela ${seen} z ${tables}`);
       wrap.style.marginLeft = `${wciecie / 2}em`;
       wrap.append(table);
       return wrap;
@@ -155,7 +174,12 @@ function answer(place, request) {
   if (result.podsumowanie && result.podsumowanie.length > 0) showSummary(place, result.podsumowanie);
   if (result.bledy.length > 0) showErrors(place, result.bledy);
   if (result.wykres) showChart(place, result.wykres);
-  if (result.bloki) showBlocks(place, result.bloki);
+  if (result.bloki && result.bloki.length > 0) {
+    const named = kAnswerNames[request.odpowiedz];
+    showBlocks(place, result.bloki, $(named).textContent);
+    $(place.answer).setAttribute('role', 'region');
+    $(place.answer).setAttribute('aria-labelledby', named);
+  }
   showReport(place, result.raport || '');
 }
 
