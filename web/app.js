@@ -183,21 +183,25 @@ function answer(place, request) {
   showReport(place, result.raport || '');
 }
 
+// A date typed only in part (or a day the calendar has not): the field
+// gives the page no value, only that what it holds is not a date.
+const datePartlyTyped = () => !$('przyjety').value && $('przyjety').validity.badInput;
+
 // The date of entry, or a request for it in `place`.
-function dateGiven(place) {
+function dateGiven(place, focus = true) {
   if ($('przyjety').value) return true;
   clearAnswer(place);
   showErrors(place, [
-    $('przyjety').validity.badInput
-      ? 'Takiego dnia nie ma w kalendarzu.'
+    datePartlyTyped()
+      ? 'Data pierwszego przyjęcia do służby jest niepełna albo takiego dnia nie ma w kalendarzu: wpisz dzień, miesiąc i rok.'
       : 'Podaj datę pierwszego przyjęcia do służby.',
   ]);
-  $('przyjety').focus();
+  if (focus) $('przyjety').focus();
   return false;
 }
 
-function showToday() {
-  if (dateGiven(kToday)) answer(kToday, { odpowiedz: 'szacunek' });
+function showToday(focus = true) {
+  if (dateGiven(kToday, focus)) answer(kToday, { odpowiedz: 'szacunek' });
 }
 
 // The planner's settings as typed; an empty one is its default.
@@ -244,7 +248,9 @@ function windowCalculated() {
   $('window-said').textContent = ogloszenie;
   $('window-note').textContent = uwaga;
   $('window-note').hidden = !uwaga;
-  if ($('przyjety').value) showToday();
+  // a date typed in part is said, not taken for no date at all
+  // (the focus stays on the window's button)
+  if ($('przyjety').value || datePartlyTyped()) showToday(false);
 }
 
 function dateChanged() {
@@ -403,7 +409,7 @@ async function start() {
   // the template of the batch's file, as the module knows its columns
   $('batch-template').href = URL.createObjectURL(new Blob(['\ufeff', csvTemplate(module)], { type: 'text/csv' }));
   $('batch-template').hidden = false;
-  $('today-button').addEventListener('click', showToday);
+  $('today-button').addEventListener('click', () => showToday());
   $('projection-button').addEventListener('click', () => answer(kToday, { odpowiedz: 'projekcja' }));
   $('breakdown-button').addEventListener('click', () => answer(kToday, { odpowiedz: 'szczegoly' }));
   $('plan-button').addEventListener('click', showPlan);

@@ -112,7 +112,9 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
         layout.resultNames.push_back(chosen);
     }
     for (size_t i = 0; i < names.size(); ++i)
-        if (!layout.columns[i] && i != layout.dateColumn)
+        if (!layout.columns[i] && i != layout.dateColumn
+            && std::find(layout.quietColumns.begin(), layout.quietColumns.end(), normal[i])
+                == layout.quietColumns.end())
             err << "kolumna \"" << text::forTerminal(names[i]) << "\" nie jest polem okna; przepisuję ją bez "
                 << "zmian\n";
     return std::nullopt;
@@ -301,7 +303,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
     } else if (layout.today) {
         outcome = answers::clickFreshWindow(entries, separators);
         const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
-        const RowRead read = readRow(entries, date, *layout.today, separators);
+        const RowRead read = readRow(entries, date, *layout.today, separators, layout.entryFrom);
         estimateFailed = !appendTodayCsvFields(estimate, read, *layout.today, separators, outcome.error.has_value());
         if (layout.plan)
             estimateFailed = !appendPlanCsvFields(estimate, read, *layout.today, *layout.plan, separators,
@@ -348,6 +350,8 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         CsvLayout layout;
         layout.today = options.today;
         layout.plan = options.today ? options.plan : nullptr;
+        layout.entryFrom = options.entryFrom;
+        layout.quietColumns = options.quietColumns;
         BlankLines blank;
         for (long line = 1, before = reader.skipBlankLines(); line <= before; ++line)
             blank.add(line);

@@ -14,9 +14,22 @@ const kPhone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch
 const findings = [];
 // each state's headings, in document order: [state, ['h1 Wiekola', …]]
 const headings = [];
+// each state's words a user reads or hears: [state, text]
+const words = [];
 let env;
 
 async function audit(page, state) {
+  words.push([
+    state,
+    await page.evaluate(() =>
+      [
+        document.body.innerText,
+        ...[...document.querySelectorAll('[aria-label], [title], [placeholder]')].flatMap((node) =>
+          ['aria-label', 'title', 'placeholder'].map((name) => node.getAttribute(name) ?? ''),
+        ),
+      ].join('\n'),
+    ),
+  ]);
   headings.push([
     state,
     await page.evaluate(() =>
@@ -210,4 +223,24 @@ test('every table of the answers has header cells with their scope, in a region 
     const tree = await named.ariaSnapshot();
     assert.match(tree, heads === 'col' ? /- columnheader "/ : /- rowheader "/, answer);
   }
+});
+
+// The page speaks to a user, not to a developer or a terminal.
+test('no repository path, source file or command-line word in what the page shows or says, in every state', () => {
+  const kDeveloperWords = [
+    /(^|[\s(„"'])--?[a-z][a-z-]*/m, // an option of the tool
+    /\b(docs|prawo|src|tests|scripts|web|build|build-web|bench)\/|\b[\w-]+\/[\w-]+\.[a-z]{1,4}\b/, // a path
+    /\.(md|cpp|h|txt|js|mjs|sh|py|json)\b/, // a file of the repository
+    /wiekola-cli/,
+  ];
+  assert.ok(words.length >= 3);
+  for (const [state, text] of words)
+    for (const pattern of kDeveloperWords) {
+      const found = text.match(pattern);
+      assert.equal(
+        found,
+        null,
+        `${state}: “${found && found[0]}” in ${found && text.slice(Math.max(0, found.index - 60), found.index + 60)}`,
+      );
+    }
 });

@@ -92,17 +92,29 @@ function failedRows(csv) {
   return rows.filter((row) => errors.some((i) => row[i])).length;
 }
 
+// The tool's warning that the page does not give: the name column of the page's own template.
+const kNameWarning = 'kolumna "nazwisko" nie jest polem okna; przepisuję ją bez zmian';
+
+// The lines of a cell-separated file (";"), each a list of its cells, without quotes.
+const cellsOf = (bytes) =>
+  bytes
+    .toString('utf8')
+    .replace(/^\ufeff/, '')
+    .split(/\r?\n/)
+    .filter((line) => line !== '')
+    .map((line) => line.split(';'));
+
 async function compare(name, bytes, language, today, plan = false) {
   const options = [...(today ? ['--przepisy', '2026'] : []), ...(plan ? ['--kiedy'] : [])];
   const expected = native(['--batch', '--format', 'csv', ...options], { locale: kLocaleOf[language], input: bytes });
   const shown = await answerOnPage(name, bytes, { language, today, plan });
   const where = `${name}, ${language}, today ${today}, plan ${plan}`;
   assert.equal(shown.status, expected.status, where);
-  for (const line of expected.err.split('\n').filter((text) => text !== ''))
-    assert.ok(
-      shown.message.includes(line.replace(/^wiekola-cli: /, '')),
-      `${where}: the tool's message is shown: ${line}`,
-    );
+  for (const line of expected.err.split('\n').filter((text) => text !== '')) {
+    const words = line.replace(/^wiekola-cli: /, '');
+    if (words === kNameWarning) assert.ok(!shown.message.includes(words), `${where}: no warning for "nazwisko"`);
+    else assert.ok(shown.message.includes(words), `${where}: the tool's message is shown: ${line}`);
+  }
   assert.doesNotMatch(shown.message, /wiekola-cli/, `${where}: no words of the command line`);
   if (expected.status >= 2) {
     // a failure in words, and nothing offered as if it were done
@@ -234,4 +246,43 @@ test('while the next file is answered, the status of the one before is gone', as
     };
   });
   assert.deepEqual(during, { status: undefined, save: true });
+});
+
+// Which columns the page warns about: never the name column of its own
+// template (which the tool, knowing no template, does warn about).
+for (const [header, warned] of [
+  ['nazwisko;przyjety;dochod_brutto;lata_policja', []],
+  ['Nazwisko ;przyjety;dochod_brutto;lata_policja', []],
+  ['nazwisko;uwagi;przyjety;dochod_brutto;lata_policja', ['uwagi']],
+]) {
+  test(`the columns warned about in a file with ${header}: ${warned.join(', ') || 'none'}`, async () => {
+    const row = header
+      .split(';')
+      .map(
+        (name) =>
+          ({ przyjety: '01.09.2000', dochod_brutto: '4000', lata_policja: '20' })[name.trim().toLowerCase()] ?? 'x',
+      );
+    const shown = await answerOnPage('kolumny.csv', Buffer.from(`${header}\n${row.join(';')}\n`), {
+      language: 'pl-PL',
+      today: true,
+    });
+    assert.equal(shown.status, 0, shown.message);
+    const named = [...shown.message.matchAll(/kolumna "([^"]*)" nie jest polem okna/g)].map((match) => match[1]);
+    assert.deepEqual(named, warned, shown.message);
+  });
+}
+
+test("a row without a date of entry is told where the page takes one from, in the page's words", async () => {
+  const file = Buffer.from('nazwisko;dochod_brutto;lata_policja\nNowak;4000;20\n');
+  const shown = await answerOnPage('bez-daty.csv', file, { language: 'pl-PL', today: true, plan: true });
+  assert.equal(shown.status, 1, shown.message);
+  const [header, row] = cellsOf(shown.bytes);
+  const errors = header.flatMap((name, i) => (/blad$/.test(name) && name !== 'blad' ? [row[i]] : []));
+  assert.equal(errors.length, 1, "today's estimate's");
+  for (const error of errors) assert.equal(error, 'brak daty przyjęcia (kolumna przyjety)');
+  assert.doesNotMatch(shown.bytes.toString('utf8'), /--[a-z]/);
+  assert.doesNotMatch(shown.message, /--[a-z]/);
+  // the tool's own file keeps its option's name
+  const tool = native(['--batch', '--format', 'csv', '--przepisy', '2026', '--kiedy'], { input: file });
+  assert.match(tool.out, /brak daty przyjęcia \(kolumna przyjety lub --przyjety\)/);
 });

@@ -500,3 +500,18 @@ test("the page's style sheet uses no :has(), which Firefox before 121 drops with
   await page.click('#breakdown-button');
   assert.equal(await textShown(), true);
 });
+
+// A date typed in part leaves the field empty to the page: said, whichever button is pressed.
+for (const button of ['#vcl-obliczenia', '#today-button']) {
+  test(`a date of entry typed in part is said in words when ${button} is pressed`, async (t) => {
+    const page = await desktopPage(t);
+    await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+    await page.focus('#przyjety');
+    await page.keyboard.type('15');
+    assert.equal(await page.inputValue('#przyjety'), '', 'the field gives no value');
+    await page.click(button);
+    assert.deepEqual(await page.$$eval('#today-summary .error', (all) => all.map((p) => p.textContent)), [
+      'Data pierwszego przyjęcia do służby jest niepełna albo takiego dnia nie ma w kalendarzu: wpisz dzień, miesiąc i rok.',
+    ]);
+  });
+}
