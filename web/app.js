@@ -232,6 +232,17 @@ function outdated(place, note) {
   $(place.summary).replaceChildren(p);
 }
 
+// After a change of the window's fields, the boxes still show the click
+// before: said beside the window (the window itself is the desktop's, as it
+// was) until the next click.
+function windowFieldsChanged(event) {
+  if (!event.target.matches('input') || !windowResults(module).pokazuje) return;
+  $('window-note').textContent =
+    'Dane w oknie zmieniły się: okienka wyników pokazują jeszcze poprzednie obliczenie, nie te dane. ' +
+    'Naciśnij „O B L I C Z E N I A”, aby policzyć na nowo.';
+  $('window-note').hidden = false;
+}
+
 function inputsChanged() {
   outdated(
     kToday,
@@ -329,11 +340,32 @@ function batchMessage(message) {
   $('batch-status').dataset.seconds = String(message.seconds ?? 0);
 }
 
+// A change of what the file is answered with: the answer offered (or on its
+// way) was made without it, so it is withdrawn until the file is answered again.
+function batchOptionsChanged() {
+  if (running) {
+    worker.terminate();
+    worker = null;
+    running = false;
+  } else if (!savedUrl) {
+    return;
+  }
+  if (savedUrl) URL.revokeObjectURL(savedUrl);
+  savedUrl = null;
+  $('batch-save').hidden = true;
+  $('batch-save').removeAttribute('href');
+  $('batch-progress').hidden = true;
+  $('batch-status').textContent =
+    'Ustawienia zmieniły się: wyników policzonych bez nich nie zapisuję. Wybierz plik ponownie, aby policzyć go z nimi.';
+  delete $('batch-status').dataset.status;
+}
+
 function setUpBatch() {
   // the plan's columns come beside today's estimate only
   $('batch-today').addEventListener('change', () => {
     $('batch-plan').disabled = !$('batch-today').checked;
   });
+  for (const id of ['batch-today', 'batch-plan', 'language']) $(id).addEventListener('change', batchOptionsChanged);
   $('batch-file').addEventListener('change', (event) => {
     answerFile(event.target.files[0]);
     event.target.value = ''; // the same file, mended, can be chosen again
@@ -419,6 +451,7 @@ async function start() {
       outdated(kPlan, 'Założenia zmieniły się: policz plan na nowo przyciskiem „Policz, kiedy odejść”.'),
     );
   $('wiekola-window-host').addEventListener('input', inputsChanged);
+  $('wiekola-window-host').addEventListener('input', windowFieldsChanged);
   $('przyjety').addEventListener('input', inputsChanged);
   $('przyjety').addEventListener('change', dateChanged);
   $('vcl-obliczenia').addEventListener('click', windowCalculated);

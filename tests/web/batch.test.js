@@ -286,3 +286,28 @@ test("a row without a date of entry is told where the page takes one from, in th
   const tool = native(['--batch', '--format', 'csv', '--przepisy', '2026', '--kiedy'], { input: file });
   assert.match(tool.out, /brak daty przyjęcia \(kolumna przyjety lub --przyjety\)/);
 });
+
+// Each change of what a file is answered with, after it was answered.
+for (const [change, act] of [
+  ['the leaving plan ticked', (p) => p.setChecked('#batch-plan', true)],
+  ["today's estimate unticked", (p) => p.setChecked('#batch-today', false)],
+  ['the language of numbers', (p) => p.selectOption('#language', 'C')],
+]) {
+  test(`${change}: the answer made without it is no longer offered until the file is answered again`, async () => {
+    const file = Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;01.09.2000;4000;20\n');
+    const first = await answerOnPage('lista.csv', file, { language: 'pl-PL', today: true });
+    assert.equal(first.offered, true);
+    await act(page);
+    assert.equal(await page.isVisible('#batch-save'), false, 'withdrawn');
+    assert.equal(await page.getAttribute('#batch-save', 'href'), null);
+    assert.match(await page.textContent('#batch-status'), /^Ustawienia zmieniły się: .*Wybierz plik ponownie/);
+    // answered again with the option as it is now: offered, and the tool's
+    const language = await page.inputValue('#language');
+    const today = await page.isChecked('#batch-today');
+    const plan = today && (await page.isChecked('#batch-plan'));
+    const again = await answerOnPage('lista.csv', file, { language, today, plan });
+    const options = [...(today ? ['--przepisy', '2026'] : []), ...(plan ? ['--kiedy'] : [])];
+    const expected = native(['--batch', '--format', 'csv', ...options], { locale: kLocaleOf[language], input: file });
+    assert.ok(again.bytes.equals(expected.bytes), change);
+  });
+}

@@ -515,3 +515,30 @@ for (const button of ['#vcl-obliczenia', '#today-button']) {
     ]);
   });
 }
+
+test('a field changed after a click: a note beside the window says its boxes show the click before, until the next', async (t) => {
+  const page = await desktopPage(t);
+  const note = () =>
+    page.evaluate(() =>
+      document.getElementById('window-note').hidden ? null : document.getElementById('window-note').textContent,
+    );
+  // nothing shown yet: nothing to mark
+  await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+  assert.equal(await note(), null);
+  await page.click('#vcl-obliczenia');
+  const before = await boxes(page);
+  assert.equal(await note(), null);
+  await fill(page, { dochod_brutto: '9000' });
+  assert.match(
+    await note(),
+    /^Dane w oknie zmieniły się: okienka wyników pokazują jeszcze poprzednie obliczenie, nie te dane\./,
+  );
+  assert.deepEqual(await boxes(page), before, 'the window keeps its boxes, as the desktop window does');
+  // the estimate beside it is the new officer's; the note still says the boxes are not
+  await page.fill('#przyjety', '2005-03-01');
+  await page.click('#today-button');
+  assert.match(await note(), /^Dane w oknie zmieniły się/);
+  await page.click('#vcl-obliczenia');
+  assert.equal(await note(), null);
+  assert.deepEqual(await boxes(page), nativeClick({ dochod_brutto: '9000', lata_policja: '20' }).values);
+});
