@@ -273,6 +273,13 @@ function dateChanged() {
 let worker = null;
 let running = false; // a file is being answered
 let savedUrl = null;
+let answeredName = ''; // the name of the file being answered
+
+// The answer's file named after the input's: "lista.csv" saves as "lista-wiekola.csv".
+function savedName(inputName) {
+  const base = inputName.replace(/\.[^.]*$/, '');
+  return base === '' ? 'wiekola-wyniki.csv' : `${base}-wiekola.csv`;
+}
 
 function startWorker() {
   const started = new Worker('worker.js', { type: 'module' });
@@ -298,6 +305,7 @@ function answerFile(file) {
   }
   if (!worker) worker = startWorker();
   running = true;
+  answeredName = file.name;
   const request = {
     jezyk: $('language').value,
     szacunek: $('batch-today').checked,
@@ -328,6 +336,7 @@ function batchMessage(message) {
   if (savedUrl) URL.revokeObjectURL(savedUrl);
   savedUrl = message.result ? URL.createObjectURL(message.result) : null;
   $('batch-save').href = savedUrl || '';
+  $('batch-save').download = savedName(answeredName);
   $('batch-save').hidden = !savedUrl;
   const took =
     message.seconds === undefined

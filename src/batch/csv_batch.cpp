@@ -387,10 +387,11 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         layout.newline = header->lineEnd == "\r\n" || header->lineEnd == "\r" ? "\r\n" : "\n";
 
         // A spreadsheet opens UTF-8 right only with the mark: given to it when
-        // the input had one or is known by now to be Windows-1250, and when the
+        // asked, when the input had one or is known by now to be Windows-1250, and when the
         // header itself begins with U+FEFF (after a blank line, say), which any
         // reader would otherwise take for the mark and drop from the name.
-        if (opened.hadBom || (opened.bytes && opened.bytes->encoding() == text::ByteEncoding::Windows1250)
+        if (options.utf8Mark || opened.hadBom
+            || (opened.bytes && opened.bytes->encoding() == text::ByteEncoding::Windows1250)
             || (!header->fields.empty() && header->fields.front().starts_with(kUtf8Mark)))
             out << kUtf8Mark;
         std::vector<std::string> outHeader = header->fields;

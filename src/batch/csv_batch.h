@@ -64,6 +64,7 @@ struct CsvOptions {
     // columns of its own template carried through without the warning (its name).
     EntryDateFrom entryFrom = EntryDateFrom::ColumnOrOption;
     std::vector<std::string_view> quietColumns;
+    bool utf8Mark = false;  // the output begins with the UTF-8 mark whatever the input had (--bom, the page)
 };
 
 // Header column names are matched to fields with blanks around them trimmed

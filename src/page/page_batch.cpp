@@ -129,6 +129,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
     // the page's words: no --przyjety here, and no warning for the template's own name column
     options.entryFrom = batch::EntryDateFrom::Column;
     options.quietColumns = {page::kNameColumn};
+    // the file saved from the page opens right in a spreadsheet, whatever mark the input had
+    options.utf8Mark = true;
     const int status = statusOf(batch::runCsvBatch(in, out, err, separators, options));
     out.flush();
     return page::handedToPage(formats::jsonLine(Json{{"status", status},

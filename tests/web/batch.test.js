@@ -47,7 +47,8 @@ after(() => env.stop());
 
 // A file answered on the page: its status, what the page says, and the file
 // offered to save (none after a failure).
-async function answerOnPage(name, bytes, { language, today, plan = false }) {
+async function answerOnPage(name, bytes, { language, today, plan = false, on = page }) {
+  const page = on;
   await page.selectOption('#language', language);
   // forget the status of the file answered before: the wait is for this one
   await page.evaluate(() => delete document.getElementById('batch-status').dataset.status);
@@ -106,7 +107,11 @@ const cellsOf = (bytes) =>
 
 async function compare(name, bytes, language, today, plan = false) {
   const options = [...(today ? ['--przepisy', '2026'] : []), ...(plan ? ['--kiedy'] : [])];
-  const expected = native(['--batch', '--format', 'csv', ...options], { locale: kLocaleOf[language], input: bytes });
+  // the page's file always has the UTF-8 mark, for a spreadsheet to read its letters right
+  const expected = native(['--batch', '--format', 'csv', '--bom', ...options], {
+    locale: kLocaleOf[language],
+    input: bytes,
+  });
   const shown = await answerOnPage(name, bytes, { language, today, plan });
   const where = `${name}, ${language}, today ${today}, plan ${plan}`;
   assert.equal(shown.status, expected.status, where);
@@ -124,7 +129,8 @@ async function compare(name, bytes, language, today, plan = false) {
   }
   assert.ok(shown.offered, where);
   assert.ok(shown.bytes.equals(expected.bytes), `${where}: the file differs from the native tool's output`);
-  assert.equal(shown.name, 'wiekola-wyniki.csv');
+  assert.equal(shown.name, `${name.replace(/\.csv$/, '')}-wiekola.csv`);
+  assert.ok(shown.bytes.subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])), `${where}: the UTF-8 mark`);
   assert.match(shown.message, /^Gotowe: /, where);
   if (expected.status === 1)
     assert.match(
@@ -226,8 +232,9 @@ test('a second file chosen during a run replaces the first: its answer is never 
   await page.setInputFiles('#batch-file', { name: 'drugi.csv', mimeType: 'text/csv', buffer: second });
   await page.waitForSelector('#batch-status[data-status]', { timeout: 60000 });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
-  const expected = native(['--batch', '--format', 'csv'], { input: second });
+  const expected = native(['--batch', '--format', 'csv', '--bom'], { input: second });
   assert.ok(readFileSync(await download.path()).equals(expected.bytes), "the second file's answer");
+  assert.equal(download.suggestedFilename(), 'drugi-wiekola.csv');
   assert.deepEqual(page.errors, []);
 });
 
@@ -307,7 +314,33 @@ for (const [change, act] of [
     const plan = today && (await page.isChecked('#batch-plan'));
     const again = await answerOnPage('lista.csv', file, { language, today, plan });
     const options = [...(today ? ['--przepisy', '2026'] : []), ...(plan ? ['--kiedy'] : [])];
-    const expected = native(['--batch', '--format', 'csv', ...options], { locale: kLocaleOf[language], input: file });
+    const expected = native(['--batch', '--format', 'csv', '--bom', ...options], {
+      locale: kLocaleOf[language],
+      input: file,
+    });
     assert.ok(again.bytes.equals(expected.bytes), change);
+  });
+}
+
+// The clerk's file: named after the one given, with the UTF-8 mark a
+// spreadsheet needs to show "Wiśniewska" and not "WiĹ›niewska".
+for (const [input, saved] of [
+  ['lista.csv', 'lista-wiekola.csv'],
+  ['Kadry 2026.CSV', 'Kadry 2026-wiekola.csv'],
+  ['dane', 'dane-wiekola.csv'],
+  ['kwiecień.v2.txt', 'kwiecień.v2-wiekola.csv'],
+]) {
+  test(`${input} is saved as ${saved}, with the UTF-8 mark the input had not`, async (t) => {
+    const file = Buffer.from('nazwisko;lata_policja\nWiśniewska;20\n');
+    // a page of its own: the name is this file's, whatever was saved before
+    const context = await env.browser.newContext({ ...kDesktop, acceptDownloads: true });
+    t.after(() => context.close());
+    const on = await openPage(context, env.server.url);
+    const shown = await answerOnPage(input, file, { language: 'pl-PL', today: false, on });
+    assert.equal(shown.name, saved);
+    assert.ok(shown.bytes.subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])), 'the mark');
+    assert.match(shown.bytes.toString('utf8'), /^\ufeffnazwisko;lata_policja;.*\nWiśniewska;20;/s);
+    // the tool keeps its own way unless asked
+    assert.equal(native(['--batch', '--format', 'csv'], { input: file }).bytes[0], 'n'.charCodeAt(0));
   });
 }
