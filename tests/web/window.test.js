@@ -534,6 +534,15 @@ test('a field changed after a click: a note beside the window says its boxes sho
     /^Dane w oknie zmieniły się: okienka wyników pokazują jeszcze poprzednie obliczenie, nie te dane\./,
   );
   assert.deepEqual(await boxes(page), before, 'the window keeps its boxes, as the desktop window does');
+  // the note wraps within the window's width: the window's column stays the window's
+  const [noteWidth, windowWidth] = await page.evaluate(() =>
+    ['window-note', 'wiekola-window-host'].map((id) =>
+      id === 'window-note'
+        ? document.getElementById(id).getBoundingClientRect().width
+        : document.querySelector('.vcl-window').getBoundingClientRect().width,
+    ),
+  );
+  assert.ok(noteWidth <= windowWidth + 0.5, `the note ${noteWidth} px beside a window of ${windowWidth} px`);
   // the estimate beside it is the new officer's; the note still says the boxes are not
   await page.fill('#przyjety', '2005-03-01');
   await page.click('#today-button');
