@@ -3,7 +3,6 @@
 // breakdown and files of many officers: each a typed request to the module
 // whose answer (its text, its summary, its messages, its chart) the page
 // only lays out.
-import createWiekola from './wiekola.js';
 import { ask, csvTemplate, lawTexts, planDefaults, setLanguage, windowFields, windowResults } from './core.js';
 
 const $ = (id) => document.getElementById(id);
@@ -72,34 +71,60 @@ function showErrors(place, messages) {
   );
 }
 
+// The answer as text folds away with no text in it: a property set here,
+// not :has(), which Firefox before 121 drops.
+function showReport(place, text) {
+  $(place.report).textContent = text;
+  $(place.report).closest('details').hidden = text === '';
+}
+
 function clearAnswer(place) {
   $(place.headline).textContent = '';
   $(place.summary).replaceChildren();
   $(place.chart).replaceChildren();
   $(place.answer).replaceChildren();
-  $(place.report).textContent = '';
+  $(place.answer).removeAttribute('role');
+  $(place.answer).removeAttribute('aria-labelledby');
+  showReport(place, '');
 }
 
+// The element whose words name each answer's region: the button that asks
+// for it (the sections' headings already name the sections around them).
+const kAnswerNames = {
+  szacunek: 'today-button',
+  projekcja: 'projection-button',
+  szczegoly: 'breakdown-button',
+  kiedy: 'plan-button',
+};
+
 // The report's lines and tables (the module's blocks) as HTML: each line a
-// paragraph after its indent, each table a table with its columns aligned.
-function showBlocks(place, blocks) {
+// paragraph after its indent, each table a table with its columns aligned,
+// its header cells (the first row's when it names the columns, and each
+// other row's first) as th with their scope, each in a region named after the answer (`name`) and its place.
+function showBlocks(place, blocks, name) {
+  const tables = blocks.filter((block) => block.tabela).length;
+  let seen = 0;
   const nodes = blocks.map(({ wciecie, tekst, tabela }) => {
     if (tabela) {
       const table = document.createElement('table');
-      for (const row of tabela.wiersze) {
+      tabela.wiersze.forEach((row, r) => {
         const tr = table.insertRow();
         row.forEach((cell, i) => {
-          const td = tr.insertCell();
+          const scope = tabela.naglowek_kolumn && r === 0 ? 'col' : i === 0 ? 'row' : '';
+          const td = document.createElement(scope ? 'th' : 'td');
+          if (scope) td.scope = scope;
           td.textContent = cell;
           if (tabela.wyrownanie[i] === 'prawo') td.className = 'right';
+          tr.append(td);
         });
-      }
+      });
       const wrap = document.createElement('div');
       wrap.className = 'table-wrap';
       // a wide table scrolls sideways: reachable and named for the keyboard
       wrap.tabIndex = 0;
       wrap.setAttribute('role', 'region');
-      wrap.setAttribute('aria-label', 'Tabela wyniku');
+      seen += 1;
+      wrap.setAttribute('aria-label', tables === 1 ? `${name} – tabela` : `${name} – tabela ${seen} z ${tables}`);
       wrap.style.marginLeft = `${wciecie / 2}em`;
       wrap.append(table);
       return wrap;
@@ -149,25 +174,34 @@ function answer(place, request) {
   if (result.podsumowanie && result.podsumowanie.length > 0) showSummary(place, result.podsumowanie);
   if (result.bledy.length > 0) showErrors(place, result.bledy);
   if (result.wykres) showChart(place, result.wykres);
-  if (result.bloki) showBlocks(place, result.bloki);
-  $(place.report).textContent = result.raport || '';
+  if (result.bloki && result.bloki.length > 0) {
+    const named = kAnswerNames[request.odpowiedz];
+    showBlocks(place, result.bloki, $(named).textContent);
+    $(place.answer).setAttribute('role', 'region');
+    $(place.answer).setAttribute('aria-labelledby', named);
+  }
+  showReport(place, result.raport || '');
 }
 
+// A date typed only in part (or a day the calendar has not): the field
+// gives the page no value, only that what it holds is not a date.
+const datePartlyTyped = () => !$('przyjety').value && $('przyjety').validity.badInput;
+
 // The date of entry, or a request for it in `place`.
-function dateGiven(place) {
+function dateGiven(place, focus = true) {
   if ($('przyjety').value) return true;
   clearAnswer(place);
   showErrors(place, [
-    $('przyjety').validity.badInput
-      ? 'Takiego dnia nie ma w kalendarzu.'
+    datePartlyTyped()
+      ? 'Data pierwszego przyjęcia do służby jest niepełna albo takiego dnia nie ma w kalendarzu: wpisz dzień, miesiąc i rok.'
       : 'Podaj datę pierwszego przyjęcia do służby.',
   ]);
-  $('przyjety').focus();
+  if (focus) $('przyjety').focus();
   return false;
 }
 
-function showToday() {
-  if (dateGiven(kToday)) answer(kToday, { odpowiedz: 'szacunek' });
+function showToday(focus = true) {
+  if (dateGiven(kToday, focus)) answer(kToday, { odpowiedz: 'szacunek' });
 }
 
 // The planner's settings as typed; an empty one is its default.
@@ -198,6 +232,17 @@ function outdated(place, note) {
   $(place.summary).replaceChildren(p);
 }
 
+// After a change of the window's fields, the boxes still show the click
+// before: said beside the window (the window itself is the desktop's, as it
+// was) until the next click.
+function windowFieldsChanged(event) {
+  if (!event.target.matches('input') || !windowResults(module).pokazuje) return;
+  $('window-note').textContent =
+    'Dane w oknie zmieniły się: okienka wyników pokazują jeszcze poprzednie obliczenie, nie te dane. ' +
+    'Naciśnij „O B L I C Z E N I A”, aby policzyć na nowo.';
+  $('window-note').hidden = false;
+}
+
 function inputsChanged() {
   outdated(
     kToday,
@@ -214,7 +259,9 @@ function windowCalculated() {
   $('window-said').textContent = ogloszenie;
   $('window-note').textContent = uwaga;
   $('window-note').hidden = !uwaga;
-  if ($('przyjety').value) showToday();
+  // a date typed in part is said, not taken for no date at all
+  // (the focus stays on the window's button)
+  if ($('przyjety').value || datePartlyTyped()) showToday(false);
 }
 
 function dateChanged() {
@@ -226,6 +273,13 @@ function dateChanged() {
 let worker = null;
 let running = false; // a file is being answered
 let savedUrl = null;
+let answeredName = ''; // the name of the file being answered
+
+// The answer's file named after the input's: "lista.csv" saves as "lista-wiekola.csv".
+function savedName(inputName) {
+  const base = inputName.replace(/\.[^.]*$/, '');
+  return base === '' ? 'wiekola-wyniki.csv' : `${base}-wiekola.csv`;
+}
 
 function startWorker() {
   const started = new Worker('worker.js', { type: 'module' });
@@ -241,7 +295,8 @@ function startWorker() {
 }
 
 function answerFile(file) {
-  if (!file) return;
+  // a file dropped on a page whose module did not start is not taken
+  if (!file || $('batch-file').disabled) return;
   // A file chosen while another is answered replaces it: the first one's
   // answer is never offered under the second one's name.
   if (running) {
@@ -250,6 +305,7 @@ function answerFile(file) {
   }
   if (!worker) worker = startWorker();
   running = true;
+  answeredName = file.name;
   const request = {
     jezyk: $('language').value,
     szacunek: $('batch-today').checked,
@@ -280,6 +336,7 @@ function batchMessage(message) {
   if (savedUrl) URL.revokeObjectURL(savedUrl);
   savedUrl = message.result ? URL.createObjectURL(message.result) : null;
   $('batch-save').href = savedUrl || '';
+  $('batch-save').download = savedName(answeredName);
   $('batch-save').hidden = !savedUrl;
   const took =
     message.seconds === undefined
@@ -292,11 +349,32 @@ function batchMessage(message) {
   $('batch-status').dataset.seconds = String(message.seconds ?? 0);
 }
 
+// A change of what the file is answered with: the answer offered (or on its
+// way) was made without it, so it is withdrawn until the file is answered again.
+function batchOptionsChanged() {
+  if (running) {
+    worker.terminate();
+    worker = null;
+    running = false;
+  } else if (!savedUrl) {
+    return;
+  }
+  if (savedUrl) URL.revokeObjectURL(savedUrl);
+  savedUrl = null;
+  $('batch-save').hidden = true;
+  $('batch-save').removeAttribute('href');
+  $('batch-progress').hidden = true;
+  $('batch-status').textContent =
+    'Ustawienia zmieniły się: wyników policzonych bez nich nie zapisuję. Wybierz plik ponownie, aby policzyć go z nimi.';
+  delete $('batch-status').dataset.status;
+}
+
 function setUpBatch() {
   // the plan's columns come beside today's estimate only
   $('batch-today').addEventListener('change', () => {
     $('batch-plan').disabled = !$('batch-today').checked;
   });
+  for (const id of ['batch-today', 'batch-plan', 'language']) $(id).addEventListener('change', batchOptionsChanged);
   $('batch-file').addEventListener('change', (event) => {
     answerFile(event.target.files[0]);
     event.target.value = ''; // the same file, mended, can be chosen again
@@ -316,13 +394,55 @@ function setUpBatch() {
 
 // --- start -----------------------------------------------------------------------
 
+// WebAssembly with its exceptions (try and catch_all), which the module is
+// built with: Chrome 95, Firefox 100, Safari 15.2 and later validate this.
+function webAssemblyRuns() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') return false;
+  const withExceptions = [
+    0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11,
+  ];
+  return WebAssembly.validate(new Uint8Array(withExceptions));
+}
+
+// The controls beyond the window, usable once the module runs (the page
+// ships them disabled: no button waits for a module that never comes).
+const kControls = ['today-button', 'projection-button', 'breakdown-button', 'plan-button', 'batch-file'];
+
+// A module that cannot be loaded or run: said where the window would be,
+// with what to do, and every control beyond the window stays disabled.
+function notStarted(error) {
+  console.error('Wiekola: moduł kalkulatora się nie uruchomił:', error);
+  const why = error && error.message ? error.message : String(error);
+  const said = document.createElement('div');
+  said.id = 'not-started';
+  said.className = 'not-started';
+  said.setAttribute('role', 'alert');
+  const lines = [
+    webAssemblyRuns()
+      ? 'Kalkulator nie wczytał się: nie udało się pobrać albo uruchomić jego modułu. Odśwież stronę; jeśli to nie pomoże, otwórz ją w nowszej przeglądarce.'
+      : 'Ta przeglądarka nie uruchomi kalkulatora: brak w niej WebAssembly z obsługą wyjątków. Otwórz stronę w nowszej przeglądarce.',
+    'Strona działa w przeglądarkach od wersji: Chrome i Edge 97, Firefox 114, Safari 16.',
+  ];
+  for (const line of [...lines, `Szczegóły dla pomocy technicznej: ${why}`]) {
+    const p = document.createElement('p');
+    p.textContent = line;
+    said.append(p);
+  }
+  $('loading').replaceWith(said);
+  for (const id of kControls) $(id).disabled = true;
+}
+
 async function start() {
   $('language').addEventListener('change', languageChanged);
   showSeparators();
   setUpBatch();
+  if (!webAssemblyRuns()) throw new Error('WebAssembly bez obsługi wyjątków');
+  // loaded here, not imported: a module this browser cannot parse or run is caught below
+  const { default: createWiekola } = await import('./wiekola.js');
   module = await createWiekola(); // runs the window's main
   setLanguage(module, $('language').value);
   $('loading').remove();
+  for (const id of kControls) $(id).disabled = false;
   // the law's year as the module carries it
   const law = lawTexts(module);
   $('today-heading').textContent = law.dzis;
@@ -330,7 +450,7 @@ async function start() {
   // the template of the batch's file, as the module knows its columns
   $('batch-template').href = URL.createObjectURL(new Blob(['\ufeff', csvTemplate(module)], { type: 'text/csv' }));
   $('batch-template').hidden = false;
-  $('today-button').addEventListener('click', showToday);
+  $('today-button').addEventListener('click', () => showToday());
   $('projection-button').addEventListener('click', () => answer(kToday, { odpowiedz: 'projekcja' }));
   $('breakdown-button').addEventListener('click', () => answer(kToday, { odpowiedz: 'szczegoly' }));
   $('plan-button').addEventListener('click', showPlan);
@@ -340,6 +460,7 @@ async function start() {
       outdated(kPlan, 'Założenia zmieniły się: policz plan na nowo przyciskiem „Policz, kiedy odejść”.'),
     );
   $('wiekola-window-host').addEventListener('input', inputsChanged);
+  $('wiekola-window-host').addEventListener('input', windowFieldsChanged);
   $('przyjety').addEventListener('input', inputsChanged);
   $('przyjety').addEventListener('change', dateChanged);
   $('vcl-obliczenia').addEventListener('click', windowCalculated);
@@ -350,4 +471,4 @@ async function start() {
   }
 }
 
-start();
+start().catch(notStarted);

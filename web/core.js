@@ -45,7 +45,7 @@ export function windowFields(module) {
   return takeJson(module, module._wkWindowFields());
 }
 
-// What the window's last click showed: {ogloszenie, uwaga} (see page_main.cpp).
+// What the window's last click showed: {ogloszenie, uwaga, pokazuje} (see page_main.cpp).
 export function windowResults(module) {
   return takeJson(module, module._wkWindowResults());
 }

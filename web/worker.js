@@ -6,15 +6,29 @@ import createWiekolaBatch from './wiekola-batch.js';
 import { runBatch } from './core.js';
 
 // The batch's own module, loaded with the worker: the page's does not carry it.
-const ready = createWiekolaBatch();
+// a module that throws as it starts is a refusal like any other, said at the first file
+const ready = Promise.resolve().then(() => createWiekolaBatch());
 const kBlock = 1 << 20;
 const kPart = 4 << 20;
 
 self.onmessage = async (event) => {
   const { file, request } = event.data;
   const started = performance.now();
+  let module;
   try {
-    const module = await ready;
+    module = await ready;
+  } catch (error) {
+    // This browser cannot fetch or run the batch's module: said on the page as that.
+    self.postMessage({
+      done: true,
+      status: 3,
+      opis: `Przerwano: moduł kalkulatora nie uruchomił się w tej przeglądarce (${error.message}); nic nie policzono. Odśwież stronę albo otwórz ją w nowszej przeglądarce.`,
+      komunikaty: '',
+      result: null,
+    });
+    return;
+  }
+  try {
     const reader = new FileReaderSync();
     let offset = 0;
     let block = new Uint8Array(0);

@@ -187,6 +187,7 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
     }
     Table table({Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
                  Align::Right, Align::Left});
+    table.headerRow = true;
     table.addRow({"Odejście", "Służba", "Wysługa %", "Brutto", "Na rękę", "Odprawa i ekw.", "Razem na rękę", "Różnica",
                   "Co się zmienia"});
     const Grosze firstTotal = plan.firstPossible ? plan.options[*plan.firstPossible].total : 0;

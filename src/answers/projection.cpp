@@ -87,6 +87,7 @@ Report projectionReport(const std::vector<ProjectionRow>& rows)
 {
     Table table({Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
                  Align::Left});
+    table.headerRow = true;
     table.addRow({"Lata służby", "Podstawa", "Wysługa %", "Brutto", "Kasa chorych", "Podatek", "Na rękę", ""});
     for (const auto& row : rows) {
         std::vector<std::string> cells{text::forTerminal(row.years)};

@@ -17,6 +17,8 @@ struct Table {
 
     std::vector<Align> align;
     std::vector<std::vector<std::string>> rows;
+    // The first row names the columns (the first cell of each other row names its row).
+    bool headerRow = false;
 };
 
 // A line of text (it may hold line ends of its own), or a table, after its

@@ -74,6 +74,7 @@ Report todayProjectionReport(const std::vector<TodayProjectionRow>& rows, const 
     if (withNew)
         header.emplace_back("Nowy system na rękę");
     header.emplace_back("");
+    table.headerRow = true;
     table.addRow(std::move(header));
     bool capShown = false;
     for (const auto& row : rows) {

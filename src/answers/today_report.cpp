@@ -183,6 +183,7 @@ Table sideBySide(const std::string& first, const std::string& second, const curr
                  const current_rules::Variant& b, const calc::Separators& s)
 {
     Table both({Align::Left, Align::Right, Align::Right});
+    both.headerRow = true;
     both.addRow({"", first, second});
     both.addRow({"wysługa", percentText(a.percent.percent, s), percentText(b.percent.percent, s)});
     both.addRow({"brutto", money(a.gross, s), money(b.gross, s)});

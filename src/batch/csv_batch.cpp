@@ -113,7 +113,9 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
         layout.resultNames.push_back(chosen);
     }
     for (size_t i = 0; i < names.size(); ++i)
-        if (!layout.columns[i] && i != layout.dateColumn)
+        if (!layout.columns[i] && i != layout.dateColumn
+            && std::find(layout.quietColumns.begin(), layout.quietColumns.end(), normal[i])
+                == layout.quietColumns.end())
             err << "kolumna \"" << text::forTerminal(names[i]) << "\" nie jest polem okna; przepisuję ją bez "
                 << "zmian\n";
     return std::nullopt;
@@ -330,7 +332,7 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
     } else if (layout.today) {
         outcome = answers::clickFreshWindow(entries, separators);
         const std::string* date = layout.dateColumn ? &record.fields[*layout.dateColumn] : nullptr;
-        const RowRead read = readRow(entries, date, *layout.today, separators);
+        const RowRead read = readRow(entries, date, *layout.today, separators, layout.entryFrom);
         estimateFailed = !appendTodayCsvFields(estimate, read, *layout.today, separators, outcome.error.has_value());
         if (layout.plan)
             estimateFailed = !appendPlanCsvFields(estimate, read, *layout.today, *layout.plan, separators,
@@ -379,6 +381,8 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         CsvLayout layout;
         layout.today = options.today;
         layout.plan = options.today ? options.plan : nullptr;
+        layout.entryFrom = options.entryFrom;
+        layout.quietColumns = options.quietColumns;
         BlankLines blank;
         for (long line = 1, before = reader.skipBlankLines(); line <= before; ++line)
             blank.add(line);
@@ -414,10 +418,10 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         layout.newline = header->lineEnd == "\r\n" || header->lineEnd == "\r" ? "\r\n" : "\n";
 
         // A spreadsheet opens UTF-8 right only with the mark: given to it when
-        // the input had one or is known by now to be in a code page, and when the
-        // header itself begins with U+FEFF (after a blank line, say), which any
-        // reader would otherwise take for the mark and drop from the name.
-        if (opened.hadBom || (opened.bytes && isEightBit(opened.bytes->encoding()))
+        // asked, when the input had one or is known by now to be in a code page, and
+        // when the header itself begins with U+FEFF (after a blank line, say), which
+        // any reader would otherwise take for the mark and drop from the name.
+        if (options.utf8Mark || opened.hadBom || (opened.bytes && isEightBit(opened.bytes->encoding()))
             || (!header->fields.empty() && header->fields.front().starts_with(kUtf8Mark)))
             out << kUtf8Mark;
         std::vector<std::string> outHeader = header->fields;

@@ -6,6 +6,7 @@
 #include "answers/click.h"
 #include "answers/leaving_plan.h"
 #include "answers/rules_request.h"
+#include "batch/today_csv.h"
 #include "calc/fields.h"
 #include "calc/separators.h"
 #include "formats/csv.h"
@@ -14,6 +15,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace batch {
@@ -31,6 +33,8 @@ struct CsvLayout {
     std::optional<size_t> dateColumn;              // the "przyjety" column giving each row's date of entry
     const answers::PlanSettings* plan = nullptr;   // with `today`: the leaving planner's columns after today's
     bool plainResults = false;  // formats::csv::RowWindow::resultsArePlain for the click's separators
+    EntryDateFrom entryFrom = EntryDateFrom::ColumnOrOption;  // as a row without a date of entry is told
+    std::vector<std::string_view> quietColumns;               // carried through without a warning
 };
 
 // One input record's output row (with its line end) appended to `row`;
@@ -56,6 +60,11 @@ struct CsvOptions {
         text::ByteEncoding::Unknown;              // of a file without a byte-order mark; Unknown: told from the text
     CsvBatchSummary* summary = nullptr;           // filled as the rows are written, when given
     const answers::PlanSettings* plan = nullptr;  // with `today`: the leaving planner beside each row
+    // The page's: where a row's date comes from (the page has no --przyjety), and
+    // columns of its own template carried through without the warning (its name).
+    EntryDateFrom entryFrom = EntryDateFrom::ColumnOrOption;
+    std::vector<std::string_view> quietColumns;
+    bool utf8Mark = false;  // the output begins with the UTF-8 mark whatever the input had (--bom, the page)
 };
 
 // Header column names are matched to fields with blanks around them trimmed

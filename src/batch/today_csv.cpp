@@ -30,21 +30,23 @@ std::vector<std::string> todayCsvHeader(const answers::RulesRequest& request)
     return header;
 }
 
-current_rules::Date rowEntryDate(const std::string* entryText, const answers::RulesRequest& request)
+current_rules::Date rowEntryDate(const std::string* entryText, const answers::RulesRequest& request, EntryDateFrom from)
 {
     if (entryText && !entryText->empty())
         return current_rules::entryDate(*entryText, request.today);
     if (request.entry)
         return *request.entry;
-    throw current_rules::InputError("brak daty przyjęcia (kolumna przyjety lub --przyjety)");
+    throw current_rules::InputError(from == EntryDateFrom::Column
+                                        ? "brak daty przyjęcia (kolumna przyjety)"
+                                        : "brak daty przyjęcia (kolumna przyjety lub --przyjety)");
 }
 
 RowRead readRow(const answers::Assignments& entries, const std::string* entryText, const answers::RulesRequest& request,
-                const calc::Separators& separators)
+                const calc::Separators& separators, EntryDateFrom from)
 {
     RowRead row;
     try {
-        row.entry = rowEntryDate(entryText, request);
+        row.entry = rowEntryDate(entryText, request, from);
         row.inputs = answers::readInputs(entries, separators);
     } catch (const current_rules::InputError& e) {
         row.entry.reset();

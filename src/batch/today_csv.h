@@ -14,9 +14,14 @@ namespace batch {
 inline constexpr std::string_view kEntryDateColumn = "przyjety";
 
 std::vector<std::string> todayCsvHeader(const answers::RulesRequest& request);
+// Where a row's date of entry may come from, as a row without one is told:
+// its column or the tool's --przyjety, or (on the page) its column alone.
+enum class EntryDateFrom { ColumnOrOption, Column };
+
 // A row's date of entry: its "przyjety" cell when not empty, else the
 // request's; throws current_rules::InputError when neither gives one.
-current_rules::Date rowEntryDate(const std::string* entryText, const answers::RulesRequest& request);
+current_rules::Date rowEntryDate(const std::string* entryText, const answers::RulesRequest& request,
+                                 EntryDateFrom from = EntryDateFrom::ColumnOrOption);
 // A row as today's rules read it, once for every column that uses it: its
 // date of entry and its entries, or why they cannot be used.
 struct RowRead {
@@ -25,7 +30,7 @@ struct RowRead {
     std::string refused;  // when either is absent
 };
 RowRead readRow(const answers::Assignments& entries, const std::string* entryText, const answers::RulesRequest& request,
-                const calc::Separators& separators);
+                const calc::Separators& separators, EntryDateFrom from = EntryDateFrom::ColumnOrOption);
 
 // Appends one value per header column; returns false when the row's estimate
 // failed (the reason is in its last column). After the reference failed in

@@ -220,6 +220,7 @@ struct Options {
     std::string format = "json";
     std::optional<std::string> jobsText;
     std::optional<std::string> encodingName;
+    bool utf8Mark = false;
     std::optional<std::string> rulesYear;
     std::optional<std::string> entryText;
     std::optional<std::string> lawFile;
@@ -251,6 +252,9 @@ void addOptions(CLI::App& app, Options& o)
                    "auto (domyślnie: rozpoznane z tekstu, a gdy tekst go nie rozstrzyga albo miesza kodowania, "
                    "błąd ze stanem 3; znacznik BOM rozstrzyga zawsze). Wynik zawsze w UTF-8")
         ->type_name("NAZWA");
+    app.add_flag("--bom", o.utf8Mark,
+                 "Z --batch --format csv: wynik zawsze ze znacznikiem BOM UTF-8, po którym arkusz rozpoznaje polskie "
+                 "litery (domyślnie tylko, gdy miało go wejście albo było w Windows-1250)");
     app.add_flag("--szczegoly", o.details, "Także każdy krok obliczenia z opisem (w --json obiekt \"szczegoly\")");
     app.add_flag("--projekcja", o.projection,
                  "Wyniki dla podanego stażu i każdego kolejnego roku służby, aż wysługa przestanie rosnąć "
@@ -288,6 +292,7 @@ struct Plan {
     std::shared_ptr<const current_rules::Law> law;  // what the requests below point into
     std::optional<unsigned> jobs;
     text::ByteEncoding encoding = text::ByteEncoding::Unknown;
+    bool utf8Mark = false;
     std::optional<answers::RulesRequest> todayRequested;
     std::optional<answers::PlanSettings> planning;
 };
@@ -296,7 +301,7 @@ struct Plan {
 Plan checkedPlan(const Options& o, const calc::Separators& regional,
                  const std::optional<current_rules::Date>& fixedToday)
 {
-    Plan plan{{}, regional, nullptr, std::nullopt, text::ByteEncoding::Unknown, std::nullopt, std::nullopt};
+    Plan plan{{}, regional, nullptr, std::nullopt, text::ByteEncoding::Unknown, false, std::nullopt, std::nullopt};
     if (o.format != "json" && o.format != "csv")
         throw CLI::ValidationError("--format \"" + text::forTerminal(o.format) + "\": dozwolone json albo csv");
     if (o.jobsText)
@@ -319,6 +324,9 @@ Plan checkedPlan(const Options& o, const calc::Separators& regional,
                 "--kodowanie dotyczy tylko --batch --format csv (JSON Lines jest zawsze w UTF-8)");
         plan.encoding = encodingOf(*o.encodingName);
     }
+    if (o.utf8Mark && (!o.batch || o.format != "csv"))
+        throw CLI::ValidationError("--bom dotyczy tylko --batch --format csv");
+    plan.utf8Mark = o.utf8Mark;
     if (o.details && o.projection)
         throw CLI::ValidationError("wybierz --szczegoly albo --projekcja");
     if (o.chartFile && !o.projection && !o.planning.asked)
@@ -367,6 +375,7 @@ int runCsv(std::istream& in, std::ostream& out, std::ostream& err, const Plan& p
     options.today = plan.todayRequested ? &*plan.todayRequested : nullptr;
     options.plan = plan.planning ? &*plan.planning : nullptr;
     options.encoding = plan.encoding;
+    options.utf8Mark = plan.utf8Mark;
     NamedLines messages(err, kToolName);
     switch (batch::runCsvBatch(in, out, messages, plan.separators, options)) {
     case batch::CsvBatchStatus::AllOk:
@@ -465,7 +474,7 @@ int runChecked(int argc, const char* const* argv, std::istream& in, std::ostream
     CLI::App app{"Wiekola: szacuje emeryturę policyjną, jak jedno kliknięcie \"O B L I C Z E N I A\" w oknie."};
     Options options;
     addOptions(app, options);
-    Plan plan{{}, regional, nullptr, std::nullopt, text::ByteEncoding::Unknown, std::nullopt, std::nullopt};
+    Plan plan{{}, regional, nullptr, std::nullopt, text::ByteEncoding::Unknown, false, std::nullopt, std::nullopt};
     try {
         std::vector<std::string> arguments = parserArguments(argc, argv);
         app.parse(arguments);

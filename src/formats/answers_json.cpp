@@ -204,7 +204,10 @@ nlohmann::ordered_json reportJson(const answers::Report& report)
             nlohmann::ordered_json align = nlohmann::ordered_json::array();
             for (const answers::Align a : block.table->align)
                 align.push_back(a == answers::Align::Right ? "prawo" : "lewo");
-            object["tabela"] = {{"wyrownanie", std::move(align)}, {"wiersze", block.table->rows}};
+            // "naglowek_kolumn": the first row names the columns; the first cell of each other row names its row
+            object["tabela"] = {{"wyrownanie", std::move(align)},
+                                {"naglowek_kolumn", block.table->headerRow},
+                                {"wiersze", block.table->rows}};
         } else {
             object["tekst"] = block.onPage ? *block.onPage : block.text;
         }

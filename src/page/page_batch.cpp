@@ -20,6 +20,7 @@
 #include "calc/fields.h"
 #include "formats/output.h"
 #include "page_streams.h"
+#include "page_template.h"
 #include "regional/regional_settings.h"
 #include "text/polish_count.h"
 
@@ -125,6 +126,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
     options.today = today ? &*today : nullptr;
     options.summary = &summary;
     options.plan = plan ? &*plan : nullptr;
+    // the page's words: no --przyjety here, and no warning for the template's own name column
+    options.entryFrom = batch::EntryDateFrom::Column;
+    options.quietColumns = {page::kNameColumn};
+    // the file saved from the page opens right in a spreadsheet, whatever mark the input had
+    options.utf8Mark = true;
     const int status = statusOf(batch::runCsvBatch(in, out, err, separators, options));
     out.flush();
     return page::handedToPage(formats::jsonLine(Json{{"status", status},

@@ -65,14 +65,18 @@ std::string boxLabels(bool (*shown)(calc::ResultBox))
 // ("" before the first click and after an error, which the error box says),
 // "uwaga": a note when boxes it did not write still show an earlier
 // officer's figures (under 15 years the window writes only its two
-// messages)}. The caller frees the text.
+// messages), "pokazuje": whether any box shows a figure or message, which
+// a change of the fields leaves from before}. The caller frees the text.
 extern "C" EMSCRIPTEN_KEEPALIVE char* wkWindowResults()
 {
     const auto written = [](calc::ResultBox box) { return Form1->writtenByLastClick(box); };
     const auto earlier = [](calc::ResultBox box) {
         return !Form1->writtenByLastClick(box) && !Form1->resultText(box).empty();
     };
-    nlohmann::ordered_json said{{"ogloszenie", ""}, {"uwaga", ""}};
+    bool shows = false;
+    for (const auto& info : calc::kResultBoxes)
+        shows = shows || !Form1->resultText(info.box).empty();
+    nlohmann::ordered_json said{{"ogloszenie", ""}, {"uwaga", ""}, {"pokazuje", shows}};
     if (Form1->lastClick()) {
         said["ogloszenie"] = "Obliczenie według zasad z 2008 r.: " + boxesSaid(written) + ".";
         const std::string stale = boxLabels(earlier);

@@ -1,5 +1,6 @@
 // The batch's file as the page offers it to be filled in.
 
+#include "page_template.h"
 #include "batch/today_csv.h"
 #include "calc/fields.h"
 #include "page_streams.h"
@@ -13,7 +14,7 @@
 // its order) and one example row. The caller frees the text.
 extern "C" EMSCRIPTEN_KEEPALIVE char* wkCsvTemplate()
 {
-    std::string header = "nazwisko;" + std::string(batch::kEntryDateColumn);
+    std::string header = std::string(page::kNameColumn) + ";" + std::string(batch::kEntryDateColumn);
     std::string example = "Kowalski Jan;01.09.2000";
     for (const auto& field : calc::kEntryFields) {
         header += ";" + std::string(field.name);

@@ -31,6 +31,9 @@ TForm1::TForm1(SeparatorsSource regionalSettings) : regionalSettings_(regionalSe
         FindComponent(info.name)->SetAccessibleName(entryAccessibleName(info));
     for (const auto& info : calc::kResultBoxes)
         FindComponent(info.name)->SetAccessibleName(std::string(info.label));
+    // The button's caption is spelt out letter by letter ("O B L I C Z E N I A"),
+    // which a screen reader reads as letters: it is named by the word.
+    obliczenia->SetAccessibleName("Obliczenia");
 }
 
 void TForm1::obliczeniaClick(TObject* /*Sender*/)

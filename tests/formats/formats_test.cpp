@@ -153,7 +153,7 @@ TEST(Report, TextAndBlocksShowTheSameLinesAndCells)
     EXPECT_EQ(
         formats::jsonLine(formats::reportJson(report)),
         R"([{"wciecie":2,"tekst":"Liczą się:"},)"
-        R"({"wciecie":4,"tabela":{"wyrownanie":["lewo","prawo"],"wiersze":[["służba","53,00%"],["brutto","2 296,66 zł"]]}},)"
+        R"({"wciecie":4,"tabela":{"wyrownanie":["lewo","prawo"],"naglowek_kolumn":false,"wiersze":[["służba","53,00%"],["brutto","2 296,66 zł"]]}},)"
         R"({"wciecie":2,"tekst":"kolejne lata: przycisk"}])");
 }
 

@@ -14,9 +14,22 @@ const kPhone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch
 const findings = [];
 // each state's headings, in document order: [state, ['h1 Wiekola', …]]
 const headings = [];
+// each state's words a user reads or hears: [state, text]
+const words = [];
 let env;
 
 async function audit(page, state) {
+  words.push([
+    state,
+    await page.evaluate(() =>
+      [
+        document.body.innerText,
+        ...[...document.querySelectorAll('[aria-label], [title], [placeholder]')].flatMap((node) =>
+          ['aria-label', 'title', 'placeholder'].map((name) => node.getAttribute(name) ?? ''),
+        ),
+      ].join('\n'),
+    ),
+  ]);
   headings.push([
     state,
     await page.evaluate(() =>
@@ -88,16 +101,20 @@ const kWindowColours = new Set([
 test(
   'no serious or critical accessibility findings',
   {
-    todo: 'color-contrast: the green (#008000) and red (#ff0000) labels of the window on #d4d0c8 (3.34:1, 2.6:1)',
+    todo:
+      'color-contrast: the green (#008000) and red (#ff0000) labels of the window on #d4d0c8 (3.34:1, 2.6:1); ' +
+      'label-content-name-mismatch: the button "O B L I C Z E N I A" named "Obliczenia", the word its letters spell',
   },
   () => {
     assert.deepEqual(findings, []);
   },
 );
 
-test("no serious or critical findings but the contrast of the window's own colours", () => {
+test("no serious or critical findings but the contrast of the window's own colours and its button's spelt caption", () => {
   const windowColour = (finding) => finding.rule === 'color-contrast' && kWindowColours.has(finding.target);
-  const others = findings.filter((finding) => !windowColour(finding));
+  // axe compares the text as written; the name is what the letters spell (checked below)
+  const spelt = (finding) => finding.rule === 'label-content-name-mismatch' && finding.target === '#vcl-obliczenia';
+  const others = findings.filter((finding) => !windowColour(finding) && !spelt(finding));
   assert.deepEqual(others, []);
 });
 
@@ -110,4 +127,120 @@ test('one h1, and no heading skips a level, in every state', () => {
       if (i > 0) assert.ok(level <= levels[i - 1] + 1, `${state}: ${list[i]} after ${list[i - 1]}`);
     });
   }
+});
+
+// What a screen reader is given, read from the browser's accessibility tree.
+async function readerPage(t) {
+  const context = await env.browser.newContext(kDesktop);
+  t.after(() => context.close());
+  return openPage(context, env.server.url);
+}
+
+test('the button is read as the word "Obliczenia"; its caption stays as drawn', async (t) => {
+  const page = await readerPage(t);
+  assert.equal(
+    await page.getByRole('button', { name: 'Obliczenia', exact: true }).getAttribute('id'),
+    'vcl-obliczenia',
+  );
+  assert.match(await page.locator('#vcl-obliczenia').ariaSnapshot(), /^- button "Obliczenia"/);
+  const caption = await page.textContent('#vcl-obliczenia');
+  assert.equal(caption, 'O B L I C Z E N I A');
+  // the name a voice command says is the caption's letters as one word
+  assert.equal(caption.replaceAll(' ', '').toLowerCase(), 'obliczenia');
+});
+
+// Each answer with tables: the region its answer is read in, and whether
+// its tables' first row heads the columns (each other row's first cell heads its row).
+const kTables = [
+  {
+    answer: "today's estimate",
+    date: '2005-03-01',
+    button: '#vcl-obliczenia',
+    region: 'Pokaż szacunek na dziś',
+    heads: 'row',
+  },
+  {
+    answer: 'the 2008 projection',
+    date: '',
+    button: '#projection-button',
+    region: 'Kolejne lata służby',
+    heads: 'col',
+  },
+  { answer: 'the 2008 breakdown', date: '', button: '#breakdown-button', region: 'Kroki obliczenia', heads: 'row' },
+  {
+    answer: "today's projection",
+    date: '2005-03-01',
+    button: '#projection-button',
+    region: 'Kolejne lata służby',
+    heads: 'col',
+  },
+  {
+    answer: "today's breakdown",
+    date: '2005-03-01',
+    button: '#breakdown-button',
+    region: 'Kroki obliczenia',
+    heads: 'row',
+  },
+  {
+    answer: 'the leaving plan',
+    date: '2005-03-01',
+    button: '#plan-button',
+    region: 'Policz, kiedy odejść',
+    heads: 'col',
+  },
+];
+
+test('every table of the answers has header cells with their scope, in a region named after its answer', async (t) => {
+  const page = await readerPage(t);
+  await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+  for (const { answer, date, button, region, heads } of kTables) {
+    await page.fill('#przyjety', date);
+    await page.click(button);
+    const named = page.getByRole('region', { name: region, exact: true });
+    assert.equal(await named.count(), 1, `${answer}: one region "${region}"`);
+    assert.equal(await page.getByRole('region', { name: region }).count(), 1 + (await named.locator('table').count()));
+    const tables = await named.evaluate((node) =>
+      [...node.querySelectorAll('table')].map((table) => ({
+        region: table.closest('[role="region"]').getAttribute('aria-label'),
+        cells: [...table.rows].map((row) => [...row.cells].map((cell) => cell.tagName + (cell.scope || ''))),
+      })),
+    );
+    assert.ok(tables.length > 0, `${answer}: a table`);
+    for (const { cells } of tables) {
+      // a table with column heads may have its own (today's "z art. 15aa | bez")
+      const columns = heads === 'col' || cells[0].every((cell) => cell === 'THcol');
+      const expected = cells.map((row, r) =>
+        row.map((cell, i) => (columns && r === 0 ? 'THcol' : i === 0 ? 'THrow' : 'TD')),
+      );
+      assert.deepEqual(cells, expected, answer);
+    }
+    const names = tables.map((table) => table.region);
+    assert.ok(
+      names.every((name) => name.startsWith(`${region} – tabela`)),
+      `${answer}: ${names.join(' | ')}`,
+    );
+    assert.equal(new Set(names).size, names.length, `${answer}: each table's region has its own name`);
+    const tree = await named.ariaSnapshot();
+    assert.match(tree, heads === 'col' ? /- columnheader "/ : /- rowheader "/, answer);
+  }
+});
+
+// The page speaks to a user, not to a developer or a terminal.
+test('no repository path, source file or command-line word in what the page shows or says, in every state', () => {
+  const kDeveloperWords = [
+    /(^|[\s(„"'])--?[a-z][a-z-]*/m, // an option of the tool
+    /\b(docs|prawo|src|tests|scripts|web|build|build-web|bench)\/|\b[\w-]+\/[\w-]+\.[a-z]{1,4}\b/, // a path
+    /\.(md|cpp|h|txt|js|mjs|sh|py|json)\b/, // a file of the repository
+    /wiekola-cli/,
+  ];
+  assert.ok(words.length >= 3);
+  for (const [state, text] of words)
+    for (const pattern of kDeveloperWords) {
+      const found = text.match(pattern);
+      assert.equal(
+        found,
+        null,
+        `${state}: “${found && found[0]}” in ${found && text.slice(Math.max(0, found.index - 60), found.index + 60)}`,
+      );
+    }
 });

@@ -47,7 +47,8 @@ after(() => env.stop());
 
 // A file answered on the page: its status, what the page says, and the file
 // offered to save (none after a failure).
-async function answerOnPage(name, bytes, { language, today, plan = false }) {
+async function answerOnPage(name, bytes, { language, today, plan = false, on = page }) {
+  const page = on;
   await page.selectOption('#language', language);
   // forget the status of the file answered before: the wait is for this one
   await page.evaluate(() => delete document.getElementById('batch-status').dataset.status);
@@ -92,17 +93,33 @@ function failedRows(csv) {
   return rows.filter((row) => errors.some((i) => row[i])).length;
 }
 
+// The tool's warning that the page does not give: the name column of the page's own template.
+const kNameWarning = 'kolumna "nazwisko" nie jest polem okna; przepisuję ją bez zmian';
+
+// The lines of a cell-separated file (";"), each a list of its cells, without quotes.
+const cellsOf = (bytes) =>
+  bytes
+    .toString('utf8')
+    .replace(/^\ufeff/, '')
+    .split(/\r?\n/)
+    .filter((line) => line !== '')
+    .map((line) => line.split(';'));
+
 async function compare(name, bytes, language, today, plan = false) {
   const options = [...(today ? ['--przepisy', '2026'] : []), ...(plan ? ['--kiedy'] : [])];
-  const expected = native(['--batch', '--format', 'csv', ...options], { locale: kLocaleOf[language], input: bytes });
+  // the page's file always has the UTF-8 mark, for a spreadsheet to read its letters right
+  const expected = native(['--batch', '--format', 'csv', '--bom', ...options], {
+    locale: kLocaleOf[language],
+    input: bytes,
+  });
   const shown = await answerOnPage(name, bytes, { language, today, plan });
   const where = `${name}, ${language}, today ${today}, plan ${plan}`;
   assert.equal(shown.status, expected.status, where);
-  for (const line of expected.err.split('\n').filter((text) => text !== ''))
-    assert.ok(
-      shown.message.includes(line.replace(/^wiekola-cli: /, '')),
-      `${where}: the tool's message is shown: ${line}`,
-    );
+  for (const line of expected.err.split('\n').filter((text) => text !== '')) {
+    const words = line.replace(/^wiekola-cli: /, '');
+    if (words === kNameWarning) assert.ok(!shown.message.includes(words), `${where}: no warning for "nazwisko"`);
+    else assert.ok(shown.message.includes(words), `${where}: the tool's message is shown: ${line}`);
+  }
   assert.doesNotMatch(shown.message, /wiekola-cli/, `${where}: no words of the command line`);
   if (expected.status >= 2) {
     // a failure in words, and nothing offered as if it were done
@@ -112,7 +129,8 @@ async function compare(name, bytes, language, today, plan = false) {
   }
   assert.ok(shown.offered, where);
   assert.ok(shown.bytes.equals(expected.bytes), `${where}: the file differs from the native tool's output`);
-  assert.equal(shown.name, 'wiekola-wyniki.csv');
+  assert.equal(shown.name, `${name.replace(/\.csv$/, '')}-wiekola.csv`);
+  assert.ok(shown.bytes.subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])), `${where}: the UTF-8 mark`);
   assert.match(shown.message, /^Gotowe: /, where);
   if (expected.status === 1)
     assert.match(
@@ -214,8 +232,9 @@ test('a second file chosen during a run replaces the first: its answer is never 
   await page.setInputFiles('#batch-file', { name: 'drugi.csv', mimeType: 'text/csv', buffer: second });
   await page.waitForSelector('#batch-status[data-status]', { timeout: 60000 });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
-  const expected = native(['--batch', '--format', 'csv'], { input: second });
+  const expected = native(['--batch', '--format', 'csv', '--bom'], { input: second });
   assert.ok(readFileSync(await download.path()).equals(expected.bytes), "the second file's answer");
+  assert.equal(download.suggestedFilename(), 'drugi-wiekola.csv');
   assert.deepEqual(page.errors, []);
 });
 
@@ -235,3 +254,93 @@ test('while the next file is answered, the status of the one before is gone', as
   });
   assert.deepEqual(during, { status: undefined, save: true });
 });
+
+// Which columns the page warns about: never the name column of its own
+// template (which the tool, knowing no template, does warn about).
+for (const [header, warned] of [
+  ['nazwisko;przyjety;dochod_brutto;lata_policja', []],
+  ['Nazwisko ;przyjety;dochod_brutto;lata_policja', []],
+  ['nazwisko;uwagi;przyjety;dochod_brutto;lata_policja', ['uwagi']],
+]) {
+  test(`the columns warned about in a file with ${header}: ${warned.join(', ') || 'none'}`, async () => {
+    const row = header
+      .split(';')
+      .map(
+        (name) =>
+          ({ przyjety: '01.09.2000', dochod_brutto: '4000', lata_policja: '20' })[name.trim().toLowerCase()] ?? 'x',
+      );
+    const shown = await answerOnPage('kolumny.csv', Buffer.from(`${header}\n${row.join(';')}\n`), {
+      language: 'pl-PL',
+      today: true,
+    });
+    assert.equal(shown.status, 0, shown.message);
+    const named = [...shown.message.matchAll(/kolumna "([^"]*)" nie jest polem okna/g)].map((match) => match[1]);
+    assert.deepEqual(named, warned, shown.message);
+  });
+}
+
+test("a row without a date of entry is told where the page takes one from, in the page's words", async () => {
+  const file = Buffer.from('nazwisko;dochod_brutto;lata_policja\nNowak;4000;20\n');
+  const shown = await answerOnPage('bez-daty.csv', file, { language: 'pl-PL', today: true, plan: true });
+  assert.equal(shown.status, 1, shown.message);
+  const [header, row] = cellsOf(shown.bytes);
+  const errors = header.flatMap((name, i) => (/blad$/.test(name) && name !== 'blad' ? [row[i]] : []));
+  assert.equal(errors.length, 1, "today's estimate's");
+  for (const error of errors) assert.equal(error, 'brak daty przyjęcia (kolumna przyjety)');
+  assert.doesNotMatch(shown.bytes.toString('utf8'), /--[a-z]/);
+  assert.doesNotMatch(shown.message, /--[a-z]/);
+  // the tool's own file keeps its option's name
+  const tool = native(['--batch', '--format', 'csv', '--przepisy', '2026', '--kiedy'], { input: file });
+  assert.match(tool.out, /brak daty przyjęcia \(kolumna przyjety lub --przyjety\)/);
+});
+
+// Each change of what a file is answered with, after it was answered.
+for (const [change, act] of [
+  ['the leaving plan ticked', (p) => p.setChecked('#batch-plan', true)],
+  ["today's estimate unticked", (p) => p.setChecked('#batch-today', false)],
+  ['the language of numbers', (p) => p.selectOption('#language', 'C')],
+]) {
+  test(`${change}: the answer made without it is no longer offered until the file is answered again`, async () => {
+    const file = Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;01.09.2000;4000;20\n');
+    const first = await answerOnPage('lista.csv', file, { language: 'pl-PL', today: true });
+    assert.equal(first.offered, true);
+    await act(page);
+    assert.equal(await page.isVisible('#batch-save'), false, 'withdrawn');
+    assert.equal(await page.getAttribute('#batch-save', 'href'), null);
+    assert.match(await page.textContent('#batch-status'), /^Ustawienia zmieniły się: .*Wybierz plik ponownie/);
+    // answered again with the option as it is now: offered, and the tool's
+    const language = await page.inputValue('#language');
+    const today = await page.isChecked('#batch-today');
+    const plan = today && (await page.isChecked('#batch-plan'));
+    const again = await answerOnPage('lista.csv', file, { language, today, plan });
+    const options = [...(today ? ['--przepisy', '2026'] : []), ...(plan ? ['--kiedy'] : [])];
+    const expected = native(['--batch', '--format', 'csv', '--bom', ...options], {
+      locale: kLocaleOf[language],
+      input: file,
+    });
+    assert.ok(again.bytes.equals(expected.bytes), change);
+  });
+}
+
+// The clerk's file: named after the one given, with the UTF-8 mark a
+// spreadsheet needs to show "Wiśniewska" and not "WiĹ›niewska".
+for (const [input, saved] of [
+  ['lista.csv', 'lista-wiekola.csv'],
+  ['Kadry 2026.CSV', 'Kadry 2026-wiekola.csv'],
+  ['dane', 'dane-wiekola.csv'],
+  ['kwiecień.v2.txt', 'kwiecień.v2-wiekola.csv'],
+]) {
+  test(`${input} is saved as ${saved}, with the UTF-8 mark the input had not`, async (t) => {
+    const file = Buffer.from('nazwisko;lata_policja\nWiśniewska;20\n');
+    // a page of its own: the name is this file's, whatever was saved before
+    const context = await env.browser.newContext({ ...kDesktop, acceptDownloads: true });
+    t.after(() => context.close());
+    const on = await openPage(context, env.server.url);
+    const shown = await answerOnPage(input, file, { language: 'pl-PL', today: false, on });
+    assert.equal(shown.name, saved);
+    assert.ok(shown.bytes.subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])), 'the mark');
+    assert.match(shown.bytes.toString('utf8'), /^\ufeffnazwisko;lata_policja;.*\nWiśniewska;20;/s);
+    // the tool keeps its own way unless asked
+    assert.equal(native(['--batch', '--format', 'csv'], { input: file }).bytes[0], 'n'.charCodeAt(0));
+  });
+}

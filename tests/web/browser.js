@@ -1,16 +1,17 @@
 // Debian's Chromium, headless, for the page's tests, screenshots and budgets.
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { existsSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { delimiter, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const kServer = fileURLToPath(new URL('../../scripts/serve-site.py', import.meta.url));
 
 export const kFlags = [
   '--headless=new',
-  '--no-sandbox',
+  // Chromium's sandbox does not start as root (CI runs as root); anyone else keeps it
+  ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
   '--disable-gpu',
   '--disable-quic',
   '--no-first-run',
@@ -19,8 +20,19 @@ export const kFlags = [
   '--disable-sync',
 ];
 
+// Chromium as the PATH finds it (Debian's is chromium).
+function chromiumPath() {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = join(folder, name);
+      if (existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH (scripts/web-test.sh installs Debian's)");
+}
+
 export async function launch() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: kFlags });
+  return chromium.launch({ executablePath: chromiumPath(), args: kFlags });
 }
 
 // Serves `folder` on 127.0.0.1 as a static host would, with the headers of

@@ -67,7 +67,7 @@ test('after the first visit the page computes offline, from its own cache', asyn
   await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv', buffer: file });
   await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
-  const expected = native(['--batch', '--format', 'csv', '--przepisy', '2026'], { input: file });
+  const expected = native(['--batch', '--format', 'csv', '--bom', '--przepisy', '2026'], { input: file });
   assert.equal(expected.status, 0);
   assert.equal(await page.getAttribute('#batch-status', 'data-status'), '0');
   assert.ok(readFileSync(await download.path()).equals(expected.bytes), 'the file answered offline');

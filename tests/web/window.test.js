@@ -394,3 +394,160 @@ test("each click's results are said to a screen reader; under 15 years a note na
   await fresh.click('#vcl-obliczenia');
   assert.equal(await fresh.evaluate(() => document.getElementById('window-note').hidden), true);
 });
+
+// What a browser lacks, made so before the page's scripts run.
+const kWithout = {
+  // Chrome before 111, Firefox before 119, Safari before 16.4
+  toWellFormed: () => delete String.prototype.toWellFormed,
+  // the module's compile refused (a policy, a damaged file): WebAssembly itself is there
+  compile: () => {
+    const refuse = () => Promise.reject(new WebAssembly.CompileError('refused'));
+    for (const name of ['compile', 'compileStreaming', 'instantiate', 'instantiateStreaming'])
+      WebAssembly[name] = refuse;
+  },
+  // Safari before 15.2, Firefox before 100: WebAssembly without exceptions
+  exceptions: () => {
+    WebAssembly.validate = () => false;
+    WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('invalid opcode 0x6'));
+    WebAssembly.instantiateStreaming = WebAssembly.instantiate;
+  },
+};
+
+async function pageWithout(t, lack) {
+  const context = await env.browser.newContext(kDesktop);
+  t.after(() => context.close());
+  await context.addInitScript(kWithout[lack]);
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(env.server.url);
+  return page;
+}
+
+test('without String.prototype.toWellFormed a pasted text and a click work as with it', async (t) => {
+  const page = await pageWithout(t, 'toWellFormed');
+  await ready(page);
+  assert.equal(await page.evaluate(() => typeof ''.toWellFormed), 'undefined');
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.evaluate(() => navigator.clipboard.writeText('4000\r\n5\n'));
+  await page.focus('#vcl-dochod_brutto');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Control+V');
+  assert.equal(await page.inputValue('#vcl-dochod_brutto'), '4000¶5', page.errors.join('\n'));
+  // a lone half of a surrogate pair reaches the module as U+FFFD
+  await page.$eval('#vcl-dochod_brutto', (node) => (node.value = '4000\ud800'));
+  await fill(page, { lata_policja: '20' });
+  await page.click('#vcl-obliczenia');
+  const box = await errorBox(page);
+  assert.equal(box && box.text, nativeClick({ dochod_brutto: '4000\ufffd', lata_policja: '20' }).error);
+  await page.click('dialog.vcl-error-box button');
+  const officer = { dochod_brutto: '4000', lata_policja: '20' };
+  await fill(page, officer);
+  await page.click('#vcl-obliczenia');
+  assert.deepEqual(await boxes(page), nativeClick(officer).values);
+  assert.deepEqual(page.errors, []);
+});
+
+for (const [lack, first] of [
+  ['compile', /^Kalkulator nie wczytał się: nie udało się pobrać albo uruchomić jego modułu\. Odśwież stronę/],
+  ['exceptions', /^Ta przeglądarka nie uruchomi kalkulatora: brak w niej WebAssembly z obsługą wyjątków\./],
+]) {
+  test(`a module the browser refuses (${lack}) is said in Polish with what to do, no control left waiting`, async (t) => {
+    const page = await pageWithout(t, lack);
+    await page.waitForSelector('#not-started');
+    const shown = await page.evaluate(() => ({
+      loading: document.getElementById('loading') !== null,
+      role: document.getElementById('not-started').getAttribute('role'),
+      lines: [...document.querySelectorAll('#not-started p')].map((p) => p.textContent),
+      enabled: [...document.querySelectorAll('main button, main input')]
+        .filter((node) => !node.disabled)
+        .map((node) => node.id),
+    }));
+    assert.equal(shown.loading, false, '"Wczytywanie kalkulatora…" is gone');
+    assert.equal(shown.role, 'alert');
+    assert.match(shown.lines[0], first);
+    assert.equal(shown.lines[1], 'Strona działa w przeglądarkach od wersji: Chrome i Edge 97, Firefox 114, Safari 16.');
+    assert.deepEqual(
+      shown.enabled.filter((id) => id.startsWith('today') || id.endsWith('-button') || id === 'batch-file'),
+      [],
+      'no button that does nothing',
+    );
+  });
+}
+
+test("the page's style sheet uses no :has(), which Firefox before 121 drops with its whole rule", async (t) => {
+  const page = await desktopPage(t);
+  const selectors = await page.evaluate(() => {
+    const all = [];
+    const walk = (rules) => {
+      for (const rule of rules) {
+        if (rule.selectorText) all.push(rule.selectorText);
+        if (rule.cssRules) walk(rule.cssRules);
+      }
+    };
+    for (const sheet of document.styleSheets) walk(sheet.cssRules);
+    return all;
+  });
+  assert.ok(selectors.length > 50);
+  assert.deepEqual(
+    selectors.filter((selector) => selector.includes(':has(')),
+    [],
+  );
+  // what :has() did: the text of an answer shown only when there is one
+  const textShown = () => page.isVisible('#today-text');
+  assert.equal(await textShown(), false);
+  await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+  await page.click('#breakdown-button');
+  assert.equal(await textShown(), true);
+});
+
+// A date typed in part leaves the field empty to the page: said, whichever button is pressed.
+for (const button of ['#vcl-obliczenia', '#today-button']) {
+  test(`a date of entry typed in part is said in words when ${button} is pressed`, async (t) => {
+    const page = await desktopPage(t);
+    await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+    await page.focus('#przyjety');
+    await page.keyboard.type('15');
+    assert.equal(await page.inputValue('#przyjety'), '', 'the field gives no value');
+    await page.click(button);
+    assert.deepEqual(await page.$$eval('#today-summary .error', (all) => all.map((p) => p.textContent)), [
+      'Data pierwszego przyjęcia do służby jest niepełna albo takiego dnia nie ma w kalendarzu: wpisz dzień, miesiąc i rok.',
+    ]);
+  });
+}
+
+test('a field changed after a click: a note beside the window says its boxes show the click before, until the next', async (t) => {
+  const page = await desktopPage(t);
+  const note = () =>
+    page.evaluate(() =>
+      document.getElementById('window-note').hidden ? null : document.getElementById('window-note').textContent,
+    );
+  // nothing shown yet: nothing to mark
+  await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+  assert.equal(await note(), null);
+  await page.click('#vcl-obliczenia');
+  const before = await boxes(page);
+  assert.equal(await note(), null);
+  await fill(page, { dochod_brutto: '9000' });
+  assert.match(
+    await note(),
+    /^Dane w oknie zmieniły się: okienka wyników pokazują jeszcze poprzednie obliczenie, nie te dane\./,
+  );
+  assert.deepEqual(await boxes(page), before, 'the window keeps its boxes, as the desktop window does');
+  // the note wraps within the window's width: the window's column stays the window's
+  const [noteWidth, windowWidth] = await page.evaluate(() =>
+    ['window-note', 'wiekola-window-host'].map((id) =>
+      id === 'window-note'
+        ? document.getElementById(id).getBoundingClientRect().width
+        : document.querySelector('.vcl-window').getBoundingClientRect().width,
+    ),
+  );
+  assert.ok(noteWidth <= windowWidth + 0.5, `the note ${noteWidth} px beside a window of ${windowWidth} px`);
+  // the estimate beside it is the new officer's; the note still says the boxes are not
+  await page.fill('#przyjety', '2005-03-01');
+  await page.click('#today-button');
+  assert.match(await note(), /^Dane w oknie zmieniły się/);
+  await page.click('#vcl-obliczenia');
+  assert.equal(await note(), null);
+  assert.deepEqual(await boxes(page), nativeClick({ dochod_brutto: '9000', lata_policja: '20' }).values);
+});

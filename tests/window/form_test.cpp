@@ -367,6 +367,9 @@ void FormTest::fieldsCarryTheirLabelsAsAccessibleNames()
     QCOMPARE(name(form->miesiace_at), text(form->opis_lata_at) + " " + text(form->opis2_lata_at));
     QCOMPARE(name(form->podstawa), text(form->opis_podstawa));
     QCOMPARE(name(form->wiekola_netto), text(form->opis_wiekola));
+    // the button by its word, its caption as drawn
+    QCOMPARE(name(form->obliczenia), QStringLiteral("Obliczenia"));
+    QCOMPARE(QString::fromStdString(form->obliczenia->Text()), QStringLiteral("O B L I C Z E N I A"));
 }
 
 // The one thing only pixels show: the text edit really centres its line.

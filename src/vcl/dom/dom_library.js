@@ -11,6 +11,16 @@ mergeInto(LibraryManager.library, {
     text: function (ptr, length) {
       return UTF8ToString(ptr, length);
     },
+    // A lone half of a surrogate pair as U+FFFD, as the browser encodes it
+    // (emscripten's encoder would pair it with what follows). Browsers
+    // without String.prototype.toWellFormed (Chrome before 111, Firefox
+    // before 119, Safari before 16.4) get the same from a replace.
+    wellFormed: function (text) {
+      if (typeof text.toWellFormed === 'function') return text.toWellFormed();
+      return text.replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g, (unit) =>
+        unit.length === 2 ? unit : '\uFFFD',
+      );
+    },
     // The page gives the element the window is built in; else the body.
     hostElement: function () {
       return document.getElementById('wiekola-window-host') || document.body;
@@ -60,8 +70,7 @@ mergeInto(LibraryManager.library, {
       node.spellcheck = false;
       // A pasted or dropped text becomes one line, as in the other back ends.
       const oneLine = (event, data) => {
-        // a lone half of a surrogate pair as U+FFFD, as the browser encodes it
-        const pasted = data ? data.getData('text/plain').toWellFormed() : '';
+        const pasted = data ? wkDom.wellFormed(data.getData('text/plain')) : '';
         if (!/[\r\n]/.test(pasted)) return;
         event.preventDefault();
         node.focus();
@@ -127,12 +136,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 3] = node.offsetHeight;
   },
 
-  wkDomText__deps: ['malloc'],
+  wkDomText__deps: ['$wkDom', 'malloc'],
   wkDomText: function (handle) {
     const node = wkDom.nodes[handle];
-    // A lone half of a surrogate pair is U+FFFD, as the browser encodes it
-    // (emscripten's encoder would pair it with what follows).
-    const text = ('value' in node && node.tagName !== 'BUTTON' ? node.value : node.textContent).toWellFormed();
+    const text = wkDom.wellFormed('value' in node && node.tagName !== 'BUTTON' ? node.value : node.textContent);
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -161,9 +168,15 @@ mergeInto(LibraryManager.library, {
     for (let i = 0; i < count; ++i) container.appendChild(wkDom.nodes[HEAP32[(handles >> 2) + i]]);
   },
 
-  // A label naming the unit of the field before it ("lat"): one column keeps them on one line.
+  // A label naming the unit of the field before it ("lat"): one column keeps
+  // them on one line. The field is marked too (the children are in column
+  // order by now): a class, not :has(), which Firefox before 121 drops with
+  // the whole rule.
   wkDomMarkUnit: function (handle) {
-    wkDom.nodes[handle].classList.add('vcl-unit');
+    const unit = wkDom.nodes[handle];
+    unit.classList.add('vcl-unit');
+    const field = unit.previousElementSibling;
+    if (field && field.classList.contains('vcl-edit')) field.classList.add('vcl-before-unit');
   },
 
   wkDomSetCaption: function (handle, text) {
