@@ -310,6 +310,7 @@ function answerFile(file) {
     jezyk: $('language').value,
     szacunek: $('batch-today').checked,
     kiedy: $('batch-today').checked && $('batch-plan').checked,
+    kodowanie: $('batch-encoding').value,
   };
   $('batch-save').hidden = true;
   $('batch-progress').hidden = false;
@@ -374,7 +375,8 @@ function setUpBatch() {
   $('batch-today').addEventListener('change', () => {
     $('batch-plan').disabled = !$('batch-today').checked;
   });
-  for (const id of ['batch-today', 'batch-plan', 'language']) $(id).addEventListener('change', batchOptionsChanged);
+  for (const id of ['batch-today', 'batch-plan', 'batch-encoding', 'language'])
+    $(id).addEventListener('change', batchOptionsChanged);
   $('batch-file').addEventListener('change', (event) => {
     answerFile(event.target.files[0]);
     event.target.value = ''; // the same file, mended, can be chosen again

@@ -161,7 +161,7 @@ formats::csv::Reader openInput(std::streambuf& input, Input& opened, text::ByteE
 
 // The 8-bit text stopped at a byte its encoding does not allow: said so,
 // after the rows of the lines before it.
-bool unreadable(const Input& opened, std::ostream& err)
+bool unreadable(const Input& opened, std::ostream& err, EncodingNamedBy namedBy)
 {
     if (!opened.bytes || !opened.bytes->error())
         return false;
@@ -171,8 +171,10 @@ bool unreadable(const Input& opened, std::ostream& err)
         err << "; zapisz arkusz jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
         break;
     case text::TextStop::Unclear:
-        err << "; podaj kodowanie pliku opcją --kodowanie (utf-8, windows-1250 albo iso-8859-2) albo zapisz arkusz "
-               "jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
+        err << (namedBy == EncodingNamedBy::Option
+                    ? "; podaj kodowanie pliku opcją --kodowanie (utf-8, windows-1250 albo iso-8859-2)"
+                    : "; wybierz kodowanie pliku w polu „Kodowanie pliku” i wczytaj go ponownie")
+            << " albo zapisz arkusz jako „CSV UTF-8 (rozdzielany przecinkami)”\n";
         break;
     case text::TextStop::Mixed:
         err << "; wiersze przed nim są zapisane; zapisz cały arkusz w jednym kodowaniu, najlepiej jako „CSV UTF-8 "
@@ -402,7 +404,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
 
         const std::optional<formats::csv::Record> header = reader.next();
         if (!header || header->blank || header->problem) {
-            if (unreadable(opened, err))
+            if (unreadable(opened, err, options.encodingNamedBy))
                 return CsvBatchStatus::Unreadable;
             err << "brak poprawnego wiersza nagłówka CSV"
                 << (header && header->problem ? ": " + *header->problem : std::string()) << '\n';
@@ -503,7 +505,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
             return CsvBatchStatus::Unreadable;
         }
         blank.report(err);
-        if (unreadable(opened, err))
+        if (unreadable(opened, err, options.encodingNamedBy))
             return CsvBatchStatus::Unreadable;
         return allOk ? CsvBatchStatus::AllOk : CsvBatchStatus::SomeRowsFailed;
     } catch (const text::InvalidUtf16& e) {

@@ -52,6 +52,10 @@ struct CsvBatchSummary {
     std::vector<long> firstFailedLines;
 };
 
+// Where the user names the encoding of a file whose text does not tell it:
+// the tool's --kodowanie, or the page's choice beside the file.
+enum class EncodingNamedBy { Option, PageChoice };
+
 struct CsvOptions {
     unsigned jobs = 1;
     const answers::RulesRequest* today =
@@ -65,6 +69,7 @@ struct CsvOptions {
     EntryDateFrom entryFrom = EntryDateFrom::ColumnOrOption;
     std::vector<std::string_view> quietColumns;
     bool utf8Mark = false;  // the output begins with the UTF-8 mark whatever the input had (--bom, the page)
+    EncodingNamedBy encodingNamedBy = EncodingNamedBy::Option;  // how a text that does not tell it is asked to
 };
 
 // Header column names are matched to fields with blanks around them trimmed

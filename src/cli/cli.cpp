@@ -21,6 +21,7 @@
 #include "sysio/io_error.h"
 #include "sysio/line_ends.h"
 #include "text/byte_text_reader.h"
+#include "text/encoding_names.h"
 #include "text/terminal_text.h"
 
 #include <CLI/CLI.hpp>
@@ -184,17 +185,8 @@ unsigned jobsOf(const std::string& text)
 // The encoding a name gives, letters in any case.
 text::ByteEncoding encodingOf(const std::string& name)
 {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    if (lower == "utf-8" || lower == "utf8")
-        return text::ByteEncoding::Utf8;
-    if (lower == "windows-1250" || lower == "cp1250")
-        return text::ByteEncoding::Windows1250;
-    if (lower == "iso-8859-2" || lower == "latin2")
-        return text::ByteEncoding::Iso8859_2;
-    if (lower == "auto")
-        return text::ByteEncoding::Unknown;
+    if (const auto encoding = text::encodingNamed(name))
+        return *encoding;
     throw CLI::ValidationError("--kodowanie \"" + text::forTerminal(name)
                                + "\": dozwolone utf-8, windows-1250 (cp1250), iso-8859-2 (latin2) albo auto");
 }

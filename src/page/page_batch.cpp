@@ -22,6 +22,7 @@
 #include "page_streams.h"
 #include "page_template.h"
 #include "regional/regional_settings.h"
+#include "text/encoding_names.h"
 #include "text/polish_count.h"
 
 #include <emscripten.h>
@@ -120,8 +121,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* wkPageBatch(const char* request)
             return refused("plan odejścia liczy się z szacunkiem według przepisów.");
         plan = answers::readPlanSettings({}, separators, answers::SettingNames::Labels, *today->planLaw);
     }
+    text::ByteEncoding encoding = text::ByteEncoding::Unknown;
+    if (const auto named = asked.find("kodowanie"); named != asked.end()) {
+        const auto known = named->is_string() ? text::encodingNamed(named->get<std::string>()) : std::nullopt;
+        if (!known)
+            return refused("nieznane kodowanie pliku.");
+        encoding = *known;
+    }
     batch::CsvBatchSummary summary;
     batch::CsvOptions options;
+    options.encoding = encoding;
+    options.encodingNamedBy = batch::EncodingNamedBy::PageChoice;
     options.jobs = batch::defaultJobs();
     options.today = today ? &*today : nullptr;
     options.summary = &summary;

@@ -47,9 +47,10 @@ after(() => env.stop());
 
 // A file answered on the page: its status, what the page says, and the file
 // offered to save (none after a failure).
-async function answerOnPage(name, bytes, { language, today, plan = false, on = page }) {
+async function answerOnPage(name, bytes, { language, today, plan = false, encoding = 'auto', on = page }) {
   const page = on;
   await page.selectOption('#language', language);
+  await page.selectOption('#batch-encoding', encoding);
   // forget the status of the file answered before: the wait is for this one
   await page.evaluate(() => delete document.getElementById('batch-status').dataset.status);
   // the plan's box is open only beside today's estimate
@@ -181,6 +182,30 @@ test('encodings: a byte-order mark with CRLF, UTF-16 either way, 8-bit bytes, UT
   // Polish spreadsheets' 8-bit CSV: read as Windows-1250, and the page says so
   assert.equal(statuses['eight-bit'], 1, 'read, with the failing rows of the fixture');
   assert.match(messages['eight-bit'], /czytam go jako Windows-1250/);
+});
+
+test("a file whose text does not tell its encoding: asked for in the page's words, then read as chosen", async () => {
+  // 0xBC is ź in ISO-8859-2 and Ľ in Windows-1250: both read as a name
+  const bytes = Buffer.from('nazwisko;lata_policja\nKa\xbcmierczak;20\n', 'latin1');
+  const unclear = await answerOnPage('lista.csv', bytes, { language: 'pl-PL', today: false });
+  assert.equal(unclear.status, 3);
+  assert.equal(unclear.offered, false);
+  assert.match(unclear.message, /nie rozpoznaję kodowania: wiersz 2 \(bajty 0xBC\)/);
+  assert.match(unclear.message, /wybierz kodowanie pliku w polu „Kodowanie pliku”/);
+  assert.doesNotMatch(unclear.message, /--kodowanie/);
+  for (const [encoding, name] of [
+    ['windows-1250', 'KaĽmierczak'],
+    ['iso-8859-2', 'Kaźmierczak'],
+  ]) {
+    const shown = await answerOnPage('lista.csv', bytes, { language: 'pl-PL', today: false, encoding });
+    const expected = native(['--batch', '--format', 'csv', '--bom', '--kodowanie', encoding], {
+      locale: 'pl_PL.UTF-8',
+      input: bytes,
+    });
+    assert.equal(shown.status, expected.status, encoding);
+    assert.ok(shown.bytes.equals(expected.bytes), `${encoding}: the file differs from the native tool's output`);
+    assert.equal(cellsOf(shown.bytes)[1][0], name, encoding);
+  }
 });
 
 test("a file over one block, a letter cut at the block's end", async () => {
