@@ -85,8 +85,8 @@ static_assert(kMostLawThreshold <= kLargest / kMostLawShare);
 // month and the window's pensions with two extras a year, and the planner
 // subtracts one total from another.
 inline constexpr Grosze kMostNet = 3 * kMostLeavingGross + 3 * kMostPensionMonth;
-inline constexpr Grosze kMostTotal = (kMostHorizonMonths + 1) * 3 * kMostLeavingGross
-    + (kMostWindowMonths + 2 * kMostWindowMonths / kMonthsPerYear) * 3 * kMostPensionMonth;
+inline constexpr Grosze kMostTotal = Grosze{kMostHorizonMonths + 1} * 3 * kMostLeavingGross
+    + Grosze{kMostWindowMonths + 2 * kMostWindowMonths / kMonthsPerYear} * 3 * kMostPensionMonth;
 static_assert(kMostNet <= kMostTotal && kMostTotal <= kLargest / 2, "the totals and their differences");
 
 }  // namespace current_rules::money_range
