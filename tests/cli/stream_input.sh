@@ -17,11 +17,15 @@ fail() {
 }
 
 too_long='wiersz %s jest dłuższy niż 131 068 bajtów'
+# 300 MB of address space: more than the tool needs, far less than the input.
+# A sanitizer's shadow memory alone needs more: there only the stop is checked.
+limit_memory() {
+  grep -qa -e __asan_init -e __tsan_init "$cli" || ulimit -v 300000
+}
 for format in json csv; do
   for jobs in 1 3; do
     name="/dev/zero, $format, --jobs $jobs"
-    # 300 MB of address space: more than the tool needs, far less than the input.
-    (ulimit -v 300000; exec "$cli" --batch --format $format --jobs $jobs < /dev/zero > "$work/out" 2> "$work/err")
+    (limit_memory; exec "$cli" --batch --format $format --jobs $jobs < /dev/zero > "$work/out" 2> "$work/err")
     status=$?
     # shellcheck disable=SC2059
     if [ $status != 3 ] || ! grep -q "$(printf "$too_long" 1)" "$work/err"; then
@@ -33,7 +37,7 @@ for format in json csv; do
   name="rows, then a line without an end, $format"
   if [ $format = csv ]; then rows='lata_policja\n20\n21\n'; answers=3; else rows='{"lata_policja":"20"}\n\n{"lata_policja":"21"}\n'; answers=2; fi
   # shellcheck disable=SC2059
-  (ulimit -v 300000; { printf "$rows"; head -c 100000000 /dev/zero; } | "$cli" --batch --format $format --jobs 2 \
+  (limit_memory; { printf "$rows"; head -c 100000000 /dev/zero; } | "$cli" --batch --format $format --jobs 2 \
      > "$work/out" 2> "$work/err"); status=$?
   # shellcheck disable=SC2059
   if [ $status != 3 ] || ! grep -q "$(printf "$too_long" 4)" "$work/err" || [ "$(wc -l < "$work/out")" != $answers ]; then
