@@ -49,6 +49,9 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
     };
     const current_rules::LawValue& minimum = *law.on(Parameter::MinimumPension, law.newestPublished());
     const std::string year = std::to_string(minimum.from.year);
+    // The first year without a published minimum takes that 1 March's indexation, as the planner does.
+    const current_rules::LawValue* published = law.publishedIn(Parameter::Indexation, minimum.from.year + 1);
+    const current_rules::BasisPoints indexation = published ? published->value : a.indexation;
     std::vector<StatedAssumption> list{
         {"podwyzka_roczna", "Podwyżka uposażenia co roku",
          rateText(a.payRaise, s) + " od 1 " + std::string(current_rules::monthGenitive(a.payRaiseMonth)),
@@ -56,10 +59,17 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
         {"waloryzacja", "Waloryzacja emerytur 1 marca (lata bez ogłoszonego wskaźnika)",
          answers::formatPercent(a.indexation, s) + "%",
          given(a.indexation == d.indexation, sourceText(law, Parameter::Indexation))},
-        {"kwoty_roku", "Najniższa emerytura, trzynastka, czternastka, skala podatku w latach bez ogłoszonych kwot",
-         "jak w " + year + " r. (" + money(minimum.value, s) + ")",
-         "najnowsze ogłoszone: " + minimum.source + " (odczyt " + dateText(minimum.read)
-             + "); kwot na kolejne lata nie ogłoszono"},
+        {"najnizsza_emerytura", "Najniższa emerytura, trzynastka i czternastka w latach bez ogłoszonych kwot",
+         "rosną 1 marca o waloryzację, jak emerytury: od 1 marca " + std::to_string(minimum.from.year + 1) + " r. "
+             + money(current_rules::percentOf(minimum.value, indexation), s),
+         "założenie planera (waloryzacja wyżej); trzynastka i czternastka równe najniższej emeryturze od 1 marca "
+         "swojego roku (ustawy o dodatkowym i o kolejnym dodatkowym rocznym świadczeniu pieniężnym dla emerytów i "
+         "rencistów); najnowsze ogłoszone: "
+             + minimum.source + " (odczyt " + dateText(minimum.read) + ")"},
+        {"kwoty_roku", "Skala podatku i próg czternastki w latach bez ogłoszonych kwot", "jak w " + year + " r.",
+         "ostatnie ogłoszone wartości w prawie; próg czternastki ("
+             + money(law.on(Parameter::FourteenthThreshold, law.newestPublished())->value, s)
+             + ") ustawa podaje stałą kwotą, bez waloryzacji"},
         {"zasadnicze", "Uposażenie zasadnicze (do świadczenia za długoletnią służbę)",
          settings.basicPay > 0 ? money(settings.basicPay, s) : "nie podano: świadczenie pominięte",
          settings.basicPay > 0 ? "podane przez użytkownika, rośnie jak uposażenie"

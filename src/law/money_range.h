@@ -74,8 +74,13 @@ inline constexpr Grosze kPensionSeed = 2 * kMostMonthlyAmount * 13 / kMonthsPerY
     + kMostLawAmount + kSlack;
 inline constexpr Grosze kMostPension = afterRises(kPensionSeed, kMostRises);
 static_assert(afterRises(kPensionSeed, kMostRises - 1) <= kLargest / kMostLawIndexation, "an indexation's product");
+// The minimum pension and the thirteenth (the fourteenth at most the same)
+// rise by the indexation in years without a published amount: from a law
+// file's largest, once each 1 March of the window.
+inline constexpr Grosze kMostExtra = afterRises(kMostLawAmount, kMostRises);
+static_assert(afterRises(kMostLawAmount, kMostRises - 1) <= kLargest / kMostLawIndexation, "the extras' indexation");
 // A month's pension with the thirteenth or fourteenth, taxed together.
-inline constexpr Grosze kMostPensionMonth = kMostPension + kMostLawAmount;
+inline constexpr Grosze kMostPensionMonth = kMostPension + kMostExtra;
 static_assert(kMostPensionMonth <= kLargest / kMostLawShare, "a pension month's contribution and tax");
 static_assert(kMostLawThreshold <= kLargest / kMostLawShare);
 

@@ -31,6 +31,72 @@ BasisPoints indexationOf(const Law& law, int year, const PlanAssumptions& a)
     return published ? published->value : a.indexation;
 }
 
+// The year from whose 1 March the amounts in force on `day` date.
+int marchYear(const Date& day)
+{
+    return day.month >= kMarch ? day.year : day.year - 1;
+}
+
+// The minimum pension and the 13th (the 14th is the same amount, reduced)
+// from each 1 March: the values published for that year, else the year
+// before's raised by that 1 March's indexation, as the pensions are. Both
+// acts set them to the minimum pension in force from 1 March of their year,
+// and the minimum rises with the indexation; held at the last published
+// amount they would fall behind the pensions year by year.
+class YearAmounts {
+public:
+    YearAmounts(const Law& law, const Date& first, const Date& last, const PlanAssumptions& a)
+        : firstYear_(marchYear(first))
+    {
+        for (const Parameter p : {Parameter::MinimumPension, Parameter::ThirteenthPension}) {
+            std::vector<Grosze>& amounts = p == Parameter::MinimumPension ? minimum_ : thirteenth_;
+            for (int year = firstYear_; year <= marchYear(last); ++year) {
+                const Date march{year, kMarch, 1};
+                if (const LawValue* published = law.publishedIn(p, year); published && !(march < published->from))
+                    amounts.push_back(published->value);
+                else if (!amounts.empty())
+                    amounts.push_back(percentOf(amounts.back(), indexationOf(law, year, a)));
+                else
+                    amounts.push_back(carriedOn(law, p, year, a));
+            }
+        }
+    }
+
+    // The figures in force on `day` with the year's amounts in them.
+    YearRules on(YearRules rules, const Date& day) const
+    {
+        const int year = marchYear(day);
+        if (year < firstYear_ || year - firstYear_ >= static_cast<int>(minimum_.size()))
+            return rules;
+        rules.minimumPension = minimum_[year - firstYear_];
+        rules.thirteenthPension = thirteenth_[year - firstYear_];
+        return rules;
+    }
+
+private:
+    // The newest published value by 1 March of `year`, indexed each 1 March since.
+    static Grosze carriedOn(const Law& law, Parameter p, int year, const PlanAssumptions& a)
+    {
+        const Date march{year, kMarch, 1};
+        const LawValue* base = nullptr;
+        for (const LawValue& v : law.series(p))
+            if (!v.assumed && !(march < v.from))
+                base = &v;
+        if (!base) {
+            const LawValue* inForce = law.on(p, march);
+            return inForce ? inForce->value : 0;
+        }
+        Grosze amount = base->value;
+        for (int y = marchYear(base->from) + 1; y <= year; ++y)
+            amount = percentOf(amount, indexationOf(law, y, a));
+        return amount;
+    }
+
+    int firstYear_;
+    std::vector<Grosze> minimum_;
+    std::vector<Grosze> thirteenth_;
+};
+
 // Each month from next month on: its pay, the service at its end, the
 // allowance and the long-service benefit for that service.
 struct Serving {
@@ -54,9 +120,12 @@ std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int cou
             basic += percentOf(basic, r.assumptions.payRaise);
         }
         const int service = r.inputs.periods.police + i + 1;
+        // The month begins with a month less: what is reached on its last
+        // day is paid from the next.
+        const int begun = service - 1;
         const ServicePayRules& rules = rulesOnDay(law, month).servicePay;
         months.push_back(
-            {month, pay, service, allowanceFor(service, rules), percentOf(basic, longServiceShare(service, rules))});
+            {month, pay, service, allowanceFor(begun, rules), percentOf(basic, longServiceShare(begun, rules))});
         month = firstOfNext(month);
     }
     return months;
@@ -65,24 +134,27 @@ std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int cou
 // The pensions' net from the first day of `start` through `windowEnd`: each
 // month, the 13th in April when it started by March, the 14th in September
 // when it started by August, indexed each 1 March after it started.
-Grosze pensionNetUntil(const Law& law, Grosze gross, Date start, const Date& windowEnd, const PlanAssumptions& a)
+Grosze pensionNetUntil(const Law& law, const YearAmounts& amounts, Grosze gross, Date start, const Date& windowEnd,
+                       const PlanAssumptions& a)
 {
     Grosze total = 0;
     RulesCursor inForce(law);
     for (Date m = start; !(windowEnd < m); m = firstOfNext(m)) {
-        const YearRules* rules = inForce.on(m);
-        if (!rules)
+        const YearRules* found = inForce.on(m);
+        if (!found)
             throw InputError("brak przepisów na dzień " + isoText(m));
+        const YearRules rules = amounts.on(*found, m);
+        // Indexed, and never below the minimum in force (art. 18 ust. 2).
         if (m.month == kMarch && start < m)
-            gross = percentOf(gross, indexationOf(law, m.year, a));
-        const Payment monthly = payment(gross, *rules, true);
+            gross = std::max(percentOf(gross, indexationOf(law, m.year, a)), rules.minimumPension);
+        const Payment monthly = payment(gross, rules, true);
         total += monthly.net;
         const bool sinceThisYear = start.year == m.year;
         if (m.month == kThirteenthMonth && (!sinceThisYear || start.month <= kMarch))
-            total += extraPayment(rules->thirteenthPension, monthly, *rules).net;
+            total += extraPayment(rules.thirteenthPension, monthly, rules).net;
         if (m.month == kFourteenthMonth && (!sinceThisYear || start.month < kFourteenthMonth))
-            if (const Grosze fourteenth = fourteenthGross(gross, *rules); fourteenth > 0)
-                total += extraPayment(fourteenth, monthly, *rules).net;
+            if (const Grosze fourteenth = fourteenthGross(gross, rules); fourteenth > 0)
+                total += extraPayment(fourteenth, monthly, rules).net;
     }
     return total;
 }
@@ -142,6 +214,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
     plan.entitledToday = now.main.percent.entitled;
     plan.firstMonth = served.front().month;
     plan.windowEnd = lastDayOf(addMonths(plan.firstMonth, r.windowMonths - 1));
+    // Through the day after the window: the last option's pension starts then.
+    const YearAmounts amounts(law, plan.firstMonth, firstOfNext(plan.windowEnd), r.assumptions);
 
     // The net of serving each month: pay, allowance and long-service benefit,
     // less the health contribution and the payer's advance on the year so far.
@@ -175,7 +249,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
         o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance - net;
 
         const Date start = firstOfNext(o.lastDay);
-        const YearRules& grantYear = rulesOnDay(law, start);
+        const YearRules grantYear = amounts.on(rulesOnDay(law, start), start);
         Inputs atLeaving = r.inputs;
         atLeaving.periods.police = s.serviceMonths;
         const Estimate e = estimateToday(atLeaving, r.entry, r.today, grantYear);
@@ -193,7 +267,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
             o.raisedToMinimum = o.pensionGross > fromPercent;
             o.indexedInFirstMarch = start.month < kMarch;
             o.firstPension = payment(o.pensionGross, grantYear, true);
-            o.pensionNet = pensionNetUntil(law, o.pensionGross, start, plan.windowEnd, r.assumptions);
+            o.pensionNet = pensionNetUntil(law, amounts, o.pensionGross, start, plan.windowEnd, r.assumptions);
         }
         o.total = o.servingNet + o.leavingNet + o.pensionNet;
         plan.options.push_back(o);

@@ -22,9 +22,11 @@ BasisPoints longServiceShare(int months, const ServicePayRules& rules)
 {
     if (months < rules.longServiceFromMonths)
         return 0;
-    // Each further year begun adds a step: 15 years and a month is the 16th year begun.
-    const int begun = (months - rules.longServiceFromMonths + kYear - 1) / kYear;
-    return std::min(rules.longServiceCap, rules.longServiceFirst + begun * rules.longServiceStep);
+    // The first share covers the year begun on reaching the service (the
+    // 16th); each further year begun after it adds a step, so the cap comes
+    // after 25 years, as art. 120d ust. 2 says ("15% po 25 latach służby").
+    const int further = (months - rules.longServiceFromMonths) / kYear;
+    return std::min(rules.longServiceCap, rules.longServiceFirst + further * rules.longServiceStep);
 }
 
 Grosze severanceFor(int months, Grosze monthlyPay, const ServicePayRules& rules)

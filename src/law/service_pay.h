@@ -6,7 +6,10 @@
 
 namespace current_rules {
 
-// The allowance and the long-service benefit for `months` of service.
+// The allowance and the long-service benefit for a month that begins with
+// `months` of service completed: both are due only after the service is
+// reached (art. 120a, art. 120d ust. 1: "po osiągnięciu"), so the month in
+// which it is reached on its last day pays neither at the new rate.
 Grosze allowanceFor(int months, const ServicePayRules& rules);
 BasisPoints longServiceShare(int months, const ServicePayRules& rules);
 // The severance for `months` of uninterrupted service and this monthly pay.

@@ -64,7 +64,7 @@ const std::vector<Worked>& worked()
          "2027-03-31",
          {{"wysluga", "75,00"},
           {"uposazenie", "9_270,00"},
-          {"swiadczenie_motywacyjne", "2_500,00"},
+          {"swiadczenie_motywacyjne", "1_500,00"},
           {"swiadczenie_za_dlugoletnia_sluzbe", "772,50"},
           {"podstawa", "10_042,50"},
           {"emerytura_brutto", "7_531,88"},
@@ -84,10 +84,10 @@ const std::vector<Worked>& worked()
           {"odprawa", "43_260,00"},
           {"odejscie_netto", "34_175,60"},
           {"sluzba_netto", "6_026,10"},
-          {"emerytury_netto", "15_069,67"},
-          {"razem_netto", "55_271,37"}},
+          {"emerytury_netto", "15_153,09"},
+          {"razem_netto", "55_354,79"}},
          {"Najwcześniej: odejście 31 stycznia 2027 r., emerytura 5_137,96 zł brutto, 4_358,54 zł na rękę",
-          "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60      55_271,37",
+          "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60      55_354,79",
           "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60"}},
         {"C: 2013, the new system, 13 years 9 months",
          {"--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--horyzont", "240", "dochod_brutto=6500",
@@ -320,7 +320,13 @@ TEST(PlanCli, TheChangesColumnNamesEachStepWithTheLawsFigures)
           "lata_policja=23", "miesiace_policja=2", "lata_cywil=5"},
          "31.10.2028            25 lat",
          "      72,50  ",
-         "; 25 lat służby: praca przed służbą wliczona, 1,3% za rok (art. 15aa ustawy, od 2022 r.)"},
+         "  25 lat służby: praca przed służbą wliczona, 1,3% za rok (art. 15aa ustawy, od 2022 r.)"},
+        // 25 years on the last day of October: the allowance from November.
+        {{"--przepisy", "2026", "--przyjety", "2003-09-30", "--kiedy", "--horyzont", "24", "dochod_brutto=7000",
+          "lata_policja=23", "miesiace_policja=2", "lata_cywil=5"},
+         "30.11.2028    25 lat 1 mies.",
+         "      72,72  ",
+         "  świadczenie motywacyjne 1_500,00 zł"},
     };
     for (const Case& c : cases) {
         const Ran run = runCli(c.args);
@@ -329,7 +335,7 @@ TEST(PlanCli, TheChangesColumnNamesEachStepWithTheLawsFigures)
         ASSERT_NE(at, std::string::npos) << c.month << "\n" << run.out;
         const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
         EXPECT_NE(line.find(c.percent), std::string::npos) << line;
-        EXPECT_TRUE(line.ends_with(c.change)) << line;
+        EXPECT_TRUE(line.ends_with(nbsp(c.change))) << line;
     }
 }
 

@@ -621,7 +621,8 @@ TEST(LawOption, AFileTheRulesCannotTakeStopsEverything)
 }
 
 // The year asked reaches the planner: the months ahead under the law as it
-// stood at that year's end, its figures carried on.
+// stood at that year's end, its figures carried on and the minimum pension
+// raised by the indexation assumed.
 TEST(LawOption, ThePlannerAnswersUnderTheYearAsked)
 {
     const Result r = runCli({"--przepisy", "2025", "--przyjety", "2002-01-02", "--kiedy", "--horyzont", "2",
@@ -629,11 +630,11 @@ TEST(LawOption, ThePlannerAnswersUnderTheYearAsked)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("KIEDY ODEJŚĆ? Szacunek według przepisów obowiązujących w 2025 r."), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find(nbsp("jak w 2025 r. (1_878,91 zł)")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(nbsp("od 1 marca 2026 r. 1_982,25 zł")), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("105,50%"), std::string::npos) << r.out;  // the indexation assumed as 2025's
     const Result newest = runCli({"--przepisy", "2026", "--przyjety", "2002-01-02", "--kiedy", "--horyzont", "2",
                                   "dochod_brutto=2000", "lata_policja=24", "miesiace_policja=10"});
-    EXPECT_NE(newest.out.find(nbsp("jak w 2026 r. (1_978,49 zł)")), std::string::npos) << newest.out;
+    EXPECT_NE(newest.out.find(nbsp("od 1 marca 2027 r. 2_083,35 zł")), std::string::npos) << newest.out;
 }
 
 }  // namespace

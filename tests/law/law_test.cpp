@@ -198,8 +198,9 @@ TEST(Law, ANewerFileChangesItsDaysAndNoEarlierOne)
     EXPECT_EQ(b.options[0].pensionGross, 197849);
     EXPECT_EQ(a.options[0].servingNet, b.options[0].servingNet);
     EXPECT_NE(a.options[0].pensionNet, b.options[0].pensionNet);  // its March and April differ
-    // Leaving in February: the pension starts on 1 March 2027, at its minimum.
-    EXPECT_EQ(a.options[1].pensionGross, 197849);
+    // Leaving in February: the pension starts on 1 March 2027, at its minimum:
+    // the published one, else 2026's raised by the assumed 105,3 %.
+    EXPECT_EQ(a.options[1].pensionGross, 208335);
     EXPECT_EQ(b.options[1].pensionGross, 210000);
     EXPECT_TRUE(b.options[1].raisedToMinimum);
 }

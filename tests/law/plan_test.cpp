@@ -31,11 +31,12 @@ TEST(ServicePay, AllowanceLongServiceAndSeveranceByService)
              Case{5 * kYear + 7, 0, 0, 32000},            // seven are
              Case{14 * kYear + 11, 0, 0, 50000},          // 15 years by rounding: 3 + 10 × 0,2
              Case{15 * kYear, 0, 500, 50000},             // the long-service benefit from 15 years
-             Case{15 * kYear + 1, 0, 600, 50000},         // the 16th year begun
-             Case{19 * kYear + 7, 0, 1000, 60000},        // 20 years by rounding: the most, 6 months
+             Case{15 * kYear + 1, 0, 500, 50000},         // the 16th year begun: still the first share
+             Case{16 * kYear, 0, 600, 52000},             // the 17th begun after 16 years: one step more
+             Case{19 * kYear + 7, 0, 900, 60000},         // 20 years by rounding: the most, 6 months; 9 % to 20 years
              Case{24 * kYear, 0, 1400, 60000},            //
-             Case{24 * kYear + 11, 0, 1500, 60000},       //
-             Case{25 * kYear, zloty(1500), 1500, 60000},  // the allowance from 25 years
+             Case{24 * kYear + 11, 0, 1400, 60000},       // the cap only after 25 years
+             Case{25 * kYear, zloty(1500), 1500, 60000},  // the allowance and the cap after 25 years
              Case{28 * kYear + 5, zloty(1500), 1500, 60000},
              Case{28 * kYear + 6, zloty(2500), 1500, 60000},  // and more from 28 years 6 months
              Case{40 * kYear, zloty(2500), 1500, 60000},
@@ -91,17 +92,18 @@ TEST(Plan, AnOfficerOf2002NearTwentyFiveYears)
     EXPECT_EQ(january.servingNet, 602610);
     EXPECT_EQ(january.leavingNet, 3417560);
     // February, March with the indexation, April with the 13th.
-    EXPECT_EQ(january.pensionNet, 435854 + 457435 + 457435 + 156243);
-    EXPECT_EQ(january.total, 602610 + 3417560 + 1506967);
+    // The 13th is the minimum pension from 1 March 2027: 1 978,49 × 105,3 %.
+    EXPECT_EQ(january.pensionNet, 435854 + 457435 + 457435 + 164585);
+    EXPECT_EQ(january.total, 602610 + 3417560 + 1515309);
 
     const LeavingOption& february = plan.options[1];
     EXPECT_EQ(february.serviceMonths, 25 * kYear);
-    EXPECT_EQ(february.allowance, zloty(1500));
+    EXPECT_EQ(february.allowance, 0);  // 25 years on its last day: the allowance from March
     EXPECT_EQ(february.percent, 6600);
     EXPECT_EQ(february.pensionGross, 515515);
     EXPECT_EQ(february.firstPension.net, 437219);
     EXPECT_FALSE(february.indexedInFirstMarch);  // from 1 March: not before it
-    EXPECT_EQ(february.servingNet, 602610 + 721110);
+    EXPECT_EQ(february.servingNet, 602610 + 602610);
     EXPECT_EQ(february.leavingNet, 3417560);
     ASSERT_TRUE(plan.firstPossible && plan.best);
     EXPECT_EQ(*plan.firstPossible, 0U);
@@ -118,9 +120,9 @@ TEST(Plan, AnOfficerOf1998NearTwentyEightAndAHalfYears)
     const LeavingOption& march = plan.options[2];
     EXPECT_EQ(march.serviceMonths, 28 * kYear + 6);
     EXPECT_EQ(march.pay, 927000);
-    EXPECT_EQ(march.allowance, zloty(2500));
-    EXPECT_EQ(march.longService, 77250);    // 15 % of 5 150
-    EXPECT_FALSE(march.longServiceInBase);  // only from 32 years
+    EXPECT_EQ(march.allowance, zloty(1500));  // 28 years 6 months on its last day: the higher from April
+    EXPECT_EQ(march.longService, 77250);      // 15 % of 5 150
+    EXPECT_FALSE(march.longServiceInBase);    // only from 32 years
     EXPECT_EQ(march.percent, 7500);
     EXPECT_TRUE(march.atCap);
     EXPECT_EQ(march.base, 1004250);
@@ -128,7 +130,7 @@ TEST(Plan, AnOfficerOf1998NearTwentyEightAndAHalfYears)
     EXPECT_EQ(march.firstPension.net, 625001);
     EXPECT_EQ(march.severance, 5562000);
     EXPECT_EQ(march.leaveEquivalent, 441429);
-    EXPECT_EQ(march.servingNet - plan.options[1].servingNet, 1023867);
+    EXPECT_EQ(march.servingNet - plan.options[1].servingNet, 944867);
     EXPECT_EQ(march.leavingNet, 4742721);
 }
 
@@ -151,6 +153,62 @@ TEST(Plan, AnOfficerOfTheNewSystemBeforeTwentyFiveYears)
     EXPECT_EQ(first.severance, 5560470);
     EXPECT_EQ(plan.options[133].missingMonths, 1);
     EXPECT_FALSE(plan.options[133].entitled);
+}
+
+// The allowance and the long-service benefit are due after the service is
+// reached (art. 120a; art. 120d ust. 1 "po osiągnięciu"): the month that
+// reaches it on its last day pays the old rate, the next month the new.
+TEST(Plan, WhatIsReachedOnAMonthsLastDayIsPaidFromTheNext)
+{
+    struct Case {
+        int reachedMonths;  // at the end of the first month planned
+        Grosze allowance;   // that month's, then the next's
+        Grosze nextAllowance;
+        Grosze longService;  // of a basic pay of 5 150 zł
+        Grosze nextLongService;
+    };
+    for (const Case& c : {
+             Case{15 * kYear, 0, 0, 0, 25750},                              // 5 % after 15 years
+             Case{16 * kYear, 0, 0, 25750, 30900},                          // 6 % after 16
+             Case{25 * kYear, 0, zloty(1500), 72100, 77250},                // 14 %, then 15 % after 25
+             Case{28 * kYear + 6, zloty(1500), zloty(2500), 77250, 77250},  // the higher allowance
+         }) {
+        PlanRequest r = officer(zloty(9000), c.reachedMonths - 1, {1990, 1, 2}, 2, 2);
+        r.basicPay = zloty(5000);
+        const LeavingPlan plan = planLeaving(r);
+        ASSERT_EQ(plan.options[0].serviceMonths, c.reachedMonths);
+        EXPECT_EQ(plan.options[0].allowance, c.allowance) << c.reachedMonths;
+        EXPECT_EQ(plan.options[1].allowance, c.nextAllowance) << c.reachedMonths;
+        EXPECT_EQ(plan.options[0].longService, c.longService) << c.reachedMonths;
+        EXPECT_EQ(plan.options[1].longService, c.nextLongService) << c.reachedMonths;
+    }
+}
+
+// In years without a published amount the minimum pension and the 13th (and
+// the 14th, equal to it) rise each 1 March by the indexation assumed for the
+// pensions; the pinned law publishes them up to 2026.
+TEST(Plan, TheMinimumAndTheExtrasRiseWithTheAssumedIndexation)
+{
+    struct Case {
+        BasisPoints indexation;
+        Grosze januaryPension;   // from 1 February 2027: the minimum of 2026
+        Grosze februaryPension;  // from 1 March 2027: the minimum indexed
+        Grosze marchNet;         // the January leaver's March, indexed
+        Grosze thirteenthNet;    // and the 13th in April beside the same pension
+    };
+    for (const Case& c : {
+             Case{10530, 197849, 208335, 189585, 169585},  // 1 978,49 × 105,3 % = 2 083,35
+             Case{11000, 197849, 217634, 198047, 175847},  // 1 978,49 × 110 % = 2 176,34
+         }) {
+        PlanRequest r = officer(zloty(2000), 24 * kYear + 10, {2002, 1, 2}, 2, 4);
+        r.assumptions.indexation = c.indexation;
+        const LeavingPlan plan = planLeaving(r);
+        EXPECT_EQ(plan.options[0].pensionGross, c.januaryPension) << c.indexation;
+        EXPECT_TRUE(plan.options[1].raisedToMinimum) << c.indexation;
+        EXPECT_EQ(plan.options[1].pensionGross, c.februaryPension) << c.indexation;
+        // February at the 2026 minimum, March and April indexed, April with the 13th.
+        EXPECT_EQ(plan.options[0].pensionNet, 180043 + 2 * c.marchNet + c.thirteenthNet) << c.indexation;
+    }
 }
 
 TEST(Plan, RefusesAHorizonOrWindowOrLeaveOutsideItsLimits)
