@@ -55,8 +55,9 @@ TEST(LawFile, RefusesWhatARuleCannotTake)
         } catch (const LawFileError& e) {
             EXPECT_EQ(e.line(), c.line) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            if (c.line > 0)
+            if (c.line > 0) {
                 EXPECT_TRUE(std::string(e.what()).starts_with("wiersz " + std::to_string(c.line) + ": ")) << e.what();
+            }
         }
     }
 }
