@@ -4,8 +4,9 @@
 # where times are not). Every file repeats one row (an officer of 27 years,
 # 5123,45 zł: the click's whole road, no short one), so the rows differ only
 # in their quotes: four cells plain, with one or two of them quoted as some
-# programs quote every text, and the pay quoted in a comma-separated file as
-# a spreadsheet quotes a cell holding the separator; and with a fifth cell, a
+# programs quote every text; in a comma-separated file (the results' decimal
+# commas quoted) the pay quoted as a spreadsheet quotes a cell holding the
+# separator, set against a whole pay of 5123 unquoted; and with a fifth cell, a
 # name the batch carries through, plain, quoted holding the separator, and
 # quoted holding a doubled quote. Each figure is the difference between runs
 # of N2 and N1 rows divided by N2 - N1, so start-up and the header do not
@@ -38,7 +39,8 @@ cases=(
   "plain|$four|5123,45;27;0;0|plain"
   "one quoted|$four|\"5123,45\";27;0;0|plain"
   "two quoted|$four|\"5123,45\";\"27\";0;0|plain"
-  "quoted ',' in ','|${four//;/,}|\"5123,45\",27,0,0|plain"
+  "plain ','|${four//;/,}|5123,27,0,0|plain ','"
+  "quoted ',' in ','|${four//;/,}|\"5123,45\",27,0,0|plain ','"
   "name plain|$five|5123,45;27;0;0;Kowalski|name plain"
   "name quoted ';'|$five|5123,45;27;0;0;\"Kowalski; Jan\"|name plain"
   "name doubled \"\"|$five|5123,45;27;0;0;\"Jan \"\"Kowal\"\" K.\"|name plain"

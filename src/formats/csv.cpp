@@ -30,6 +30,72 @@ void eachPlainField(std::string_view line, char separator, Take take)
     take(line.substr(start));
 }
 
+// Whether each quote of a line without its line end opens a cell and closes
+// it right before a separator or the line's end, with no quote and no CR
+// between: the character-by-character reading then finds as cells the
+// unquoted pieces between separators and the quoted cells' texts between
+// their quotes. (A doubled quote or a line end inside quotes is read so.)
+bool quotesCloseInCells(std::string_view line, char separator)
+{
+    bool inQuotes = false;
+    size_t cellStart = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\r')
+            return false;
+        if (c == '"') {
+            if (inQuotes && i + 1 < line.size() && line[i + 1] != separator)
+                return false;
+            if (!inQuotes && i != cellStart)
+                return false;
+            inQuotes = !inQuotes;
+        } else if (c == separator && !inQuotes) {
+            cellStart = i + 1;
+        }
+    }
+    return !inQuotes;
+}
+
+// The cells of a line whose quotes close in cells (quotesCloseInCells), in
+// order, each quoted one as the text between its quotes: a view of the line,
+// unquoted where it stands. Returns whether the line is its cells as
+// appendQuoted writes them again: when every quoted cell holds the separator
+// (a cell quoted for nothing else is written without its quotes).
+template <class Take>
+bool eachQuotedField(std::string_view line, char separator, Take take)
+{
+    bool asWritten = true;
+    bool inQuotes = false;
+    bool separatorInQuotes = false;  // in the cell being read
+    size_t start = 0;
+    const auto cell = [&](size_t end) {
+        if (line[start] == '"') {
+            take(line.substr(start + 1, end - start - 2));
+            asWritten = asWritten && separatorInQuotes;
+            separatorInQuotes = false;
+        } else {
+            take(line.substr(start, end - start));
+        }
+    };
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == separator) {
+            separatorInQuotes |= inQuotes;
+            if (!inQuotes) {
+                cell(i);
+                start = i + 1;
+            }
+        }
+    }
+    if (start == line.size())
+        take(line.substr(start));
+    else
+        cell(line.size());
+    return asWritten;
+}
+
 }  // namespace
 
 char detectSeparator(std::string_view text)
@@ -138,9 +204,10 @@ std::string_view Reader::peekFirstLine()
 }
 
 // The common line: whole in the pending text, ending in LF or CRLF, with no
-// quote and no other CR: its fields are the pieces between separators, as
-// the character-by-character reading below would find them, taken at once.
-std::optional<std::string_view> Reader::plainLine(bool& crlf)
+// other CR, and no quote but those of cells quoted whole on it: its fields
+// are the pieces between separators, as the character-by-character reading
+// below would find them, taken at once.
+std::optional<std::string_view> Reader::plainLine(bool& crlf, bool& quoted)
 {
     const std::string_view rest = std::string_view(pending_).substr(pendingPos_);
     const size_t lf = text::findByte(rest, '\n');
@@ -154,7 +221,9 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf)
     bool quoteOrCr = false;
     for (const char c : line)
         quoteOrCr |= (c == '"') | (c == '\r');
-    if (quoteOrCr)
+    // A spreadsheet quotes a cell holding the separator: such a row stays here.
+    quoted = quoteOrCr;
+    if (quoted && !quotesCloseInCells(line, separator_))
         return std::nullopt;
     if (line.size() > kLongestLine)
         throw LineTooLong(line_);
@@ -166,25 +235,30 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf)
 bool Reader::takePlainLine(Record& record)
 {
     bool crlf = false;
-    const std::optional<std::string_view> line = plainLine(crlf);
+    bool quoted = false;
+    const std::optional<std::string_view> line = plainLine(crlf, quoted);
     if (!line)
         return false;
-    eachPlainField(*line, separator_, [&](std::string_view field) { record.fields.emplace_back(field); });
+    const auto add = [&](std::string_view field) { record.fields.emplace_back(field); };
+    if (quoted)
+        eachQuotedField(*line, separator_, add);
+    else
+        eachPlainField(*line, separator_, add);
     record.blank = line->empty();
-    record.plain = true;
+    record.plain = !quoted;
     record.lineEnd = crlf ? "\r\n" : "\n";
     record.lastLine = record.line;
     fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
     return true;
 }
 
-bool Reader::nextPlainLine(std::string_view& line, long& number)
+bool Reader::nextPlainLine(std::string_view& line, long& number, bool& quoted)
 {
     if (peek() < 0)
         return false;
     number = line_;
     bool crlf = false;
-    const std::optional<std::string_view> plain = plainLine(crlf);
+    const std::optional<std::string_view> plain = plainLine(crlf, quoted);
     if (plain)
         line = *plain;
     return plain.has_value();
@@ -204,6 +278,11 @@ bool Reader::waits()
 void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields)
 {
     eachPlainField(line, separator, [&](std::string_view field) { fields.push_back(field); });
+}
+
+bool splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields)
+{
+    return eachQuotedField(line, separator, [&](std::string_view field) { fields.push_back(field); });
 }
 
 std::optional<Record> Reader::next()
@@ -372,15 +451,22 @@ std::optional<Record> Reader::next()
     return record;
 }
 
+bool needsQuotes(std::string_view field, char separator)
+{
+    return std::any_of(field.begin(), field.end(),
+                       [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
-        return c == separator || c == '"' || c == '\r' || c == '\n';
-    });
-    if (plain) {
+    if (needsQuotes(field, separator))
+        appendInQuotes(out, field);
+    else
         out += field;
-        return;
-    }
+}
+
+void appendInQuotes(std::string& out, std::string_view field)
+{
     out += '"';
     for (char c : field) {
         out += c;

@@ -29,8 +29,12 @@ RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
 
 void RowWindow::putQuoted(std::string_view text)
 {
+    if (!needsQuotes(text, separator_)) {  // most cells: no copy made first
+        row_.put(text);
+        return;
+    }
     quoted_.clear();
-    appendQuoted(quoted_, text, separator_);
+    appendInQuotes(quoted_, text);
     row_.put(quoted_);
 }
 
