@@ -251,8 +251,9 @@ void noteLines(const formats::csv::Record& record, std::ostream& err)
 // in a plain input line, when they come from one. Inlined into each road:
 // a call costs the plain line's a tenth of what its reading does.
 template <class Cells>
-[[gnu::always_inline]] inline bool answerInPlace(std::string& row, const CsvLayout& layout, const Cells& cells, bool plain,
-                   std::optional<std::string_view> asRead, const calc::Separators& separators)
+[[gnu::always_inline]] inline bool answerInPlace(std::string& row, const CsvLayout& layout, const Cells& cells,
+                                                 bool plain, std::optional<std::string_view> asRead,
+                                                 const calc::Separators& separators)
 {
     formats::csv::RowWindow window(row, layout.separator, layout.plainResults);
     if (asRead)
@@ -306,15 +307,15 @@ bool appendPlainCsvRow(std::string& row, const CsvLayout& layout, std::string_vi
 // The same for a plain line with cells quoted whole on it: its cells are
 // views of the line, a quoted one's text unquoted where it stands. Apart from
 // the plain line's, which is the common road.
+// `written` is room for the cells as the output row writes them.
 [[gnu::noinline]] bool appendQuotedCsvRow(std::string& row, const CsvLayout& layout, std::string_view line, long number,
                                           const calc::Separators& separators, answers::ClickBuffers& room,
-                                          std::vector<std::string_view>& cells)
+                                          std::vector<std::string_view>& cells, std::string& written)
 {
     cells.clear();
-    // Written again as it stands unless a quoted cell loses its quotes.
-    const bool asWritten = formats::csv::splitQuotedLine(line, layout.separator, cells);
+    const std::string_view asWritten = formats::csv::splitQuotedLine(line, layout.separator, cells, written);
     if (cells.size() == layout.columns.size() && !layout.today)
-        return answerInPlace(row, layout, cells, false, asWritten ? std::optional(line) : std::nullopt, separators);
+        return answerInPlace(row, layout, cells, false, asWritten, separators);
     return appendCellsRow(row, layout, cells, false, number, separators, room);
 }
 
@@ -497,12 +498,17 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
         const auto answer = [&](Chunk<Row>& chunk) {
             answers::ClickBuffers room;
             std::vector<std::string_view> cells;
+            std::string written;
             const std::string_view input = chunk.input;
             for (Row& row : chunk.records) {
                 const std::string_view line = input.substr(row.offset, row.size);
-                const bool failed = row.record ? appendCsvRow(chunk.output, layout, *row.record, separators, room)
-                    : row.quoted ? appendQuotedCsvRow(chunk.output, layout, line, row.line, separators, room, cells)
-                                 : appendPlainCsvRow(chunk.output, layout, line, row.line, separators, room, cells);
+                bool failed = false;
+                if (row.record)
+                    failed = appendCsvRow(chunk.output, layout, *row.record, separators, room);
+                else if (row.quoted)
+                    failed = appendQuotedCsvRow(chunk.output, layout, line, row.line, separators, room, cells, written);
+                else
+                    failed = appendPlainCsvRow(chunk.output, layout, line, row.line, separators, room, cells);
                 if (failed) {
                     chunk.failed = true;
                     chunk.failedLines.push_back(row.line);

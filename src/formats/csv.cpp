@@ -37,63 +37,54 @@ void eachPlainField(std::string_view line, char separator, Take take)
 // their quotes. (A doubled quote or a line end inside quotes is read so.)
 bool quotesCloseInCells(std::string_view line, char separator)
 {
-    bool inQuotes = false;
-    size_t cellStart = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\r')
+    if (text::findByte(line, '\r') != std::string_view::npos)
+        return false;
+    // From quote to quote: such lines hold few.
+    for (size_t open = text::findByte(line, '"'); open != std::string_view::npos;) {
+        if (open > 0 && line[open - 1] != separator)
             return false;
-        if (c == '"') {
-            if (inQuotes && i + 1 < line.size() && line[i + 1] != separator)
-                return false;
-            if (!inQuotes && i != cellStart)
-                return false;
-            inQuotes = !inQuotes;
-        } else if (c == separator && !inQuotes) {
-            cellStart = i + 1;
-        }
+        const size_t close = text::findByte(line, '"', open + 1);
+        if (close == std::string_view::npos || (close + 1 < line.size() && line[close + 1] != separator))
+            return false;
+        open = text::findByte(line, '"', close + 1);
     }
-    return !inQuotes;
+    return true;
 }
 
 // The cells of a line whose quotes close in cells (quotesCloseInCells), in
 // order, each quoted one as the text between its quotes: a view of the line,
-// unquoted where it stands. Returns whether the line is its cells as
-// appendQuoted writes them again: when every quoted cell holds the separator
-// (a cell quoted for nothing else is written without its quotes).
+// unquoted where it stands. Returns the cells as appendQuoted writes them,
+// joined by the separator: the line itself when every quoted cell holds the
+// separator, else the line without the quotes of the others, in `room`.
 template <class Take>
-bool eachQuotedField(std::string_view line, char separator, Take take)
+std::string_view eachQuotedField(std::string_view line, char separator, std::string& room, Take take)
 {
-    bool asWritten = true;
-    bool inQuotes = false;
-    bool separatorInQuotes = false;  // in the cell being read
-    size_t start = 0;
-    const auto cell = [&](size_t end) {
-        if (line[start] == '"') {
-            take(line.substr(start + 1, end - start - 2));
-            asWritten = asWritten && separatorInQuotes;
-            separatorInQuotes = false;
-        } else {
-            take(line.substr(start, end - start));
-        }
-    };
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            inQuotes = !inQuotes;
-        } else if (c == separator) {
-            separatorInQuotes |= inQuotes;
-            if (!inQuotes) {
-                cell(i);
-                start = i + 1;
+    size_t copied = 0;          // the line up to here is in `room`
+    for (size_t i = 0;; ++i) {  // at a cell's start
+        if (i < line.size() && line[i] == '"') {
+            const size_t close = text::findByte(line, '"', i + 1);
+            const std::string_view inside = line.substr(i + 1, close - i - 1);
+            take(inside);
+            if (text::findByte(inside, separator) == std::string_view::npos) {  // written without its quotes
+                if (copied == 0)
+                    room.clear();
+                room.append(line, copied, i - copied);
+                room += inside;
+                copied = close + 1;
             }
+            i = close + 1;
+        } else {
+            const size_t start = i;
+            for (; i < line.size() && line[i] != separator; ++i) {}
+            take(line.substr(start, i - start));
         }
+        if (i == line.size())
+            break;
     }
-    if (start == line.size())
-        take(line.substr(start));
-    else
-        cell(line.size());
-    return asWritten;
+    if (copied == 0)
+        return line;
+    room.append(line, copied);
+    return room;
 }
 
 }  // namespace
@@ -207,7 +198,7 @@ std::string_view Reader::peekFirstLine()
 // other CR, and no quote but those of cells quoted whole on it: its fields
 // are the pieces between separators, as the character-by-character reading
 // below would find them, taken at once.
-std::optional<std::string_view> Reader::plainLine(bool& crlf, bool& quoted)
+std::optional<std::string_view> Reader::plainLine(bool& crlf, bool* quoted)
 {
     const std::string_view rest = std::string_view(pending_).substr(pendingPos_);
     const size_t lf = text::findByte(rest, '\n');
@@ -222,9 +213,10 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf, bool& quoted)
     for (const char c : line)
         quoteOrCr |= (c == '"') | (c == '\r');
     // A spreadsheet quotes a cell holding the separator: such a row stays here.
-    quoted = quoteOrCr;
-    if (quoted && !quotesCloseInCells(line, separator_))
+    if (quoteOrCr && (quoted == nullptr || !quotesCloseInCells(line, separator_)))
         return std::nullopt;
+    if (quoted != nullptr)
+        *quoted = quoteOrCr;
     if (line.size() > kLongestLine)
         throw LineTooLong(line_);
     ++line_;
@@ -235,17 +227,12 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf, bool& quoted)
 bool Reader::takePlainLine(Record& record)
 {
     bool crlf = false;
-    bool quoted = false;
-    const std::optional<std::string_view> line = plainLine(crlf, quoted);
+    const std::optional<std::string_view> line = plainLine(crlf, nullptr);
     if (!line)
         return false;
-    const auto add = [&](std::string_view field) { record.fields.emplace_back(field); };
-    if (quoted)
-        eachQuotedField(*line, separator_, add);
-    else
-        eachPlainField(*line, separator_, add);
+    eachPlainField(*line, separator_, [&](std::string_view field) { record.fields.emplace_back(field); });
     record.blank = line->empty();
-    record.plain = !quoted;
+    record.plain = true;
     record.lineEnd = crlf ? "\r\n" : "\n";
     record.lastLine = record.line;
     fieldsSeen_ = std::min(record.fields.size(), kFieldsRoom);
@@ -258,7 +245,7 @@ bool Reader::nextPlainLine(std::string_view& line, long& number, bool& quoted)
         return false;
     number = line_;
     bool crlf = false;
-    const std::optional<std::string_view> plain = plainLine(crlf, quoted);
+    const std::optional<std::string_view> plain = plainLine(crlf, &quoted);
     if (plain)
         line = *plain;
     return plain.has_value();
@@ -280,9 +267,10 @@ void splitPlainLine(std::string_view line, char separator, std::vector<std::stri
     eachPlainField(line, separator, [&](std::string_view field) { fields.push_back(field); });
 }
 
-bool splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields)
+std::string_view splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                                 std::string& room)
 {
-    return eachQuotedField(line, separator, [&](std::string_view field) { fields.push_back(field); });
+    return eachQuotedField(line, separator, room, [&](std::string_view field) { fields.push_back(field); });
 }
 
 std::optional<Record> Reader::next()
@@ -451,22 +439,15 @@ std::optional<Record> Reader::next()
     return record;
 }
 
-bool needsQuotes(std::string_view field, char separator)
-{
-    return std::any_of(field.begin(), field.end(),
-                       [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
-}
-
 void appendQuoted(std::string& out, std::string_view field, char separator)
 {
-    if (needsQuotes(field, separator))
-        appendInQuotes(out, field);
-    else
+    const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         out += field;
-}
-
-void appendInQuotes(std::string& out, std::string_view field)
-{
+        return;
+    }
     out += '"';
     for (char c : field) {
         out += c;

@@ -68,7 +68,9 @@ private:
     bool refill();  // the pending text from the input, false at its end
     bool takePlainLine(Record& record);
     // The plain line at the reading position, taken; its line end in `crlf`.
-    std::optional<std::string_view> plainLine(bool& crlf, bool& quoted);
+    // With `quoted`, a line with cells quoted whole is one too, and said so
+    // there; without, a line with a quote is not (next() reads it).
+    std::optional<std::string_view> plainLine(bool& crlf, bool* quoted);
     int get();
     int peek();
 
@@ -91,17 +93,15 @@ char detectSeparator(std::string_view text);
 // The fields of a plain line (Reader::nextPlainLine), appended to `fields`.
 void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields);
 // The fields of a plain line with quoted cells, appended to `fields`: views
-// of the line, a quoted cell's without its quotes. Returns whether the line
-// is its fields as appendQuoted writes them (each quoted one holds the
-// separator), so that it may be written again as it stands.
-bool splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields);
+// of the line, a quoted cell's without its quotes. Returns the fields as
+// appendQuoted writes them, joined by the separator: the line itself when
+// each quoted one holds the separator, else a text made in `room`.
+std::string_view splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                                 std::string& room);
 
 // A field, quoted when it holds the separator, a quote or a line break.
-bool needsQuotes(std::string_view field, char separator);
 std::string quote(const std::string& field, char separator);
 void appendQuoted(std::string& out, std::string_view field, char separator);
-// The field in quotes, each of its own doubled.
-void appendInQuotes(std::string& out, std::string_view field);
 std::string joinRecord(const std::vector<std::string>& fields, char separator);
 
 }  // namespace formats::csv

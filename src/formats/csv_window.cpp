@@ -29,12 +29,8 @@ RowWindow::RowWindow(std::string& row, char separator, bool plainResults)
 
 void RowWindow::putQuoted(std::string_view text)
 {
-    if (!needsQuotes(text, separator_)) {  // most cells: no copy made first
-        row_.put(text);
-        return;
-    }
     quoted_.clear();
-    appendInQuotes(quoted_, text);
+    appendQuoted(quoted_, text, separator_);
     row_.put(quoted_);
 }
 

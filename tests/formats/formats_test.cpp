@@ -292,6 +292,7 @@ std::vector<formats::csv::Record> readPlainFirst(std::string_view text, char sep
     formats::csv::Reader reader(text, separator);
     std::vector<formats::csv::Record> records;
     std::vector<std::string_view> fields;
+    std::string written;
     viewed.clear();
     for (;;) {
         std::string_view line;
@@ -300,11 +301,15 @@ std::vector<formats::csv::Record> readPlainFirst(std::string_view text, char sep
         if (reader.nextPlainLine(line, number, quoted)) {
             fields.clear();
             if (quoted)
-                formats::csv::splitQuotedLine(line, separator, fields);
+                written = formats::csv::splitQuotedLine(line, separator, fields, written);
             else
                 formats::csv::splitPlainLine(line, separator, fields);
             formats::csv::Record& record = records.emplace_back();
             record.fields.assign(fields.begin(), fields.end());
+            // The batch writes the cells of a line with quotes as they come.
+            if (quoted) {
+                EXPECT_EQ(written, formats::csv::joinRecord(record.fields, separator)) << text;
+            }
             record.line = record.lastLine = number;
             record.blank = line.empty();
             record.plain = !quoted;
