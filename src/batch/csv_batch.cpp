@@ -248,10 +248,12 @@ void noteLines(const formats::csv::Record& record, std::ostream& err)
 // The short road, for a row with as many cells as the header and no
 // today's columns: the click reads the cells where they are and writes its
 // boxes straight into the row after them. `asRead`: the cells as they stand
-// in a plain input line, when they come from one.
+// in a plain input line, when they come from one. Inlined into each road:
+// a call costs the plain line's a tenth of what its reading does.
 template <class Cells>
-bool answerInPlace(std::string& row, const CsvLayout& layout, const Cells& cells, bool plain,
-                   std::optional<std::string_view> asRead, const calc::Separators& separators)
+[[gnu::always_inline]] inline bool answerInPlace(std::string& row, const CsvLayout& layout, const Cells& cells,
+                                                 bool plain, std::optional<std::string_view> asRead,
+                                                 const calc::Separators& separators)
 {
     formats::csv::RowWindow window(row, layout.separator, layout.plainResults);
     if (asRead)
@@ -269,13 +271,26 @@ bool answerInPlace(std::string& row, const CsvLayout& layout, const Cells& cells
 }
 
 // A row of the input as the chunk holds it: a plain line as a piece of the
-// chunk's input, any other as the record read field by field.
+// chunk's input (`quoted`: with cells quoted whole on it), any other as the
+// record read field by field.
 struct Row {
     long line = 0;
     size_t offset = 0;
     size_t size = 0;
+    bool quoted = false;
     std::unique_ptr<formats::csv::Record> record;
 };
+
+// A row of cells not answered in place, as appendCsvRow.
+bool appendCellsRow(std::string& row, const CsvLayout& layout, const std::vector<std::string_view>& cells, bool plain,
+                    long number, const calc::Separators& separators, answers::ClickBuffers& room)
+{
+    formats::csv::Record record;
+    record.fields.assign(cells.begin(), cells.end());
+    record.line = record.lastLine = number;
+    record.plain = plain;
+    return appendCsvRow(row, layout, record, separators, room);
+}
 
 // A plain line's output row, as appendCsvRow; `cells` is room for its cells.
 bool appendPlainCsvRow(std::string& row, const CsvLayout& layout, std::string_view line, long number,
@@ -286,11 +301,22 @@ bool appendPlainCsvRow(std::string& row, const CsvLayout& layout, std::string_vi
     formats::csv::splitPlainLine(line, layout.separator, cells);
     if (cells.size() == layout.columns.size() && !layout.today)
         return answerInPlace(row, layout, cells, true, line, separators);
-    formats::csv::Record record;
-    record.fields.assign(cells.begin(), cells.end());
-    record.line = record.lastLine = number;
-    record.plain = true;
-    return appendCsvRow(row, layout, record, separators, room);
+    return appendCellsRow(row, layout, cells, true, number, separators, room);
+}
+
+// The same for a plain line with cells quoted whole on it: its cells are
+// views of the line, a quoted one's text unquoted where it stands. Apart from
+// the plain line's, which is the common road.
+// `written` is room for the cells as the output row writes them.
+[[gnu::noinline]] bool appendQuotedCsvRow(std::string& row, const CsvLayout& layout, std::string_view line, long number,
+                                          const calc::Separators& separators, answers::ClickBuffers& room,
+                                          std::vector<std::string_view>& cells, std::string& written)
+{
+    cells.clear();
+    const std::string_view asWritten = formats::csv::splitQuotedLine(line, layout.separator, cells, written);
+    if (cells.size() == layout.columns.size() && !layout.today)
+        return answerInPlace(row, layout, cells, false, asWritten, separators);
+    return appendCellsRow(row, layout, cells, false, number, separators, room);
 }
 
 }  // namespace
@@ -441,12 +467,13 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                 }
                 std::string_view line;
                 long number = 0;
-                if (reader.nextPlainLine(line, number)) {
+                bool quoted = false;
+                if (reader.nextPlainLine(line, number, quoted)) {
                     if (line.empty()) {
                         blank.add(number);
                         continue;
                     }
-                    chunk.records.push_back({number, chunk.input.size(), line.size(), nullptr});
+                    chunk.records.push_back({number, chunk.input.size(), line.size(), quoted, nullptr});
                     chunk.input += line;
                     bytes += line.size() + 1;
                     chunk.bytes = bytes;
@@ -464,19 +491,24 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                     bytes += field.size() + 1;
                 chunk.bytes = bytes;
                 chunk.records.push_back(
-                    {record->line, 0, 0, std::make_unique<formats::csv::Record>(std::move(*record))});
+                    {record->line, 0, 0, false, std::make_unique<formats::csv::Record>(std::move(*record))});
             }
             return true;
         };
         const auto answer = [&](Chunk<Row>& chunk) {
             answers::ClickBuffers room;
             std::vector<std::string_view> cells;
+            std::string written;
             const std::string_view input = chunk.input;
             for (Row& row : chunk.records) {
-                const bool failed = row.record
-                    ? appendCsvRow(chunk.output, layout, *row.record, separators, room)
-                    : appendPlainCsvRow(chunk.output, layout, input.substr(row.offset, row.size), row.line, separators,
-                                        room, cells);
+                const std::string_view line = input.substr(row.offset, row.size);
+                bool failed = false;
+                if (row.record)
+                    failed = appendCsvRow(chunk.output, layout, *row.record, separators, room);
+                else if (row.quoted)
+                    failed = appendQuotedCsvRow(chunk.output, layout, line, row.line, separators, room, cells, written);
+                else
+                    failed = appendPlainCsvRow(chunk.output, layout, line, row.line, separators, room, cells);
                 if (failed) {
                     chunk.failed = true;
                     chunk.failedLines.push_back(row.line);

@@ -30,6 +30,63 @@ void eachPlainField(std::string_view line, char separator, Take take)
     take(line.substr(start));
 }
 
+// Whether each quote of a line without its line end opens a cell and closes
+// it right before a separator or the line's end, with no quote and no CR
+// between: the character-by-character reading then finds as cells the
+// unquoted pieces between separators and the quoted cells' texts between
+// their quotes. (A doubled quote or a line end inside quotes is read so.)
+bool quotesCloseInCells(std::string_view line, char separator)
+{
+    if (text::findByte(line, '\r') != std::string_view::npos)
+        return false;
+    // From quote to quote: such lines hold few.
+    for (size_t open = text::findByte(line, '"'); open != std::string_view::npos;) {
+        if (open > 0 && line[open - 1] != separator)
+            return false;
+        const size_t close = text::findByte(line, '"', open + 1);
+        if (close == std::string_view::npos || (close + 1 < line.size() && line[close + 1] != separator))
+            return false;
+        open = text::findByte(line, '"', close + 1);
+    }
+    return true;
+}
+
+// The cells of a line whose quotes close in cells (quotesCloseInCells), in
+// order, each quoted one as the text between its quotes: a view of the line,
+// unquoted where it stands. Returns the cells as appendQuoted writes them,
+// joined by the separator: the line itself when every quoted cell holds the
+// separator, else the line without the quotes of the others, in `room`.
+template <class Take>
+std::string_view eachQuotedField(std::string_view line, char separator, std::string& room, Take take)
+{
+    size_t copied = 0;          // the line up to here is in `room`
+    for (size_t i = 0;; ++i) {  // at a cell's start
+        if (i < line.size() && line[i] == '"') {
+            const size_t close = text::findByte(line, '"', i + 1);
+            const std::string_view inside = line.substr(i + 1, close - i - 1);
+            take(inside);
+            if (text::findByte(inside, separator) == std::string_view::npos) {  // written without its quotes
+                if (copied == 0)
+                    room.clear();
+                room.append(line, copied, i - copied);
+                room += inside;
+                copied = close + 1;
+            }
+            i = close + 1;
+        } else {
+            const size_t start = i;
+            for (; i < line.size() && line[i] != separator; ++i) {}
+            take(line.substr(start, i - start));
+        }
+        if (i == line.size())
+            break;
+    }
+    if (copied == 0)
+        return line;
+    room.append(line, copied);
+    return room;
+}
+
 }  // namespace
 
 char detectSeparator(std::string_view text)
@@ -138,9 +195,10 @@ std::string_view Reader::peekFirstLine()
 }
 
 // The common line: whole in the pending text, ending in LF or CRLF, with no
-// quote and no other CR: its fields are the pieces between separators, as
-// the character-by-character reading below would find them, taken at once.
-std::optional<std::string_view> Reader::plainLine(bool& crlf)
+// other CR, and no quote but those of cells quoted whole on it: its fields
+// are the pieces between separators, as the character-by-character reading
+// below would find them, taken at once.
+std::optional<std::string_view> Reader::plainLine(bool& crlf, bool* quoted)
 {
     const std::string_view rest = std::string_view(pending_).substr(pendingPos_);
     const size_t lf = text::findByte(rest, '\n');
@@ -154,8 +212,11 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf)
     bool quoteOrCr = false;
     for (const char c : line)
         quoteOrCr |= (c == '"') | (c == '\r');
-    if (quoteOrCr)
+    // A spreadsheet quotes a cell holding the separator: such a row stays here.
+    if (quoteOrCr && (quoted == nullptr || !quotesCloseInCells(line, separator_)))
         return std::nullopt;
+    if (quoted != nullptr)
+        *quoted = quoteOrCr;
     if (line.size() > kLongestLine)
         throw LineTooLong(line_);
     ++line_;
@@ -166,7 +227,7 @@ std::optional<std::string_view> Reader::plainLine(bool& crlf)
 bool Reader::takePlainLine(Record& record)
 {
     bool crlf = false;
-    const std::optional<std::string_view> line = plainLine(crlf);
+    const std::optional<std::string_view> line = plainLine(crlf, nullptr);
     if (!line)
         return false;
     eachPlainField(*line, separator_, [&](std::string_view field) { record.fields.emplace_back(field); });
@@ -178,13 +239,13 @@ bool Reader::takePlainLine(Record& record)
     return true;
 }
 
-bool Reader::nextPlainLine(std::string_view& line, long& number)
+bool Reader::nextPlainLine(std::string_view& line, long& number, bool& quoted)
 {
     if (peek() < 0)
         return false;
     number = line_;
     bool crlf = false;
-    const std::optional<std::string_view> plain = plainLine(crlf);
+    const std::optional<std::string_view> plain = plainLine(crlf, &quoted);
     if (plain)
         line = *plain;
     return plain.has_value();
@@ -204,6 +265,12 @@ bool Reader::waits()
 void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields)
 {
     eachPlainField(line, separator, [&](std::string_view field) { fields.push_back(field); });
+}
+
+std::string_view splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                                 std::string& room)
+{
+    return eachQuotedField(line, separator, room, [&](std::string_view field) { fields.push_back(field); });
 }
 
 std::optional<Record> Reader::next()

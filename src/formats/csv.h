@@ -51,11 +51,14 @@ public:
     // peekFirstLine(): no more than that and a block is ever held of a line.
     std::optional<Record> next();
     // The next line when it is plain: whole in the text read so far, ending
-    // in LF or CRLF, with no quote and no other CR, so that its fields are
-    // the pieces between separators (splitPlainLine) as next() would find
-    // them. The view, without its line end, holds until the next read;
-    // `number` is its line. False, having read nothing, for any other line.
-    bool nextPlainLine(std::string_view& line, long& number);
+    // in LF or CRLF, with no other CR, and with no quote but those of cells
+    // quoted whole, each closing right before a separator or the line end
+    // with no quote inside. Its fields, as next() would find them, are the
+    // pieces between separators (splitPlainLine), or when `quoted` (it has
+    // such cells) splitQuotedLine's. The view, without its line end, holds
+    // until the next read; `number` is its line. False, having read nothing,
+    // for any other line.
+    bool nextPlainLine(std::string_view& line, long& number, bool& quoted);
     // Whether reading the next record would wait for the input: no line
     // end is left in the text read, and the input has none ready (its
     // in_avail() is 0: a pipe or a terminal with nothing in it for now).
@@ -65,7 +68,9 @@ private:
     bool refill();  // the pending text from the input, false at its end
     bool takePlainLine(Record& record);
     // The plain line at the reading position, taken; its line end in `crlf`.
-    std::optional<std::string_view> plainLine(bool& crlf);
+    // With `quoted`, a line with cells quoted whole is one too, and said so
+    // there; without, a line with a quote is not (next() reads it).
+    std::optional<std::string_view> plainLine(bool& crlf, bool* quoted);
     int get();
     int peek();
 
@@ -87,6 +92,12 @@ char detectSeparator(std::string_view text);
 
 // The fields of a plain line (Reader::nextPlainLine), appended to `fields`.
 void splitPlainLine(std::string_view line, char separator, std::vector<std::string_view>& fields);
+// The fields of a plain line with quoted cells, appended to `fields`: views
+// of the line, a quoted cell's without its quotes. Returns the fields as
+// appendQuoted writes them, joined by the separator: the line itself when
+// each quoted one holds the separator, else a text made in `room`.
+std::string_view splitQuotedLine(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                                 std::string& room);
 
 // A field, quoted when it holds the separator, a quote or a line break.
 std::string quote(const std::string& field, char separator);

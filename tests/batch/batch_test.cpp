@@ -111,6 +111,16 @@ TEST(Batch, OutputErrorsAndStatusAreTheSameForAnyNumberOfJobs)
         {"json", jsonBatch(5000)},
         {"csv", csvBatch(5000)},
         {"csv", csvBatch(3000) + "x;\"4000;20\nx;4000;\"20\n"},  // a stray quote among the rows
+        // Rows with quoted cells, read at once or (a doubled quote, a quote not
+        // closing its cell) character by character, on both sides of chunks.
+        {"csv",
+         [] {
+             std::string text = csvBatch(10);
+             for (int i = 0; i < 3000; ++i)
+                 text += std::vector<std::string>{"\"x\";\"4000,5\";\"20\"\n", "\"N;J\";4000;20\r\n",
+                                                  "x;\"\";\"2\"\"\"\n", "x\";4000;20\n", "\"\";4000;\"2\"0\n"}[i % 5];
+             return text;
+         }()},
         // Rows as long as a line may be, more of them than the chunks in flight
         // hold together, among short ones.
         {"csv",

@@ -285,34 +285,76 @@ private:
 };
 
 // The records read with plain lines taken as views first (as the batch
-// reads), each plain line's record made from its split fields.
-std::vector<formats::csv::Record> readPlainFirst(std::string_view text, char separator)
+// reads), each plain line's record made from its split fields; `viewed`
+// says which were.
+std::vector<formats::csv::Record> readPlainFirst(std::string_view text, char separator, std::vector<bool>& viewed)
 {
     formats::csv::Reader reader(text, separator);
     std::vector<formats::csv::Record> records;
     std::vector<std::string_view> fields;
+    std::string written;
+    viewed.clear();
     for (;;) {
         std::string_view line;
         long number = 0;
-        if (reader.nextPlainLine(line, number)) {
+        bool quoted = false;
+        if (reader.nextPlainLine(line, number, quoted)) {
             fields.clear();
-            formats::csv::splitPlainLine(line, separator, fields);
+            if (quoted)
+                written = formats::csv::splitQuotedLine(line, separator, fields, written);
+            else
+                formats::csv::splitPlainLine(line, separator, fields);
             formats::csv::Record& record = records.emplace_back();
             record.fields.assign(fields.begin(), fields.end());
+            // The batch writes the cells of a line with quotes as they come.
+            if (quoted) {
+                EXPECT_EQ(written, formats::csv::joinRecord(record.fields, separator)) << text;
+            }
             record.line = record.lastLine = number;
             record.blank = line.empty();
-            record.plain = true;
+            record.plain = !quoted;
+            viewed.push_back(true);
         } else if (auto r = reader.next()) {
             records.push_back(*r);
+            viewed.push_back(false);
         } else {
             return records;
         }
     }
 }
 
+// Reads `text` whole at once (Reader::next) and with plain lines taken as
+// views first, and expects of both the records the character-by-character
+// reading gives: the same fields, lines, line end, blankness and problem.
+// Returns which records were taken as views.
+std::vector<bool> expectReadAsCharacterByCharacter(const std::string& text, char sep)
+{
+    OneByteAtATime bytes(text);
+    formats::csv::Reader reader(bytes, "", sep);
+    std::vector<formats::csv::Record> slow;
+    while (auto r = reader.next())
+        slow.push_back(*r);
+    std::vector<bool> viewed;
+    for (const bool plainFirst : {false, true}) {
+        const auto read = plainFirst ? readPlainFirst(text, sep, viewed) : readAll(text, sep);
+        EXPECT_EQ(read.size(), slow.size()) << text;
+        for (size_t i = 0; i < std::min(read.size(), slow.size()); ++i) {
+            EXPECT_EQ(read[i].fields, slow[i].fields) << text;
+            EXPECT_EQ(read[i].line, slow[i].line) << text;
+            EXPECT_EQ(read[i].lastLine, slow[i].lastLine) << text;
+            EXPECT_EQ(read[i].blank, slow[i].blank) << text;
+            EXPECT_EQ(read[i].problem, slow[i].problem) << text;
+            // A plain line's view has no line end to compare.
+            if (!plainFirst || !viewed[i]) {
+                EXPECT_EQ(read[i].lineEnd, slow[i].lineEnd) << text;
+            }
+        }
+    }
+    return viewed;
+}
+
 // A line read whole at once, or taken as a plain line's view, gives the
-// record the character-by-character reading gives: the same fields, lines,
-// line end, blankness and problem.
+// record the character-by-character reading gives.
 TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
 {
     std::mt19937 rng(2);
@@ -322,26 +364,45 @@ TEST(Csv, LinesTakenAtOnceReadAsCharacterByCharacter)
         std::string text;
         for (auto k = rng() % 30; k > 0; --k)
             text += pieces[rng() % pieces.size()];
-        OneByteAtATime bytes(text);
-        formats::csv::Reader reader(bytes, "", sep);
-        std::vector<formats::csv::Record> slow;
-        while (auto r = reader.next())
-            slow.push_back(*r);
-        // A plain line's view has no line end to compare.
-        for (const bool plainFirst : {false, true}) {
-            const auto read = plainFirst ? readPlainFirst(text, sep) : readAll(text, sep);
-            ASSERT_EQ(read.size(), slow.size()) << text;
-            for (size_t i = 0; i < read.size(); ++i) {
-                EXPECT_EQ(read[i].fields, slow[i].fields) << text;
-                EXPECT_EQ(read[i].line, slow[i].line) << text;
-                EXPECT_EQ(read[i].lastLine, slow[i].lastLine) << text;
-                EXPECT_EQ(read[i].blank, slow[i].blank) << text;
-                EXPECT_EQ(read[i].problem, slow[i].problem) << text;
-                if (!plainFirst || !read[i].plain) {
-                    EXPECT_EQ(read[i].lineEnd, slow[i].lineEnd) << text;
-                }
-            }
-        }
+        expectReadAsCharacterByCharacter(text, sep);
+    }
+}
+
+// Rows with quoted cells, as spreadsheets write them: those whose quotes
+// close in their cells with none doubled inside are taken as views, the
+// others read character by character, and both read as the slow reading does.
+TEST(Csv, QuotedCellsReadAtOnceAsCharacterByCharacter)
+{
+    const struct {
+        const char* row;  // after the header "a;b;c;d" (its separator as `sep`)
+        char sep;
+        bool viewed;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"\"5123,45\";27;0;0\n", ';', true, {"5123,45", "27", "0", "0"}},
+        {"\"5123,45\";\"27\";0;\"0\"\n", ';', true, {"5123,45", "27", "0", "0"}},
+        {"\"5123,45\",27,0,0\n", ',', true, {"5123,45", "27", "0", "0"}},
+        {"1;\"x;y\";0;0\n", ';', true, {"1", "x;y", "0", "0"}},
+        {"1\t\"x\ty\"\t0\t0\n", '\t', true, {"1", "x\ty", "0", "0"}},
+        {"1;\"\";;\"\"\n", ';', true, {"1", "", "", ""}},
+        {"1;2;3;\"4;5\"\r\n", ';', true, {"1", "2", "3", "4;5"}},
+        {"1;\"x \"\"y\"\"\";0;0\n", ';', false, {"1", "x \"y\"", "0", "0"}},
+        {"1;\"\"\"\";0;0\n", ';', false, {"1", "\"", "0", "0"}},
+        {"1;x\";0;0\n", ';', false, {"1", "x\"", "0", "0"}},
+        {"1;\"x\"y;0;0\n", ';', false, {"1", "xy", "0", "0"}},
+        {"1;\"x\ny\";0;0\n", ';', false, {"1", "x\ny", "0", "0"}},
+        {"1;\"x\ry\";0;0\r\n", ';', false, {"1", "x\ry", "0", "0"}},
+        {"1;\"x;0;0\n", ';', false, {"1", "x;0;0"}},
+    };
+    for (const auto& c : cases) {
+        std::string header = "a;b;c;d\n";
+        std::replace(header.begin(), header.end(), ';', c.sep);
+        const std::string text = header + c.row + "z" + std::string(3, c.sep) + "\n";
+        const std::vector<bool> viewed = expectReadAsCharacterByCharacter(text, c.sep);
+        ASSERT_EQ(viewed.size(), 3u) << c.row;
+        EXPECT_EQ(viewed[1], c.viewed) << c.row;
+        EXPECT_TRUE(viewed[2]) << c.row;  // the next line is read at once again
+        EXPECT_EQ(readAll(text, c.sep)[1].fields, c.fields) << c.row;
     }
 }
 
