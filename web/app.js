@@ -81,7 +81,7 @@ function showReport(place, text) {
 function clearAnswer(place) {
   $(place.headline).textContent = '';
   $(place.summary).replaceChildren();
-  $(place.chart).replaceChildren();
+  clearChart(place);
   $(place.answer).replaceChildren();
   $(place.answer).removeAttribute('role');
   $(place.answer).removeAttribute('aria-labelledby');
@@ -107,12 +107,23 @@ function showBlocks(place, blocks, name) {
   const nodes = blocks.map(({ wciecie, tekst, tabela }) => {
     if (tabela) {
       const table = document.createElement('table');
+      // Each cell carries its column's name: where a narrow screen lays the
+      // rows out as cards, the name stands beside the figure. The roles keep
+      // it a table for a screen reader whatever the cards' display.
+      const columns = tabela.naglowek_kolumn ? tabela.wiersze[0] : null;
+      if (columns) table.setAttribute('role', 'table');
       tabela.wiersze.forEach((row, r) => {
         const tr = table.insertRow();
+        if (columns) tr.setAttribute('role', 'row');
+        if (columns && r === 0) tr.className = 'columns';
         row.forEach((cell, i) => {
-          const scope = tabela.naglowek_kolumn && r === 0 ? 'col' : i === 0 ? 'row' : '';
+          const scope = columns && r === 0 ? 'col' : i === 0 ? 'row' : '';
           const td = document.createElement(scope ? 'th' : 'td');
           if (scope) td.scope = scope;
+          if (columns) {
+            td.setAttribute('role', { col: 'columnheader', row: 'rowheader', '': 'cell' }[scope]);
+            if (r > 0) td.dataset.column = columns[i];
+          }
           td.textContent = cell;
           if (tabela.wyrownanie[i] === 'prawo') td.className = 'right';
           tr.append(td);
@@ -158,6 +169,17 @@ function showChart(place, svgText) {
   svg.setAttribute('role', 'img');
   svg.setAttribute('aria-label', place.chartLabel);
   $(place.chart).replaceChildren(document.importNode(svg, true));
+  // a chart wider than a narrow screen scrolls in its region: reachable and named for the keyboard
+  $(place.chart).tabIndex = 0;
+  $(place.chart).setAttribute('role', 'region');
+  $(place.chart).setAttribute('aria-label', place.chartLabel);
+}
+
+function clearChart(place) {
+  $(place.chart).replaceChildren();
+  $(place.chart).removeAttribute('tabindex');
+  $(place.chart).removeAttribute('role');
+  $(place.chart).removeAttribute('aria-label');
 }
 
 // One request with the window's fields (and the date of entry, when given);
@@ -261,7 +283,20 @@ function windowCalculated() {
   $('window-note').hidden = !uwaga;
   // a date typed in part is said, not taken for no date at all
   // (the focus stays on the window's button)
-  if ($('przyjety').value || datePartlyTyped()) showToday(false);
+  if ($('przyjety').value || datePartlyTyped()) {
+    showToday(false);
+    bringIntoView($('today-result'));
+  }
+}
+
+// On a phone or a tablet today's answer is far below the window's button:
+// brought up after a click, as far as the window's boxes above it allow
+// (a region already in view stays where it is), without motion for those who asked for none.
+function bringIntoView(region) {
+  // an error box of the window is open over the page: it is what the click answered
+  if (document.querySelector('dialog[open]')) return;
+  const still = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  region.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
 }
 
 function dateChanged() {
