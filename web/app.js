@@ -309,6 +309,7 @@ let worker = null;
 let running = false; // a file is being answered
 let savedUrl = null;
 let answeredName = ''; // the name of the file being answered
+let answeredRows = 0; // the rows of it answered so far, as the worker last said
 
 // The answer's file named after the input's: "lista.csv" saves as "lista-wiekola.csv".
 function savedName(inputName) {
@@ -350,6 +351,10 @@ function answerFile(file) {
   $('batch-save').hidden = true;
   $('batch-progress').hidden = false;
   $('batch-progress').value = 0;
+  $('batch-progress').removeAttribute('aria-valuetext');
+  $('batch-progress-text').textContent = '';
+  $('batch-stop').hidden = false;
+  answeredRows = 0;
   $('batch-status').textContent = `Liczę: ${file.name}…`;
   delete $('batch-status').dataset.status;
   delete $('batch-status').dataset.seconds;
@@ -362,12 +367,41 @@ function sizeText(bytes) {
   return `${value.toLocaleString('pl-PL', { maximumFractionDigits: 1 })} ${unit}`;
 }
 
+// "40 s", "2 min 5 s": the time a run still takes, as its pace so far gives it.
+function durationText(seconds) {
+  const whole = Math.max(1, Math.round(seconds));
+  return whole < 60 ? `${whole} s` : `${Math.floor(whole / 60)} min ${whole % 60} s`;
+}
+
+// How far a run is: the rows answered, about how many the file holds and
+// the time left, both from the share of the file read so far.
+function showProgress({ progress, rows, seconds }) {
+  answeredRows = rows;
+  $('batch-progress').value = progress;
+  const number = (value) => value.toLocaleString('pl-PL');
+  let text = `Policzone wiersze: ${number(rows)}`;
+  if (progress > 0 && progress < 1 && rows > 0) {
+    const all = rows / progress;
+    text += ` z około ${number(all < 1000 ? Math.round(all) : Math.round(all / 100) * 100)}`;
+    text += `; zostało około ${durationText((seconds * (1 - progress)) / progress)}`;
+  }
+  $('batch-progress-text').textContent = `${text}.`;
+  $('batch-progress').setAttribute('aria-valuetext', text);
+}
+
+// The run's end, however it came: nothing more to stop or to count.
+function runEnded() {
+  running = false;
+  $('batch-stop').hidden = true;
+  $('batch-progress-text').textContent = '';
+}
+
 function batchMessage(message) {
   if (!message.done) {
-    $('batch-progress').value = message.progress;
+    showProgress(message);
     return;
   }
-  running = false;
+  runEnded();
   $('batch-progress').value = 1;
   if (savedUrl) URL.revokeObjectURL(savedUrl);
   savedUrl = message.result ? URL.createObjectURL(message.result) : null;
@@ -391,7 +425,7 @@ function batchOptionsChanged() {
   if (running) {
     worker.terminate();
     worker = null;
-    running = false;
+    runEnded();
   } else if (!savedUrl) {
     return;
   }
@@ -405,7 +439,24 @@ function batchOptionsChanged() {
   delete $('batch-status').dataset.status;
 }
 
+// "Przerwij": the run stops where it is, and its rows so far are dropped:
+// a part of a file is never offered as its answer.
+function stopRun() {
+  if (!running) return;
+  worker.terminate();
+  worker = null;
+  runEnded();
+  $('batch-progress').hidden = true;
+  $('batch-status').textContent =
+    `Przerwano przyciskiem „Przerwij”: ${answeredName}, policzone wiersze: ${answeredRows.toLocaleString('pl-PL')}; ` +
+    'wyników nie zapisano. Wybierz plik ponownie, aby policzyć go od początku.';
+  $('batch-status').dataset.status = 'przerwane';
+  // the button is gone: the focus goes where the next file is chosen
+  $('batch-file').focus();
+}
+
 function setUpBatch() {
+  $('batch-stop').addEventListener('click', stopRun);
   // the plan's columns come beside today's estimate only
   $('batch-today').addEventListener('change', () => {
     $('batch-plan').disabled = !$('batch-today').checked;
