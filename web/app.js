@@ -203,6 +203,7 @@ function answer(place, request) {
     $(place.answer).setAttribute('aria-labelledby', named);
   }
   showReport(place, result.raport || '');
+  printSummary();
 }
 
 // A date typed only in part (or a day the calendar has not): the field
@@ -219,6 +220,7 @@ function dateGiven(place, focus = true) {
       : 'Podaj datę pierwszego przyjęcia do służby.',
   ]);
   if (focus) $('przyjety').focus();
+  printSummary();
   return false;
 }
 
@@ -252,6 +254,7 @@ function outdated(place, note) {
   p.className = 'stale';
   p.textContent = note;
   $(place.summary).replaceChildren(p);
+  printSummary();
 }
 
 // After a change of the window's fields, the boxes still show the click
@@ -281,6 +284,7 @@ function windowCalculated() {
   $('window-said').textContent = ogloszenie;
   $('window-note').textContent = uwaga;
   $('window-note').hidden = !uwaga;
+  printSummary();
   // a date typed in part is said, not taken for no date at all
   // (the focus stays on the window's button)
   if ($('przyjety').value || datePartlyTyped()) {
@@ -301,6 +305,81 @@ function bringIntoView(region) {
 
 function dateChanged() {
   if ($('przyjety').value) showToday();
+}
+
+// --- the printout -----------------------------------------------------------------
+
+// One A4 page for the personnel office: the inputs, the window's results,
+// today's answer under its year's heading, the plan's text (its
+// recommendation and assumptions; not its table of months) when one was
+// computed, the day and the version. Made of the answers as the page shows
+// them, kept up to date with them: a browser may print without saying so first.
+function printSummary() {
+  const node = (tag, text, className) => {
+    const made = document.createElement(tag);
+    if (text !== undefined) made.textContent = text;
+    if (className) made.className = className;
+    return made;
+  };
+  const copy = (id) => {
+    const copied = $(id).cloneNode(true);
+    copied.removeAttribute('id');
+    copied.removeAttribute('aria-live');
+    for (const inner of copied.querySelectorAll('[id]')) inner.removeAttribute('id');
+    return copied;
+  };
+  const parts = [
+    node('h1', 'Wiekola – emerytura policyjna'),
+    node('p', 'To szacunek, nie decyzja organu emerytalnego ani porada.', 'print-warning'),
+    node('h2', 'Dane'),
+  ];
+  // each field under its caption; a period's years and months on one line ("28 lat 3 miesięcy")
+  const inputs = node('dl', undefined, 'print-inputs');
+  let years = null;
+  for (const field of document.querySelectorAll('#wiekola-window-host input.vcl-edit')) {
+    const unit = field.nextElementSibling?.matches('.vcl-unit') ? field.nextElementSibling.textContent.trim() : '';
+    const label = field.getAttribute('aria-label');
+    if (years && field.id === years.id.replace('vcl-lata_', 'vcl-miesiace_')) {
+      years.value.textContent += ` ${field.value} ${unit}`;
+      years = null;
+      continue;
+    }
+    const value = node('dd', unit ? `${field.value} ${unit}` : field.value);
+    inputs.append(node('dt', unit && label.endsWith(` ${unit}`) ? label.slice(0, -unit.length - 1) : label), value);
+    years = field.id.startsWith('vcl-lata_') ? { id: field.id, value } : null;
+  }
+  inputs.append(
+    node('dt', $('przyjety').labels[0].textContent),
+    node(
+      'dd',
+      $('przyjety').value ? new Date(`${$('przyjety').value}T00:00`).toLocaleDateString('pl-PL') : 'nie podana',
+    ),
+  );
+  parts.push(inputs);
+  if (module) {
+    const { ogloszenie } = windowResults(module);
+    if (ogloszenie) parts.push(node('p', ogloszenie));
+  }
+  if (!$('window-note').hidden) parts.push(node('p', $('window-note').textContent));
+  parts.push(node('h2', $('today-heading').textContent));
+  if ($('today-headline').textContent) parts.push(copy('today-headline'), copy('today-summary'));
+  else
+    parts.push(
+      $('today-summary').childElementCount > 0
+        ? copy('today-summary')
+        : node('p', 'Nie policzono: podaj datę przyjęcia i naciśnij „O B L I C Z E N I A”.'),
+    );
+  if ($('plan-answer').childElementCount > 0) {
+    parts.push(node('h2', $('plan-heading').textContent));
+    const plan = node('div', undefined, 'print-plan');
+    for (const line of $('plan-answer').querySelectorAll(':scope > p')) plan.append(line.cloneNode(true));
+    parts.push(plan);
+  }
+  const version = document.querySelector('meta[name="wiekola-version"]').content;
+  const build = document.querySelector('meta[name="wiekola-build"]').content;
+  const day = new Date().toLocaleDateString('pl-PL', { day: 'numeric', month: 'long', year: 'numeric' });
+  parts.push(node('p', `Wydrukowano ${day} r. · Wiekola ${version} (wydanie strony ${build})`, 'print-footer'));
+  $('print-summary').replaceChildren(...parts);
 }
 
 // --- many officers -------------------------------------------------------------
@@ -552,6 +631,11 @@ async function start() {
   $('przyjety').addEventListener('input', inputsChanged);
   $('przyjety').addEventListener('change', dateChanged);
   $('vcl-obliczenia').addEventListener('click', windowCalculated);
+  // the fields as typed, whether or not an answer follows
+  $('wiekola-window-host').addEventListener('input', printSummary);
+  $('przyjety').addEventListener('input', printSummary);
+  window.addEventListener('beforeprint', printSummary);
+  printSummary();
   document.documentElement.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     // Without the worker the page still works, only not offline: said on the console.
