@@ -65,7 +65,10 @@ for (const { name, date, plan } of [
     // each field under its caption, a period's years and months on one line
     const inputs = await page.evaluate(() =>
       Object.fromEntries(
-        [...document.querySelectorAll('#print-summary dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent]),
+        [...document.querySelectorAll('#print-summary dt')].map((dt) => [
+          dt.textContent,
+          dt.nextElementSibling.textContent,
+        ]),
       ),
     );
     assert.equal(inputs['Dochód brutto na dzień dzisiejszy'], '9000');
