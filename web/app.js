@@ -8,6 +8,17 @@ import { ask, csvTemplate, lawTexts, planDefaults, setLanguage, windowFields, wi
 const $ = (id) => document.getElementById(id);
 let module = null;
 
+// The build this script belongs to, and the page's (scripts/web-build.sh):
+// files of two builds are never run together.
+const kBuild = '@BUILD@';
+const pageBuild = () => document.querySelector('meta[name="wiekola-build"]').content;
+
+// A newer build took over (its service worker serves the next files): said
+// with a way to load it, in place of running the old page on new files.
+function newVersionFound() {
+  $('new-version').hidden = false;
+}
+
 // --- language of numbers ---------------------------------------------------
 
 function showSeparators() {
@@ -437,7 +448,7 @@ function answerFile(file) {
   $('batch-status').textContent = `Liczę: ${file.name}…`;
   delete $('batch-status').dataset.status;
   delete $('batch-status').dataset.seconds;
-  worker.postMessage({ file, request });
+  worker.postMessage({ file, request, build: pageBuild() });
 }
 
 // "9,5 MB", "120 kB", in the page's Polish.
@@ -481,6 +492,16 @@ function batchMessage(message) {
     return;
   }
   runEnded();
+  if (message.newVersion) {
+    // the worker is the new build's: this page's file is not answered by it
+    newVersionFound();
+    $('batch-progress').hidden = true;
+    $('batch-status').textContent = 'Nie policzono: jest nowa wersja strony. Odśwież ją i wybierz plik ponownie.';
+    $('batch-status').dataset.status = 'nowa-wersja';
+    worker.terminate();
+    worker = null;
+    return;
+  }
   $('batch-progress').value = 1;
   if (savedUrl) URL.revokeObjectURL(savedUrl);
   savedUrl = message.result ? URL.createObjectURL(message.result) : null;
@@ -637,7 +658,14 @@ async function start() {
   window.addEventListener('beforeprint', printSummary);
   printSummary();
   document.documentElement.dataset.ready = 'true';
+  $('new-version-button').addEventListener('click', () => location.reload());
+  if (kBuild !== pageBuild()) newVersionFound();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    // A page a service worker served is taken over by the next build's
+    // worker when one is installed (sw.js): from then on its files are the
+    // next build's. The first worker of a first visit changes nothing.
+    if (navigator.serviceWorker.controller)
+      navigator.serviceWorker.addEventListener('controllerchange', newVersionFound);
     // Without the worker the page still works, only not offline: said on the console.
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Wiekola: bez pracy offline:', error));
   }

@@ -9,6 +9,9 @@ import { runBatch } from './core.js';
 // The batch's own module, loaded with the worker: the page's does not carry it.
 // a module that throws as it starts is a refusal like any other, said at the first file
 const ready = Promise.resolve().then(() => createWiekolaBatch());
+// The build this worker and its module belong to (scripts/web-build.sh): a
+// page of another build gets no answer from them, only that a new version is here.
+const kBuild = '@BUILD@';
 const kBlock = 1 << 20;
 const kPart = 4 << 20;
 // Progress said a few times a second: often enough for the bar and the time
@@ -34,7 +37,11 @@ function recordCounter() {
 }
 
 self.onmessage = async (event) => {
-  const { file, request } = event.data;
+  const { file, request, build } = event.data;
+  if (build !== kBuild) {
+    self.postMessage({ done: true, newVersion: true });
+    return;
+  }
   const started = performance.now();
   let module;
   try {
