@@ -267,6 +267,8 @@ for (const { name, options } of [
   { name: 'a desktop at 200 %', options: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 } },
   { name: 'a tablet 768×1024', options: { viewport: { width: 768, height: 1024 }, isMobile: true, hasTouch: true } },
   { name: 'a tablet 1024×768', options: { viewport: { width: 1024, height: 768 }, isMobile: true, hasTouch: true } },
+  // a large tablet across: today's answer beside the window, the fields still for a finger
+  { name: 'a tablet 1366×1024', options: { viewport: { width: 1366, height: 1024 }, isMobile: true, hasTouch: true } },
 ]) {
   test(`${name}: one column, the button before its boxes, no sideways scrolling, no zoom on input`, async (t) => {
     const context = await env.browser.newContext({ ...options, locale: 'pl-PL' });
