@@ -35,6 +35,11 @@ cat > "$site/_headers" << EOF
   X-Content-Type-Options: nosniff
 EOF
 # The offline cache is named by the files it holds: a new build replaces it.
+# The page names its build and the program's version (on a printout); its
+# script and its worker carry the build too, and meet no file of another.
 build=$(cat "$site"/*.* | sha256sum | cut -c1-16)
-sed -i "s/@BUILD@/$build/" "$site/sw.js"
+version=$(sed -n 's/^project(wiekola VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "no version in CMakeLists.txt's project()"; exit 1; }
+sed -i "s/@BUILD@/$build/" "$site/sw.js" "$site/index.html" "$site/app.js" "$site/worker.js"
+sed -i "s/@VERSION@/$version/" "$site/index.html"
 echo "The page: $site (build $build)"

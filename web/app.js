@@ -8,6 +8,17 @@ import { ask, csvTemplate, lawTexts, planDefaults, setLanguage, windowFields, wi
 const $ = (id) => document.getElementById(id);
 let module = null;
 
+// The build this script belongs to, and the page's (scripts/web-build.sh):
+// files of two builds are never run together.
+const kBuild = '@BUILD@';
+const pageBuild = () => document.querySelector('meta[name="wiekola-build"]').content;
+
+// A newer build took over (its service worker serves the next files): said
+// with a way to load it, in place of running the old page on new files.
+function newVersionFound() {
+  $('new-version').hidden = false;
+}
+
 // --- language of numbers ---------------------------------------------------
 
 function showSeparators() {
@@ -81,7 +92,7 @@ function showReport(place, text) {
 function clearAnswer(place) {
   $(place.headline).textContent = '';
   $(place.summary).replaceChildren();
-  $(place.chart).replaceChildren();
+  clearChart(place);
   $(place.answer).replaceChildren();
   $(place.answer).removeAttribute('role');
   $(place.answer).removeAttribute('aria-labelledby');
@@ -107,12 +118,23 @@ function showBlocks(place, blocks, name) {
   const nodes = blocks.map(({ wciecie, tekst, tabela }) => {
     if (tabela) {
       const table = document.createElement('table');
+      // Each cell carries its column's name: where a narrow screen lays the
+      // rows out as cards, the name stands beside the figure. The roles keep
+      // it a table for a screen reader whatever the cards' display.
+      const columns = tabela.naglowek_kolumn ? tabela.wiersze[0] : null;
+      if (columns) table.setAttribute('role', 'table');
       tabela.wiersze.forEach((row, r) => {
         const tr = table.insertRow();
+        if (columns) tr.setAttribute('role', 'row');
+        if (columns && r === 0) tr.className = 'columns';
         row.forEach((cell, i) => {
-          const scope = tabela.naglowek_kolumn && r === 0 ? 'col' : i === 0 ? 'row' : '';
+          const scope = columns && r === 0 ? 'col' : i === 0 ? 'row' : '';
           const td = document.createElement(scope ? 'th' : 'td');
           if (scope) td.scope = scope;
+          if (columns) {
+            td.setAttribute('role', { col: 'columnheader', row: 'rowheader', '': 'cell' }[scope]);
+            if (r > 0) td.dataset.column = columns[i];
+          }
           td.textContent = cell;
           if (tabela.wyrownanie[i] === 'prawo') td.className = 'right';
           tr.append(td);
@@ -158,6 +180,17 @@ function showChart(place, svgText) {
   svg.setAttribute('role', 'img');
   svg.setAttribute('aria-label', place.chartLabel);
   $(place.chart).replaceChildren(document.importNode(svg, true));
+  // a chart wider than a narrow screen scrolls in its region: reachable and named for the keyboard
+  $(place.chart).tabIndex = 0;
+  $(place.chart).setAttribute('role', 'region');
+  $(place.chart).setAttribute('aria-label', place.chartLabel);
+}
+
+function clearChart(place) {
+  $(place.chart).replaceChildren();
+  $(place.chart).removeAttribute('tabindex');
+  $(place.chart).removeAttribute('role');
+  $(place.chart).removeAttribute('aria-label');
 }
 
 // One request with the window's fields (and the date of entry, when given);
@@ -181,6 +214,7 @@ function answer(place, request) {
     $(place.answer).setAttribute('aria-labelledby', named);
   }
   showReport(place, result.raport || '');
+  printSummary();
 }
 
 // A date typed only in part (or a day the calendar has not): the field
@@ -197,6 +231,7 @@ function dateGiven(place, focus = true) {
       : 'Podaj datę pierwszego przyjęcia do służby.',
   ]);
   if (focus) $('przyjety').focus();
+  printSummary();
   return false;
 }
 
@@ -230,6 +265,7 @@ function outdated(place, note) {
   p.className = 'stale';
   p.textContent = note;
   $(place.summary).replaceChildren(p);
+  printSummary();
 }
 
 // After a change of the window's fields, the boxes still show the click
@@ -259,13 +295,102 @@ function windowCalculated() {
   $('window-said').textContent = ogloszenie;
   $('window-note').textContent = uwaga;
   $('window-note').hidden = !uwaga;
+  printSummary();
   // a date typed in part is said, not taken for no date at all
   // (the focus stays on the window's button)
-  if ($('przyjety').value || datePartlyTyped()) showToday(false);
+  if ($('przyjety').value || datePartlyTyped()) {
+    showToday(false);
+    bringIntoView($('today-result'));
+  }
+}
+
+// On a phone or a tablet today's answer is far below the window's button:
+// brought up after a click, as far as the window's boxes above it allow
+// (a region already in view stays where it is), without motion for those who asked for none.
+function bringIntoView(region) {
+  // an error box of the window is open over the page: it is what the click answered
+  if (document.querySelector('dialog[open]')) return;
+  const still = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  region.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
 }
 
 function dateChanged() {
   if ($('przyjety').value) showToday();
+}
+
+// --- the printout -----------------------------------------------------------------
+
+// One A4 page for the personnel office: the inputs, the window's results,
+// today's answer under its year's heading, the plan's text (its
+// recommendation and assumptions; not its table of months) when one was
+// computed, the day and the version. Made of the answers as the page shows
+// them, kept up to date with them: a browser may print without saying so first.
+function printSummary() {
+  const node = (tag, text, className) => {
+    const made = document.createElement(tag);
+    if (text !== undefined) made.textContent = text;
+    if (className) made.className = className;
+    return made;
+  };
+  const copy = (id) => {
+    const copied = $(id).cloneNode(true);
+    copied.removeAttribute('id');
+    copied.removeAttribute('aria-live');
+    for (const inner of copied.querySelectorAll('[id]')) inner.removeAttribute('id');
+    return copied;
+  };
+  const parts = [
+    node('h1', 'Wiekola – emerytura policyjna'),
+    node('p', 'To szacunek, nie decyzja organu emerytalnego ani porada.', 'print-warning'),
+    node('h2', 'Dane'),
+  ];
+  // each field under its caption; a period's years and months on one line ("28 lat 3 miesięcy")
+  const inputs = node('dl', undefined, 'print-inputs');
+  let years = null;
+  for (const field of document.querySelectorAll('#wiekola-window-host input.vcl-edit')) {
+    const unit = field.nextElementSibling?.matches('.vcl-unit') ? field.nextElementSibling.textContent.trim() : '';
+    const label = field.getAttribute('aria-label');
+    if (years && field.id === years.id.replace('vcl-lata_', 'vcl-miesiace_')) {
+      years.value.textContent += ` ${field.value} ${unit}`;
+      years = null;
+      continue;
+    }
+    const value = node('dd', unit ? `${field.value} ${unit}` : field.value);
+    inputs.append(node('dt', unit && label.endsWith(` ${unit}`) ? label.slice(0, -unit.length - 1) : label), value);
+    years = field.id.startsWith('vcl-lata_') ? { id: field.id, value } : null;
+  }
+  inputs.append(
+    node('dt', $('przyjety').labels[0].textContent),
+    node(
+      'dd',
+      $('przyjety').value ? new Date(`${$('przyjety').value}T00:00`).toLocaleDateString('pl-PL') : 'nie podana',
+    ),
+  );
+  parts.push(inputs);
+  if (module) {
+    const { ogloszenie } = windowResults(module);
+    if (ogloszenie) parts.push(node('p', ogloszenie));
+  }
+  if (!$('window-note').hidden) parts.push(node('p', $('window-note').textContent));
+  parts.push(node('h2', $('today-heading').textContent));
+  if ($('today-headline').textContent) parts.push(copy('today-headline'), copy('today-summary'));
+  else
+    parts.push(
+      $('today-summary').childElementCount > 0
+        ? copy('today-summary')
+        : node('p', 'Nie policzono: podaj datę przyjęcia i naciśnij „O B L I C Z E N I A”.'),
+    );
+  if ($('plan-answer').childElementCount > 0) {
+    parts.push(node('h2', $('plan-heading').textContent));
+    const plan = node('div', undefined, 'print-plan');
+    for (const line of $('plan-answer').querySelectorAll(':scope > p')) plan.append(line.cloneNode(true));
+    parts.push(plan);
+  }
+  const version = document.querySelector('meta[name="wiekola-version"]').content;
+  const build = document.querySelector('meta[name="wiekola-build"]').content;
+  const day = new Date().toLocaleDateString('pl-PL', { day: 'numeric', month: 'long', year: 'numeric' });
+  parts.push(node('p', `Wydrukowano ${day} r. · Wiekola ${version} (wydanie strony ${build})`, 'print-footer'));
+  $('print-summary').replaceChildren(...parts);
 }
 
 // --- many officers -------------------------------------------------------------
@@ -274,6 +399,7 @@ let worker = null;
 let running = false; // a file is being answered
 let savedUrl = null;
 let answeredName = ''; // the name of the file being answered
+let answeredRows = 0; // the rows of it answered so far, as the worker last said
 
 // The answer's file named after the input's: "lista.csv" saves as "lista-wiekola.csv".
 function savedName(inputName) {
@@ -315,10 +441,14 @@ function answerFile(file) {
   $('batch-save').hidden = true;
   $('batch-progress').hidden = false;
   $('batch-progress').value = 0;
+  $('batch-progress').removeAttribute('aria-valuetext');
+  $('batch-progress-text').textContent = '';
+  $('batch-stop').hidden = false;
+  answeredRows = 0;
   $('batch-status').textContent = `Liczę: ${file.name}…`;
   delete $('batch-status').dataset.status;
   delete $('batch-status').dataset.seconds;
-  worker.postMessage({ file, request });
+  worker.postMessage({ file, request, build: pageBuild() });
 }
 
 // "9,5 MB", "120 kB", in the page's Polish.
@@ -327,12 +457,51 @@ function sizeText(bytes) {
   return `${value.toLocaleString('pl-PL', { maximumFractionDigits: 1 })} ${unit}`;
 }
 
+// "40 s", "2 min 5 s": the time a run still takes, as its pace so far gives it.
+function durationText(seconds) {
+  const whole = Math.max(1, Math.round(seconds));
+  return whole < 60 ? `${whole} s` : `${Math.floor(whole / 60)} min ${whole % 60} s`;
+}
+
+// How far a run is: the rows answered, about how many the file holds and
+// the time left, both from the share of the file read so far.
+function showProgress({ progress, rows, seconds }) {
+  answeredRows = rows;
+  $('batch-progress').value = progress;
+  const number = (value) => value.toLocaleString('pl-PL');
+  let text = `Policzone wiersze: ${number(rows)}`;
+  if (progress > 0 && progress < 1 && rows > 0) {
+    const all = rows / progress;
+    text += ` z około ${number(all < 1000 ? Math.round(all) : Math.round(all / 100) * 100)}`;
+    text += `; zostało około ${durationText((seconds * (1 - progress)) / progress)}`;
+  }
+  $('batch-progress-text').textContent = `${text}.`;
+  $('batch-progress').setAttribute('aria-valuetext', text);
+}
+
+// The run's end, however it came: nothing more to stop or to count.
+function runEnded() {
+  running = false;
+  $('batch-stop').hidden = true;
+  $('batch-progress-text').textContent = '';
+}
+
 function batchMessage(message) {
   if (!message.done) {
-    $('batch-progress').value = message.progress;
+    showProgress(message);
     return;
   }
-  running = false;
+  runEnded();
+  if (message.newVersion) {
+    // the worker is the new build's: this page's file is not answered by it
+    newVersionFound();
+    $('batch-progress').hidden = true;
+    $('batch-status').textContent = 'Nie policzono: jest nowa wersja strony. Odśwież ją i wybierz plik ponownie.';
+    $('batch-status').dataset.status = 'nowa-wersja';
+    worker.terminate();
+    worker = null;
+    return;
+  }
   $('batch-progress').value = 1;
   if (savedUrl) URL.revokeObjectURL(savedUrl);
   savedUrl = message.result ? URL.createObjectURL(message.result) : null;
@@ -356,7 +525,7 @@ function batchOptionsChanged() {
   if (running) {
     worker.terminate();
     worker = null;
-    running = false;
+    runEnded();
   } else if (!savedUrl) {
     return;
   }
@@ -370,7 +539,24 @@ function batchOptionsChanged() {
   delete $('batch-status').dataset.status;
 }
 
+// "Przerwij": the run stops where it is, and its rows so far are dropped:
+// a part of a file is never offered as its answer.
+function stopRun() {
+  if (!running) return;
+  worker.terminate();
+  worker = null;
+  runEnded();
+  $('batch-progress').hidden = true;
+  $('batch-status').textContent =
+    `Przerwano przyciskiem „Przerwij”: ${answeredName}, policzone wiersze: ${answeredRows.toLocaleString('pl-PL')}; ` +
+    'wyników nie zapisano. Wybierz plik ponownie, aby policzyć go od początku.';
+  $('batch-status').dataset.status = 'przerwane';
+  // the button is gone: the focus goes where the next file is chosen
+  $('batch-file').focus();
+}
+
 function setUpBatch() {
+  $('batch-stop').addEventListener('click', stopRun);
   // the plan's columns come beside today's estimate only
   $('batch-today').addEventListener('change', () => {
     $('batch-plan').disabled = !$('batch-today').checked;
@@ -466,8 +652,20 @@ async function start() {
   $('przyjety').addEventListener('input', inputsChanged);
   $('przyjety').addEventListener('change', dateChanged);
   $('vcl-obliczenia').addEventListener('click', windowCalculated);
+  // the fields as typed, whether or not an answer follows
+  $('wiekola-window-host').addEventListener('input', printSummary);
+  $('przyjety').addEventListener('input', printSummary);
+  window.addEventListener('beforeprint', printSummary);
+  printSummary();
   document.documentElement.dataset.ready = 'true';
+  $('new-version-button').addEventListener('click', () => location.reload());
+  if (kBuild !== pageBuild()) newVersionFound();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    // A page a service worker served is taken over by the next build's
+    // worker when one is installed (sw.js): from then on its files are the
+    // next build's. The first worker of a first visit changes nothing.
+    if (navigator.serviceWorker.controller)
+      navigator.serviceWorker.addEventListener('controllerchange', newVersionFound);
     // Without the worker the page still works, only not offline: said on the console.
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Wiekola: bez pracy offline:', error));
   }

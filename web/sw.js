@@ -1,6 +1,8 @@
 // Works offline after the first visit: every file of the page is kept in a
 // cache named by the build, served from it first, and a new build replaces
-// the old cache. Nothing else is fetched.
+// the old cache. Nothing else is fetched. A page of the old build this
+// worker takes over says that a new version is here (app.js), and the
+// batch's worker of the new build answers no file for it.
 const CACHE = 'wiekola-@BUILD@';
 const FILES = [
   './',

@@ -1,6 +1,7 @@
 // Many officers at once: a CSV file answered by the module's batch in this
 // worker, read in blocks straight from the file (nothing is uploaded), with
-// progress, and handed back as one file made of parts. A file that cannot be read (changed
+// progress (the rows written so far and the share of the file read), and
+// handed back as one file made of parts. A file that cannot be read (changed
 // or removed meanwhile) ends the run with its message.
 import createWiekolaBatch from './wiekola-batch.js';
 import { runBatch } from './core.js';
@@ -8,11 +9,39 @@ import { runBatch } from './core.js';
 // The batch's own module, loaded with the worker: the page's does not carry it.
 // a module that throws as it starts is a refusal like any other, said at the first file
 const ready = Promise.resolve().then(() => createWiekolaBatch());
+// The build this worker and its module belong to (scripts/web-build.sh): a
+// page of another build gets no answer from them, only that a new version is here.
+const kBuild = '@BUILD@';
 const kBlock = 1 << 20;
 const kPart = 4 << 20;
+// Progress said a few times a second: often enough for the bar and the time
+// left to move, seldom enough to cost the run nothing.
+const kProgressEvery = 250;
+
+// The records of the CSV the batch writes, counted as its bytes pass: a line
+// end inside quotes (a name of two lines) ends no record.
+function recordCounter() {
+  let quoted = false;
+  let records = 0;
+  return {
+    add(bytes) {
+      for (let i = 0; i < bytes.length; ++i) {
+        if (bytes[i] === 34) quoted = !quoted;
+        else if (bytes[i] === 10 && !quoted) ++records;
+      }
+    },
+    get records() {
+      return records;
+    },
+  };
+}
 
 self.onmessage = async (event) => {
-  const { file, request } = event.data;
+  const { file, request, build } = event.data;
+  if (build !== kBuild) {
+    self.postMessage({ done: true, newVersion: true });
+    return;
+  }
   const started = performance.now();
   let module;
   try {
@@ -33,21 +62,29 @@ self.onmessage = async (event) => {
     let offset = 0;
     let block = new Uint8Array(0);
     let used = 0;
-    let reported = 0;
+    let reported = started;
+    const written = recordCounter();
+    // the rows answered (the header's record not among them) and the share of the file the batch has taken
+    const report = () => {
+      const now = performance.now();
+      if (now - reported < kProgressEvery) return;
+      reported = now;
+      self.postMessage({
+        progress: file.size === 0 ? 1 : (offset - block.length + used) / file.size,
+        rows: Math.max(0, written.records - 1),
+        seconds: (now - started) / 1000,
+      });
+    };
     const input = (size) => {
       if (used === block.length) {
         if (offset >= file.size) return new Uint8Array(0);
         block = new Uint8Array(reader.readAsArrayBuffer(file.slice(offset, offset + kBlock)));
         offset += block.length;
         used = 0;
-        const now = performance.now();
-        if (now - reported > 100) {
-          reported = now;
-          self.postMessage({ progress: offset / file.size });
-        }
       }
       const part = block.subarray(used, Math.min(block.length, used + size));
       used += part.length;
+      report();
       return part;
     };
     // The answer in parts of a few megabytes, each handed to the browser as
@@ -56,6 +93,8 @@ self.onmessage = async (event) => {
     let part = [];
     let partBytes = 0;
     const output = (bytes) => {
+      written.add(bytes);
+      report();
       part.push(bytes);
       partBytes += bytes.length;
       if (partBytes >= kPart) {

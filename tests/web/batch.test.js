@@ -263,6 +263,55 @@ test('a second file chosen during a run replaces the first: its answer is never 
   assert.deepEqual(page.errors, []);
 });
 
+// Many officers with the plan: a run long enough to be watched and stopped.
+function manyOfficers(count) {
+  const rows = ['nazwisko;przyjety;dochod_brutto;lata_policja;miesiace_policja'];
+  for (let i = 0; i < count; ++i)
+    rows.push(`Nowak ${i};${1990 + (i % 25)}-0${1 + (i % 9)}-01;${4000 + (i % 7000)};${8 + (i % 25)};${i % 12}`);
+  return Buffer.from(`${rows.join('\n')}\n`);
+}
+
+test('a long run shows its rows and the time left, and "Przerwij" stops it with nothing offered to save', async () => {
+  await page.evaluate(() => delete document.getElementById('batch-status').dataset.status);
+  await page.setChecked('#batch-today', true);
+  await page.setChecked('#batch-plan', true);
+  await page.setInputFiles('#batch-file', { name: 'wielu.csv', mimeType: 'text/csv', buffer: manyOfficers(200000) });
+  // progress in rows, past the first: a count and the time left
+  const progress = await page.waitForFunction(
+    () => {
+      const text = document.getElementById('batch-progress-text').textContent;
+      const rows = /^Policzone wiersze: ([\d\s\u00a0]+) z około ([\d\s\u00a0]+); zostało około \d/.exec(text);
+      return rows && Number(rows[1].replace(/\D/g, '')) > 0 ? text : null;
+    },
+    null,
+    { timeout: 60000 },
+  );
+  assert.match(await progress.jsonValue(), /zostało około (\d+ min )?\d+ s\.$/);
+  assert.ok(await page.isVisible('#batch-stop'));
+  await page.click('#batch-stop');
+  const stopped = await page.evaluate(() => ({
+    status: document.getElementById('batch-status').dataset.status,
+    message: document.getElementById('batch-status').textContent,
+    progress: document.getElementById('batch-progress-text').textContent,
+    focus: document.activeElement.id,
+  }));
+  assert.equal(stopped.status, 'przerwane');
+  assert.match(
+    stopped.message,
+    /^Przerwano przyciskiem „Przerwij”: wielu\.csv, policzone wiersze: [\d\s\u00a0]+; wyników nie zapisano\./,
+  );
+  assert.equal(stopped.progress, '');
+  assert.equal(stopped.focus, 'batch-file');
+  assert.ok(!(await page.isVisible('#batch-save')), 'nothing offered for a stopped run');
+  assert.ok(!(await page.isVisible('#batch-stop')));
+  // the stopped run's answer never comes: the next file's is the one offered
+  const small = Buffer.from('lata_policja\n20\n');
+  const next = await answerOnPage('maly.csv', small, { language: 'pl-PL', today: false });
+  assert.equal(next.status, 0, next.message);
+  assert.ok(next.bytes.equals(native(['--batch', '--format', 'csv', '--bom'], { input: small }).bytes));
+  assert.deepEqual(page.errors, []);
+});
+
 test('while the next file is answered, the status of the one before is gone', async () => {
   await compare('a.csv', Buffer.from('lata_policja\n20\n'), 'pl-PL', false);
   // the file is chosen and the page's handler runs at once; the answer comes later from the worker

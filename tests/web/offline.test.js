@@ -146,3 +146,43 @@ test('a new build replaces the cached page at the next visit', async (t) => {
   await ready(page);
   assert.equal(await page.title(), 'Wiekola, następna wersja');
 });
+
+test('a page running when a new build takes over says so, answers no file with the new worker, and reloads into it', async (t) => {
+  const { page } = await openControlled(t);
+  assert.ok(await page.isHidden('#new-version'), 'nothing to say on a first visit');
+
+  // the next build: every file naming the build names the next one
+  const build = readFileSync(join(site, 'index.html'), 'utf8').match(/name="wiekola-build" content="([^"]*)"/)[1];
+  assert.match(build, /^[0-9a-f]{16}$/);
+  for (const file of ['index.html', 'app.js', 'worker.js', 'sw.js']) {
+    const text = readFileSync(join(site, file), 'utf8');
+    assert.ok(text.includes(build), `${file} names its build`);
+    writeFileSync(join(site, file), text.replaceAll(build, `${build.slice(0, -4)}beef`));
+  }
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  writeFileSync(join(site, 'index.html'), html.replace(/<title>[^<]*<\/title>/, '<title>Wiekola, wersja po</title>'));
+
+  // the visit that finds it: the old page, told of the new one
+  await page.reload();
+  await ready(page);
+  assert.notEqual(await page.title(), 'Wiekola, wersja po');
+  await page.waitForSelector('#new-version', { state: 'visible', timeout: 20000 });
+  assert.equal(await page.textContent('#new-version p'), 'Jest nowa wersja – odśwież');
+  const file = Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;2005-03-01;4000;20\n');
+  await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv', buffer: file });
+  await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
+  assert.equal(await page.getAttribute('#batch-status', 'data-status'), 'nowa-wersja');
+  assert.match(await page.textContent('#batch-status'), /nowa wersja strony/);
+  assert.ok(!(await page.isVisible('#batch-save')), 'the old page offers no file the new worker answered');
+
+  // the button loads the new build whole, which answers the file
+  await Promise.all([page.waitForEvent('load'), page.click('#new-version-button')]);
+  await ready(page);
+  assert.equal(await page.title(), 'Wiekola, wersja po');
+  assert.ok(await page.isHidden('#new-version'));
+  await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv', buffer: file });
+  await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
+  assert.equal(await page.getAttribute('#batch-status', 'data-status'), '0');
+  assert.ok(await page.isVisible('#batch-save'));
+  assert.deepEqual(page.errors, []);
+});

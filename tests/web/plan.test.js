@@ -120,3 +120,62 @@ test('the settings show their defaults in the chosen language', async () => {
   await page.selectOption('#language', 'en-GB');
   assert.equal((await placeholders()).waloryzacja, '105.30');
 });
+
+// On a phone and a tablet the planner's months fit their box: every figure
+// on the screen under its column's name, no text under 12 px, the chart's
+// labels at least 12 px (the chart scrolls sideways in its region instead).
+for (const width of [360, 390, 768, 1024])
+  test(`${width} px wide: the planner's months and chart are readable`, async (t) => {
+    const context = await env.browser.newContext({
+      viewport: { width, height: 800 },
+      isMobile: true,
+      hasTouch: true,
+      locale: 'pl-PL',
+    });
+    t.after(() => context.close());
+    const narrow = await openPage(context, env.server.url);
+    const [officer] = kOfficers;
+    await fill(narrow, officer.fields);
+    await narrow.fill('#przyjety', officer.date);
+    await narrow.tap('#plan-button');
+    await narrow.waitForSelector('#plan-answer table');
+    const shown = await narrow.evaluate(() => {
+      const table = document.querySelector('#plan-answer table');
+      const columns = [...table.rows[0].cells].map((cell) => cell.textContent);
+      const cells = [...table.rows].slice(1).flatMap((row) => [...row.cells]);
+      const outside = cells
+        .filter((cell) => {
+          const box = cell.getBoundingClientRect();
+          return box.width === 0 || box.left < 0 || box.right > innerWidth + 0.5;
+        })
+        .map((cell) => cell.textContent);
+      const small = cells
+        .filter((cell) => parseFloat(getComputedStyle(cell).fontSize) < 12)
+        .map((cell) => cell.textContent);
+      // each figure's column named beside it where the header row is not on the screen
+      const unnamed = table.rows[0].getBoundingClientRect().height
+        ? []
+        : cells
+            .filter((cell) => cell.tagName === 'TD')
+            .filter((cell) => getComputedStyle(cell, '::before').content !== `"${columns[cell.cellIndex]}"`)
+            .map((cell) => cell.textContent);
+      const svg = document.querySelector('#plan-chart svg');
+      const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      const labels = [...svg.querySelectorAll('text')].map(
+        (text) => parseFloat(getComputedStyle(text).fontSize) * scale,
+      );
+      return {
+        months: table.rows.length - 1,
+        columns: columns.length,
+        outside,
+        small,
+        unnamed,
+        smallestLabel: Math.min(...labels),
+      };
+    });
+    assert.ok(shown.months > 1 && shown.columns === 9, JSON.stringify(shown));
+    assert.deepEqual(shown.outside, [], 'figures outside the screen');
+    assert.deepEqual(shown.small, [], 'figures under 12 px');
+    assert.deepEqual(shown.unnamed, [], "figures without their column's name");
+    assert.ok(shown.smallestLabel >= 12, `the chart's smallest label ${shown.smallestLabel} px`);
+  });

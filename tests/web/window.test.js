@@ -265,6 +265,10 @@ for (const { name, options } of [
   { name: 'a phone 360×740', options: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true } },
   // 1280×800 at 200 % zoom
   { name: 'a desktop at 200 %', options: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 } },
+  { name: 'a tablet 768×1024', options: { viewport: { width: 768, height: 1024 }, isMobile: true, hasTouch: true } },
+  { name: 'a tablet 1024×768', options: { viewport: { width: 1024, height: 768 }, isMobile: true, hasTouch: true } },
+  // a large tablet across: today's answer beside the window, the fields still for a finger
+  { name: 'a tablet 1366×1024', options: { viewport: { width: 1366, height: 1024 }, isMobile: true, hasTouch: true } },
 ]) {
   test(`${name}: one column, the button before its boxes, no sideways scrolling, no zoom on input`, async (t) => {
     const context = await env.browser.newContext({ ...options, locale: 'pl-PL' });
@@ -278,7 +282,7 @@ for (const { name, options } of [
           innerWidth,
           wider: [...document.querySelectorAll('body *')]
             .filter((node) => node.getBoundingClientRect().right > innerWidth + 0.5)
-            .filter((node) => !node.closest('.table-wrap, details:not([open])'))
+            .filter((node) => !node.closest('.table-wrap, .chart, details:not([open])'))
             .map((node) => node.id || node.className || node.tagName),
           smallFonts: [...document.querySelectorAll('input, select, textarea')]
             .filter((node) => parseFloat(getComputedStyle(node).fontSize) < 16)
@@ -305,7 +309,11 @@ for (const { name, options } of [
       const shown = await layout();
       const { scrollWidth, innerWidth } = shown;
       assert.ok(scrollWidth <= innerWidth, `${when}: scrollWidth ${scrollWidth} > ${innerWidth}`);
-      assert.deepEqual(shown.wider, [], `${when}: wider than the screen (a table scrolls in its own region)`);
+      assert.deepEqual(
+        shown.wider,
+        [],
+        `${when}: wider than the screen (a table or a chart scrolls in its own region)`,
+      );
       assert.deepEqual(shown.smallFonts, [], `${when}: fields under 16px`);
       assert.deepEqual(shown.notDecimal, []);
       shown.boxes.forEach((box, i) => {
@@ -346,6 +354,44 @@ for (const { name, options } of [
     );
   });
 }
+
+// After the window's button on a phone or a tablet, today's answer comes into
+// view (with motion or without): its headline and figures on the screen
+// below the window's button.
+for (const width of [360, 390, 768, 1024])
+  for (const reducedMotion of ['reduce', 'no-preference'])
+    test(`${width} px wide, motion ${reducedMotion}: after the window's button today's answer is on the screen`, async (t) => {
+      const context = await env.browser.newContext({
+        viewport: { width, height: width < 700 ? 740 : 768 },
+        isMobile: true,
+        hasTouch: true,
+        reducedMotion,
+        locale: 'pl-PL',
+      });
+      t.after(() => context.close());
+      const page = await openPage(context, env.server.url);
+      await page.fill('#przyjety', '2005-03-01');
+      await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
+      await page.tap('#vcl-obliczenia');
+      await page.waitForSelector('#today-summary dl');
+      const place = () =>
+        page.evaluate(() => {
+          const box = (id) => document.getElementById(id).getBoundingClientRect();
+          return {
+            button: box('vcl-obliczenia').bottom,
+            headline: box('today-headline').top,
+            figures: box('today-summary').bottom,
+            innerHeight,
+          };
+        });
+      // a smooth scroll takes its time: waited for, never timed
+      await page.waitForFunction(
+        () => document.getElementById('today-summary').getBoundingClientRect().bottom <= innerHeight,
+      );
+      const shown = await place();
+      assert.ok(shown.headline >= 0 && shown.figures <= shown.innerHeight, `on the screen: ${JSON.stringify(shown)}`);
+      assert.ok(shown.button <= shown.headline, `below the button: ${JSON.stringify(shown)}`);
+    });
 
 // What the window showed, in the words a screen reader says after a click.
 function said(fields) {

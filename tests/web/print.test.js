@@ -1,0 +1,97 @@
+// The printout (and a PDF saved from the browser) is one A4 page for the
+// officer: the inputs, the window's results, today's answer under its year,
+// the plan's recommendation and assumptions when one was computed, the day,
+// the version, and that it is an estimate, not a decision.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { start, openPage, fill, kDesktop } from './harness.js';
+import { scratch } from './browser.js';
+
+let env;
+before(async () => {
+  env = await start();
+});
+after(() => env.stop());
+
+// The pages of a PDF: its page objects (the page tree's /Pages not among them).
+const pageCount = (pdf) => (pdf.toString('latin1').match(/\/Type\s*\/Page(?![a-zA-Z])/g) || []).length;
+
+const kOfficer = { dochod_brutto: '9000', lata_policja: '28', miesiace_policja: '3', lata_szkola: '5' };
+
+for (const { name, date, plan } of [
+  { name: 'nothing computed yet', date: '', plan: null },
+  { name: "today's answer", date: '1998-09-01', plan: null },
+  // the longest plan the planner makes: its text is the longest on the page
+  { name: 'the longest plan', date: '1998-09-01', plan: { horyzont: '240', porownanie: '300', zasadnicze: '5000' } },
+]) {
+  test(`printed with ${name}: one A4 page with the inputs, the answers, the day and the version`, async (t) => {
+    const context = await env.browser.newContext(kDesktop);
+    t.after(() => context.close());
+    const page = await openPage(context, env.server.url);
+    await fill(page, kOfficer);
+    if (date) {
+      await page.fill('#przyjety', date);
+      await page.click('#vcl-obliczenia');
+      await page.waitForSelector('#today-summary dl');
+    }
+    if (plan) {
+      for (const [setting, value] of Object.entries(plan)) await page.fill(`#plan-${setting}`, value);
+      await page.click('#plan-button');
+      await page.waitForSelector('#plan-answer table');
+    }
+    const onScreen = await page.evaluate(() => ({
+      heading: document.getElementById('today-heading').textContent,
+      headline: document.getElementById('today-headline').textContent,
+      earliest: [...document.querySelectorAll('#plan-answer p')].find((p) => p.textContent.startsWith('Najwcześniej'))
+        ?.textContent,
+      version: document.querySelector('meta[name="wiekola-version"]').content,
+      build: document.querySelector('meta[name="wiekola-build"]').content,
+    }));
+    await page.emulateMedia({ media: 'print' });
+    const printed = await page.evaluate(() => document.body.innerText);
+    const pdf = await page.pdf({ format: 'A4', printBackground: true });
+    const folder = scratch();
+    writeFileSync(join(folder, 'wiekola.pdf'), pdf);
+    t.diagnostic(`the printout: ${join(folder, 'wiekola.pdf')}`);
+    assert.equal(pageCount(pdf), 1, 'one A4 page');
+
+    assert.match(printed, /szacunek, nie decyzja/);
+    assert.match(onScreen.version, /^\d+\.\d+\.\d+$/);
+    assert.ok(printed.includes(`Wiekola ${onScreen.version} (wydanie strony ${onScreen.build})`), 'the version');
+    const today = new Date().toLocaleDateString('pl-PL', { day: 'numeric', month: 'long', year: 'numeric' });
+    assert.ok(printed.includes(`Wydrukowano ${today} r.`), 'the day');
+    // each field under its caption, a period's years and months on one line
+    const inputs = await page.evaluate(() =>
+      Object.fromEntries(
+        [...document.querySelectorAll('#print-summary dt')].map((dt) => [
+          dt.textContent,
+          dt.nextElementSibling.textContent,
+        ]),
+      ),
+    );
+    assert.equal(inputs['Dochód brutto na dzień dzisiejszy'], '9000');
+    assert.equal(inputs['OGÓŁEM W SŁUŻBIE'], '28 lat 3 miesięcy');
+    assert.equal(inputs['Szkoła / studia oraz nieskładkowe lata pracy'], '5 lat 0 miesięcy');
+    assert.ok(printed.includes('28 lat 3 miesięcy'));
+    // the page around the answers is not printed
+    for (const screenOnly of ['Wielu funkcjonariuszy', 'Pokaż szacunek na dziś', 'Liczby zapisuj'])
+      assert.ok(!printed.includes(screenOnly), screenOnly);
+    assert.ok(printed.includes(onScreen.heading), "today's heading with its year");
+    assert.match(onScreen.heading, /przepisów \d{4} r\./);
+    if (date) {
+      assert.ok(printed.includes('1.09.1998'), 'the date of entry');
+      assert.ok(printed.includes('Obliczenie według zasad z 2008 r.: Podstawa'), "the window's results");
+      assert.ok(onScreen.headline && printed.includes(onScreen.headline), "today's answer");
+    } else {
+      assert.ok(printed.includes('Nie policzono'));
+    }
+    if (plan) {
+      assert.ok(printed.includes(onScreen.earliest), "the plan's recommendation");
+      assert.ok(printed.includes('Założenia:') && printed.includes('Uposażenie zasadnicze'), 'its assumptions');
+    } else {
+      assert.ok(!printed.includes('Kiedy odejść?'), 'no plan when none was computed');
+    }
+  });
+}
