@@ -304,11 +304,13 @@ test('a long run shows its rows and the time left, and "Przerwij" stops it with 
   assert.equal(stopped.focus, 'batch-file');
   assert.ok(!(await page.isVisible('#batch-save')), 'nothing offered for a stopped run');
   assert.ok(!(await page.isVisible('#batch-stop')));
-  // the stopped run's answer never comes: the next file's is the one offered
-  const small = Buffer.from('lata_policja\n20\n');
-  const next = await answerOnPage('maly.csv', small, { language: 'pl-PL', today: false });
-  assert.equal(next.status, 0, next.message);
-  assert.ok(next.bytes.equals(native(['--batch', '--format', 'csv', '--bom'], { input: small }).bytes));
+  // the stopped run's answer never comes: the next file's is the one offered (its name, its rows)
+  const next = Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;2005-03-01;4000;20\n');
+  await page.setInputFiles('#batch-file', { name: 'maly.csv', mimeType: 'text/csv', buffer: next });
+  await page.waitForSelector('#batch-status[data-status="0"]', { timeout: 60000 });
+  assert.match(await page.textContent('#batch-status'), /^Gotowe: 1 wiersz bez błędów\./);
+  assert.equal(await page.getAttribute('#batch-save', 'download'), 'maly-wiekola.csv');
+  assert.ok(await page.isVisible('#batch-save'));
   assert.deepEqual(page.errors, []);
 });
 
