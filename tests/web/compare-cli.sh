@@ -14,6 +14,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 count=0
+# The two sides' output, errors and status of one run compared; `what` names it.
+compare_sides() {
+  local what=$1 part
+  count=$((count + 1))
+  for part in out err status; do
+    if ! cmp -s "$work/native.$part" "$work/web.$part"; then
+      echo "DIFFERENT ($part): $what"
+      diff "$work/native.$part" "$work/web.$part" | head -10
+      failed=1
+    fi
+  done
+}
 while IFS= read -r line; do
   [[ -z "$line" || "$line" == \#* ]] && continue
   args=${line%% <<< *}
@@ -28,14 +40,7 @@ while IFS= read -r line; do
         > "$work/$side.out" 2> "$work/$side.err"
       echo $? > "$work/$side.status"
     done
-    count=$((count + 1))
-    for part in out err status; do
-      if ! cmp -s "$work/native.$part" "$work/web.$part"; then
-        echo "DIFFERENT ($locale, $part): $line"
-        diff "$work/native.$part" "$work/web.$part" | head -10
-        failed=1
-      fi
-    done
+    compare_sides "$locale: $line"
   done
 done < "$here/cli_cases.txt"
 # Inputs too long for a case's line: a line past the longest a batch reads,
@@ -50,14 +55,7 @@ for input in long.csv long.jsonl; do
   echo $? > "$work/native.status"
   sh "$web_cli" --batch --format $format < "$work/$input" > "$work/web.out" 2> "$work/web.err"
   echo $? > "$work/web.status"
-  count=$((count + 1))
-  for part in out err status; do
-    if ! cmp -s "$work/native.$part" "$work/web.$part"; then
-      echo "DIFFERENT ($part): a line of 200 000 bytes in $input"
-      diff "$work/native.$part" "$work/web.$part" | head -10
-      failed=1
-    fi
-  done
+  compare_sides "a line of 200 000 bytes in $input"
 done
 [ $failed -eq 0 ] && echo "== $count runs: the same output, errors and status from the native tool and WebAssembly"
 exit $failed
