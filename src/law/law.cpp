@@ -44,8 +44,7 @@ int whole(std::int64_t value)
 
 }  // namespace
 
-Law::Law(const std::vector<LawValue>& values, std::vector<LifeTable> lifeTables)
-    : lifeTables_(std::move(lifeTables))
+Law::Law(const std::vector<LawValue>& values, std::vector<LifeTable> lifeTables) : lifeTables_(std::move(lifeTables))
 {
     for (const LawValue& v : values)
         series_[static_cast<size_t>(v.parameter)].push_back(v);

@@ -47,7 +47,8 @@ std::int64_t wholeNumber(int line, std::string_view text, std::string_view what)
 {
     const auto n = lawNumber(text, 0);
     if (!n)
-        throw LawFileError(line, "tablica: " + std::string(what) + " „" + std::string(text) + "” nie jest liczbą całkowitą");
+        throw LawFileError(line,
+                           "tablica: " + std::string(what) + " „" + std::string(text) + "” nie jest liczbą całkowitą");
     return *n;
 }
 
@@ -99,20 +100,23 @@ void row(int line, std::string_view text, LifeTable& t)
             throw LawFileError(line, "tablica: wiek " + std::to_string(age) + " poza zakresem do 130 lat");
         t.firstAge = static_cast<int>(age);
     } else if (age != t.lastAge() + 1) {
-        throw LawFileError(line, "tablica: wiek " + std::to_string(age) + " po wieku " + std::to_string(t.lastAge())
-                                     + " – wiek rośnie o jeden rok");
+        throw LawFileError(line,
+                           "tablica: wiek " + std::to_string(age) + " po wieku " + std::to_string(t.lastAge())
+                               + " – wiek rośnie o jeden rok");
     } else if (age > kMostAge) {
         throw LawFileError(line, "tablica: wiek " + std::to_string(age) + " poza zakresem do 130 lat");
     }
     if (alive < 1 || alive > t.radix)
-        throw LawFileError(line, "tablica: dożywający " + std::to_string(alive) + " poza zakresem od 1 do liczby urodzonych "
-                                     + std::to_string(t.radix));
+        throw LawFileError(line,
+                           "tablica: dożywający " + std::to_string(alive) + " poza zakresem od 1 do liczby urodzonych "
+                               + std::to_string(t.radix));
     if (t.firstAge == 0 && t.alive.empty() && alive != t.radix)
         throw LawFileError(line, "tablica: w wieku 0 dożywają wszyscy urodzeni (" + std::to_string(t.radix) + ")");
     if (!t.alive.empty() && alive > t.alive.back())
-        throw LawFileError(line, "tablica: dożywający w wieku " + std::to_string(age) + " (" + std::to_string(alive)
-                                     + ") więcej niż w wieku " + std::to_string(age - 1) + " ("
-                                     + std::to_string(t.alive.back()) + ")");
+        throw LawFileError(line,
+                           "tablica: dożywający w wieku " + std::to_string(age) + " (" + std::to_string(alive)
+                               + ") więcej niż w wieku " + std::to_string(age - 1) + " ("
+                               + std::to_string(t.alive.back()) + ")");
     t.alive.push_back(alive);
 }
 
@@ -122,9 +126,9 @@ void finish(const LifeTable& t, const std::vector<LifeTable>& before)
         throw LawFileError(t.line, "tablica „" + t.name + "”: mniej niż dwa wiersze wieku");
     for (const LifeTable& b : before)
         if (b.sex == t.sex && b.year == t.year)
-            throw LawFileError(t.line, "tablica „" + t.name + "”: druga tablica tej płci za rok "
-                                           + std::to_string(t.year) + " (pierwsza w wierszu "
-                                           + std::to_string(b.line) + ")");
+            throw LawFileError(t.line,
+                               "tablica „" + t.name + "”: druga tablica tej płci za rok " + std::to_string(t.year)
+                                   + " (pierwsza w wierszu " + std::to_string(b.line) + ")");
 }
 
 }  // namespace

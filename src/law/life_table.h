@@ -3,9 +3,8 @@
 // still alive at each whole age. Official tables do not fit one dated value
 // a line, so they have their own small format (prawo/tablice/):
 //
-//   tablica | GUS, Trwanie życia w 2024 r., mężczyźni | rok 2024 | płeć mężczyźni | urodzeni 100 000 | źródło … | odczyt 2027-01-04
-//   0 | 100 000
-//   1 | 99 612
+//   tablica | GUS, Trwanie życia w 2024 r., mężczyźni | rok 2024 | płeć mężczyźni | urodzeni 100 000 | źródło … |
+//   odczyt 2027-01-04 0 | 100 000 1 | 99 612
 //
 // A header line opens a table; each line after it is an age and those alive
 // at it, the ages consecutive and the numbers never rising. One text may hold
@@ -24,9 +23,9 @@ enum class Sex { Unstated, Male, Female };
 
 struct LifeTable {
     std::string name;
-    int year = 0;                   // the year of the deaths the table is made of
-    Sex sex = Sex::Unstated;        // Unstated: both sexes together
-    std::int64_t radix = 0;         // those born, alive at the first age
+    int year = 0;             // the year of the deaths the table is made of
+    Sex sex = Sex::Unstated;  // Unstated: both sexes together
+    std::int64_t radix = 0;   // those born, alive at the first age
     int firstAge = 0;
     std::vector<std::int64_t> alive;  // alive[i]: alive at firstAge + i
     std::string source;

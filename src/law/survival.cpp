@@ -79,8 +79,9 @@ Survival::Survival(const Law& law, const Date& birth, Sex sex, const Date& today
     : table_(law.lifeTable(sex)), birth_(birth), today_(today)
 {
     if (table_ == nullptr)
-        throw InputError(sex == Sex::Unstated ? "brak tablicy trwania życia dla obu płci razem: podaj płeć"
-                                              : "brak tablicy trwania życia dla płci „" + std::string(sexName(sex)) + "”");
+        throw InputError(sex == Sex::Unstated
+                             ? "brak tablicy trwania życia dla obu płci razem: podaj płeć"
+                             : "brak tablicy trwania życia dla płci „" + std::string(sexName(sex)) + "”");
     if (today < birth)
         throw InputError("data urodzenia " + polishText(birth) + " jest po dniu dzisiejszym");
     const int age = ageOn(birth, today);
