@@ -17,8 +17,10 @@ EarningsCut earningsCut(const Law& law, const Date& month, Grosze pensionGross, 
         throw InputError("brak progów zarobków emeryta na " + polishText(month));
     // The thresholds are amounts "exceeded": earnings equal to one are below it.
     EarningsCut cut;
-    if (earnings <= lower->value)
+    if (earnings <= lower->value) {
+        cut.assumed = lower->assumed;
         return cut;
+    }
     // Since the ruling of 15 April 2008 (P 9/06) no earnings take more than
     // the share above the upper threshold takes: the excess is held to it too.
     const Grosze share = percentOf(pensionGross, upperShare->value);

@@ -38,6 +38,8 @@ size_t fieldsOf(std::string_view text, std::array<std::string_view, count>& fiel
 // The text after `prefix`, which the field must start with.
 std::string_view after(int line, std::string_view field, std::string_view prefix, std::string_view what)
 {
+    if (field == trimmedField(prefix))
+        return {};
     if (!field.starts_with(prefix))
         throw LawFileError(line, "tablica: " + std::string(what) + " zaczyna się od „" + std::string(prefix) + "”");
     return trimmedField(field.substr(prefix.size()));
