@@ -16,6 +16,7 @@ namespace current_rules {
 
 inline constexpr std::int64_t kSurvivalScale = 1'000'000'000;
 
+// It keeps a pointer to the law's table: the law must outlive it.
 class Survival {
 public:
     // One born on `birth`, of `sex`, alive on `today`, by the newest table of
