@@ -1,5 +1,7 @@
 #include "survival.h"
 
+#include <algorithm>
+
 namespace current_rules {
 namespace {
 
@@ -64,7 +66,8 @@ constexpr int kLeastAge = 18;
 
 Date birthday(const Date& birth, int age)
 {
-    return addMonths(birth, age * kMonthsPerYear);
+    const int year = birth.year + age;
+    return {year, birth.month, std::min(birth.day, daysInMonth(year, birth.month))};
 }
 
 int ageOn(const Date& birth, const Date& day)
