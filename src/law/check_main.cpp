@@ -1,7 +1,8 @@
 // Checks the law files before the program is built with them: each line
 // read as a user's file is read, each file holding only the figure it is
-// named after, and every figure the rules use given a value.
-// Usage: wiekola-law-check FILE...
+// named after, and every figure the rules use given a value; and the life
+// tables, each line read as the program reads it, one of both sexes there.
+// Usage: wiekola-law-check FILE... --tablice TABLE...
 
 #include "law.h"
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -29,7 +31,23 @@ std::string contents(const char* path)
 int main(int argc, char* argv[])
 {
     std::vector<current_rules::LawValue> all;
+    std::vector<current_rules::LifeTable> tables;
+    bool tableFiles = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--tablice") {
+            tableFiles = true;
+            continue;
+        }
+        if (tableFiles) {
+            try {
+                for (auto& t : current_rules::readLifeTables(contents(argv[i])))
+                    tables.push_back(std::move(t));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", argv[i], e.what());
+                return 1;
+            }
+            continue;
+        }
         try {
             const std::string figure = std::filesystem::path(argv[i]).stem().string();
             for (const auto& v : current_rules::readLawFile(contents(argv[i]))) {
@@ -45,9 +63,12 @@ int main(int argc, char* argv[])
         }
     }
     try {
-        const current_rules::Law law(all);
+        const current_rules::Law law(all, tables);
         if (law.knownYears().empty())
             throw std::runtime_error("żaden rok nie ma wszystkich wielkości");
+        // It serves every sex without a table of its own.
+        if (law.lifeTable(current_rules::Sex::Unstated) == nullptr)
+            throw std::runtime_error("brak tablicy trwania życia dla obu płci razem (płeć ogółem)");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "prawo: %s\n", e.what());
         return 1;

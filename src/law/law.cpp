@@ -1,16 +1,35 @@
 #include "law.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace current_rules {
 
 namespace {
 
 // The planner's assumption, not a figure of a day's rules: it need not reach
-// back as far as they do.
+// back as far as they do, and a law as it stood on a day keeps it whole.
+bool plannerAssumption(Parameter p)
+{
+    return p == Parameter::PayRaise;
+}
+
+// Figures of a day's rules (YearRules); the others are read where they are
+// used and need not reach back as far.
 bool inDayRules(Parameter p)
 {
-    return p != Parameter::PayRaise;
+    using P = Parameter;
+    switch (p) {
+    case P::PayRaise:
+    case P::EarningsLowerThreshold:
+    case P::EarningsUpperThreshold:
+    case P::EarningsMostReduction:
+    case P::EarningsUpperShare:
+    case P::LatestServiceAge:
+        return false;
+    default:
+        return true;
+    }
 }
 
 std::int64_t valueOn(const Law& law, Parameter p, const Date& day)
@@ -25,7 +44,7 @@ int whole(std::int64_t value)
 
 }  // namespace
 
-Law::Law(const std::vector<LawValue>& values)
+Law::Law(const std::vector<LawValue>& values, std::vector<LifeTable> lifeTables) : lifeTables_(std::move(lifeTables))
 {
     for (const LawValue& v : values)
         series_[static_cast<size_t>(v.parameter)].push_back(v);
@@ -125,7 +144,7 @@ Law Law::until(const Date& day) const
 {
     Law law = *this;
     for (const auto& p : parameters()) {
-        if (!inDayRules(p.parameter))
+        if (plannerAssumption(p.parameter))
             continue;
         auto& s = law.series_[static_cast<size_t>(p.parameter)];
         s.erase(std::remove_if(s.begin(), s.end(), [&](const LawValue& v) { return day < v.from; }), s.end());
@@ -173,6 +192,15 @@ const YearRules* Law::rulesForYear(int year) const
         if (r.year == year)
             return &r;
     return nullptr;
+}
+
+const LifeTable* Law::lifeTable(Sex sex) const
+{
+    const LifeTable* newest = nullptr;
+    for (const LifeTable& t : lifeTables_)
+        if (t.sex == sex && (newest == nullptr || newest->year < t.year))
+            newest = &t;
+    return newest;
 }
 
 Date Law::newestPublished() const

@@ -3,6 +3,7 @@
 // ones from the law files read once, and a user's newer file on top.
 
 #include "law_file.h"
+#include "life_table.h"
 #include "year_rules.h"
 
 #include <array>
@@ -20,7 +21,7 @@ public:
     static const Law& builtIn();
 
     // Throws LawFileError for a figure with no value (line 0).
-    explicit Law(const std::vector<LawValue>& values);
+    explicit Law(const std::vector<LawValue>& values, std::vector<LifeTable> lifeTables = {});
 
     // A user's law file read strictly (readLawFile), its values on top of
     // these: a value for a day a figure already has replaces it, any other
@@ -61,6 +62,11 @@ public:
     };
     const std::optional<UserFile>& userFile() const { return user_; }
 
+    // The life tables carried with the law, as read.
+    std::span<const LifeTable> lifeTables() const { return lifeTables_; }
+    // The newest table of the sex (Unstated: of both sexes together), or nullptr.
+    const LifeTable* lifeTable(Sex sex) const;
+
 private:
     void build();
     YearRules figuresOn(const Date& day) const;
@@ -69,6 +75,7 @@ private:
     std::vector<YearRules> periods_;  // from each day a figure changes
     std::vector<YearRules> years_;
     std::optional<UserFile> user_;
+    std::vector<LifeTable> lifeTables_;
 };
 
 // The figures in force day by day, for days that never go back: each

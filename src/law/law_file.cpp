@@ -14,7 +14,9 @@ constexpr std::string_view kRead = "odczyt ";
 constexpr size_t kMostDigits = 15;  // far below what 64 bits hold
 constexpr int kFields = 5;
 
-std::string_view trimmed(std::string_view s)
+}  // namespace
+
+std::string_view trimmedField(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -22,6 +24,8 @@ std::string_view trimmed(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
+
+namespace {
 
 bool isDigit(char c)
 {
@@ -41,7 +45,9 @@ std::string knownNames()
     return names;
 }
 
-Date dateOf(int line, std::string_view text, std::string_view what)
+}  // namespace
+
+Date lawDate(int line, std::string_view text, std::string_view what)
 {
     const auto date = parseDate(text);
     if (!date) {
@@ -53,9 +59,7 @@ Date dateOf(int line, std::string_view text, std::string_view what)
     return *date;
 }
 
-// Whole digits in groups of three split by a space or a no-break space, or
-// none: "120 000", "120000"; a decimal comma and at most `decimals` digits.
-std::optional<std::int64_t> numberOf(std::string_view text, int decimals)
+std::optional<std::int64_t> lawNumber(std::string_view text, int decimals)
 {
     std::string digits;
     size_t groupLength = 0;
@@ -92,6 +96,8 @@ std::optional<std::int64_t> numberOf(std::string_view text, int decimals)
     return std::stoll(digits);
 }
 
+namespace {
+
 // How a value of the unit is written, for a message.
 std::string example(Unit unit)
 {
@@ -117,7 +123,7 @@ LawValue valueLine(int line, std::string_view text)
     for (size_t start = 0;; ++count) {
         const size_t bar = text.find('|', start);
         if (count < kFields)
-            field[count] = trimmed(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+            field[count] = trimmedField(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
         if (bar == std::string_view::npos)
             break;
         start = bar + 1;
@@ -134,15 +140,15 @@ LawValue valueLine(int line, std::string_view text)
     v.parameter = *parameter;
     const ParameterInfo& p = info(v.parameter);
     const std::string name = std::string(p.name) + ": ";
-    v.from = dateOf(line, field[1], name + "data wejścia w życie");
+    v.from = lawDate(line, field[1], name + "data wejścia w życie");
 
     const std::string_view unit = unitName(p.unit);
     std::string_view amount = field[2];
     if (!amount.ends_with(unit))
         throw LawFileError(
             line, name + "wartość " + quoted(amount) + " bez jednostki " + quoted(unit) + " (" + example(p.unit) + ")");
-    amount = trimmed(amount.substr(0, amount.size() - unit.size()));
-    const auto value = numberOf(amount, unitDecimals(p.unit));
+    amount = trimmedField(amount.substr(0, amount.size() - unit.size()));
+    const auto value = lawNumber(amount, unitDecimals(p.unit));
     if (!value)
         throw LawFileError(line, name + "wartość " + quoted(amount) + " nie jest liczbą (" + example(p.unit) + ")");
     if (*value < p.least || *value > p.most)
@@ -157,7 +163,7 @@ LawValue valueLine(int line, std::string_view text)
     v.assumed = field[3].starts_with(kAssumed);
     if (!field[4].starts_with(kRead))
         throw LawFileError(line, name + "ostatnie pole to dzień odczytu źródła: „odczyt RRRR-MM-DD”");
-    v.read = dateOf(line, trimmed(field[4].substr(kRead.size())), name + "dzień odczytu");
+    v.read = lawDate(line, trimmedField(field[4].substr(kRead.size())), name + "dzień odczytu");
     return v;
 }
 
@@ -181,7 +187,7 @@ std::vector<LawValue> readLawFile(std::string_view text)
         start = end + 1;
         if (!text::isUtf8(raw))
             throw LawFileError(line + 1, "tekst nie jest w UTF-8");
-        const std::string_view content = trimmed(raw);
+        const std::string_view content = trimmedField(raw);
         if (content.empty() || content.starts_with('#'))
             continue;
         values.push_back(valueLine(line + 1, content));

@@ -14,6 +14,7 @@
 #include "parameters.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,16 @@ private:
 // figure's unit, a value within its range, a source and a reading date, the
 // dates of each figure rising. Throws LawFileError at the first fault.
 std::vector<LawValue> readLawFile(std::string_view text);
+
+// A number as the law files write it: whole digits in groups of three split
+// by a space or a no-break space, or none ("120 000", "120000"); a decimal
+// comma and at most `decimals` digits; in steps of 10^-decimals. Nothing for
+// any other text.
+std::optional<std::int64_t> lawNumber(std::string_view text, int decimals);
+// The text without spaces, tabs and a carriage return at either end.
+std::string_view trimmedField(std::string_view text);
+// A field's date: throws LawFileError naming `what` for a text that is none.
+Date lawDate(int line, std::string_view text, std::string_view what);
 
 // "1 978,49 zł", "105,30 %", "300 miesięcy": as the law files write values.
 std::string valueText(std::int64_t value, Unit unit);

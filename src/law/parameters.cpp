@@ -43,6 +43,12 @@ constexpr std::array<ParameterInfo, kParameterCount> kParameters{{
     {P::SeveranceMost, "odprawa_najwiecej", U::Months, 0, 120},
     {P::SeveranceRoundUpAbove, "odprawa_rok_pelny_powyzej", U::Months, 0, 11},
     {P::LeaveDayDivisor, "ekwiwalent_urlopu", U::Days, 1, 31},
+    {P::EarningsLowerThreshold, "zarobki_prog_nizszy", U::Zloty, 0, 100'000 * kZloty},
+    {P::EarningsUpperThreshold, "zarobki_prog_wyzszy", U::Zloty, 0, 100'000 * kZloty},
+    {P::EarningsMostReduction, "zarobki_zmniejszenie_najwiecej", U::Zloty, 0, 100'000 * kZloty},
+    {P::EarningsUpperShare, "zarobki_zmniejszenie_powyzej", U::Percent, 0, 100 * kPercent},
+    // 0: the law sets no age at which service must end.
+    {P::LatestServiceAge, "sluzba_najdluzej_do_wieku", U::Years, 0, 100},
 }};
 
 // The ranges money_range.h proves the arithmetic for.

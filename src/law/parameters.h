@@ -41,8 +41,13 @@ enum class Parameter {
     SeveranceMost,
     SeveranceRoundUpAbove,
     LeaveDayDivisor,
+    EarningsLowerThreshold,
+    EarningsUpperThreshold,
+    EarningsMostReduction,
+    EarningsUpperShare,
+    LatestServiceAge,
 };
-inline constexpr int kParameterCount = static_cast<int>(Parameter::LeaveDayDivisor) + 1;
+inline constexpr int kParameterCount = static_cast<int>(Parameter::LatestServiceAge) + 1;
 
 struct ParameterInfo {
     Parameter parameter;
