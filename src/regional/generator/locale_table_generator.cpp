@@ -116,11 +116,12 @@ void Generator::addLanguage(int language)
 {
     const int scripts = QLocale::LastScript + 1;
     const int territories = QLocale::LastTerritory + 1;
-    std::vector<int> answer(static_cast<std::size_t>(scripts * territories));
+    const auto index = [&](int s, int t) { return static_cast<std::size_t>(s) * territories + t; };
+    std::vector<int> answer(index(scripts, 0));
     for (int s = 0; s < scripts; ++s) {
         for (int t = 0; t < territories; ++t) {
             const QLocale locale{QLocale::Language(language), QLocale::Script(s), QLocale::Territory(t)};
-            answer[static_cast<std::size_t>(s * territories + t)] = pairOf(locale);
+            answer[index(s, t)] = pairOf(locale);
         }
     }
     // A language that writes numbers as C does everywhere needs no entry:
@@ -129,7 +130,7 @@ void Generator::addLanguage(int language)
         return;
     const std::uint32_t code = pack(QLocale::languageToCode(QLocale::Language(language)).toStdString());
     keptLanguages_[language] = code;
-    const auto at = [&](int s, int t) { return answer[static_cast<std::size_t>(s * territories + t)]; };
+    const auto at = [&](int s, int t) { return answer[index(s, t)]; };
 
     // The language's own, then the territories where no script is named
     // differs from it.
