@@ -192,17 +192,20 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
     };
     // Declared after the workers: the workers are told to stop, then joined.
     const Stop stop{mutex, changed, stopping};
-    try {
-        const sysio::InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
-        for (unsigned i = 0; i < jobs; ++i)
+    // A worker is started for each chunk queued, up to `jobs`: a run of one
+    // line starts one thread, an empty input none (starting one per core
+    // cost more than such a whole run).
+    bool moreThreads = true;
+    const auto startWorker = [&] {
+        if (!moreThreads || workers.size() >= jobs)
+            return;
+        try {
+            const sysio::InterruptsElsewhere interrupts;  // the workers never take an interrupt: it wakes the writer
             workers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // No more threads to be had: the ones started do the work.
-    }
-    if (workers.empty()) {
-        answerOnThisThread<Record>(read, answer, write);
-        return;
-    }
+        } catch (const std::system_error&) {
+            moreThreads = false;  // No more threads to be had: the ones started do the work.
+        }
+    };
 
     const size_t ahead = static_cast<size_t>(jobs) + 2;
     const size_t byteBudget = ahead * kChunkBytes;
@@ -238,9 +241,12 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
             }
             inFlight += slot->chunk.bytes;
             draining = slot->chunk.paused;
-            const std::lock_guard lock(mutex);
-            queue.push_back(std::move(slot));
-            changed.notify_all();
+            {
+                const std::lock_guard lock(mutex);
+                queue.push_back(std::move(slot));
+                changed.notify_all();
+            }
+            startWorker();
         }
         std::shared_ptr<Slot> first;
         {
@@ -250,6 +256,17 @@ void answerInOrder(unsigned jobs, Read read, Answer answer, Write write)
             if (queue.empty()) {
                 draining = false;
                 continue;
+            }
+            if (workers.empty()) {
+                // Not one thread could be started: the chunk is answered here.
+                Slot& front = *queue.front();
+                front.taken = true;
+                try {
+                    answer(front.chunk);
+                } catch (...) {
+                    front.chunk.problem = std::current_exception();
+                }
+                front.done = true;
             }
             changed.wait(lock, [&] { return queue.front()->done; });
             first = queue.front();

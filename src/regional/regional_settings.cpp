@@ -1,15 +1,15 @@
 #include "regional_settings.h"
 
-#include <QLocale>
-#include <QString>
+#include "regional/locale_separators.h"
 
 namespace regional {
 
 SystemSeparators readSystemSeparators()
 {
-    const QLocale locale = QLocale::system();
-    // An empty group separator means the locale does not group digits.
-    return usableSeparators(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
+    // As Qt Core's system locale gives them, from the table of its CLDR data:
+    // the tool starts without loading Qt.
+    const locale_table::Separators locale = localeSeparators(numericLocaleName());
+    return usableSeparators(locale.decimal, locale.group);
 }
 
 calc::Separators systemSeparators()
