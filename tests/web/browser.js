@@ -42,6 +42,7 @@ const kEngines = {
       reducedMotion: true, // prefers-reduced-motion emulated per page
       phoneWidth: true, // a window 360 px wide
       touch: true, // taps as touch events
+      coarsePointer: true, // a touch screen's (pointer: coarse) emulated
       offline: true, // the network cut for one page
       requests: true, // every request of a page and its workers seen
       downloads: true, // a download saved as the browser saves it
@@ -52,13 +53,14 @@ const kEngines = {
   firefox: {
     label: 'Firefox',
     can: {
-      clipboard: false,
+      clipboard: true, // its headless clipboard, open to the page by a preference (drivers.js)
       accessibilityTree: false,
       printMedia: false,
       pdf: true,
       reducedMotion: false,
       phoneWidth: true,
       touch: true,
+      coarsePointer: false,
       offline: true,
       requests: false,
       downloads: false,
@@ -76,6 +78,7 @@ const kEngines = {
       reducedMotion: false,
       phoneWidth: false,
       touch: false,
+      coarsePointer: false,
       offline: false,
       requests: false,
       downloads: false,

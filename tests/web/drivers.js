@@ -6,8 +6,8 @@
 // input (a click, a key, a file chosen, a picture, a PDF) goes to an engine's
 // back end: puppeteer-core over WebDriver BiDi for Firefox, WebDriver
 // classic (webdriver.js) for WebKit.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { spawn, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { onPath } from './browser.js';
@@ -62,6 +62,7 @@ class Page {
     this._backend = backend;
     this._listeners = { pageerror: [] };
     this._queue = Promise.resolve();
+    this._folders = [];
     this.keyboard = {
       press: (keys) => this._serial(() => this._backend.press(chord(keys))),
       type: (text) => this._serial(() => this._backend.type(text)),
@@ -104,7 +105,7 @@ class Page {
   }
 
   title() {
-    return this._run(() => document.title);
+    return this.evaluate(() => document.title);
   }
 
   evaluate(fn, arg) {
@@ -222,6 +223,8 @@ class Page {
 
   // A box ticked or unticked as a click does it (its click, input and change).
   async setChecked(selector, checked) {
+    // already so: nothing done, as Playwright does (a disabled box included)
+    if ((await this.isChecked(selector)) === checked) return;
     await this._actionable(selector);
     await this.$eval(
       selector,
@@ -252,20 +255,25 @@ class Page {
     return this.$eval(selector, (node, name) => node.getAttribute(name), name);
   }
 
+  // A script file run in the page, as a <script> would run it; the page's
+  // policy does not apply to what the automation runs.
+  async addScriptTag({ path }) {
+    await this._run(`() => {\n${readFileSync(path, 'utf8')}\n}`, {});
+  }
+
   locator(selector) {
     return { count: () => this.$$eval(selector, (nodes) => nodes.length) };
   }
 
-  // The file chosen as a user chooses it: a file of that name on the disk.
+  // The file chosen as a user chooses it: a file of that name on the disk,
+  // in a folder of its own, kept while the page lives (the browser reads it
+  // when the page does).
   async setInputFiles(selector, { name, buffer }) {
     const folder = mkdtempSync(join(tmpdir(), 'wiekola-file-'));
-    try {
-      const path = join(folder, name);
-      writeFileSync(path, buffer);
-      await this._serial(() => this._backend.upload(selector, path));
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    this._folders.push(folder);
+    const path = join(folder, name);
+    writeFileSync(path, buffer);
+    await this._serial(() => this._backend.upload(selector, path));
   }
 
   // Resolves when the next document of this page has loaded.
@@ -285,8 +293,12 @@ class Page {
     return this._serial(() => this._backend.pdf(options));
   }
 
-  close() {
-    return this._serial(() => this._backend.close());
+  async close() {
+    try {
+      await this._serial(() => this._backend.close());
+    } finally {
+      for (const folder of this._folders.splice(0)) rmSync(folder, { recursive: true, force: true });
+    }
   }
 }
 
@@ -316,7 +328,9 @@ class FirefoxBackend {
   async tap(selector) {
     await this.page.tap(selector);
   }
-  async press(keys) {
+  async press(names) {
+    // puppeteer names the space bar by its character
+    const keys = names.map((key) => (key === 'Space' ? ' ' : key));
     const held = keys.slice(0, -1);
     for (const key of held) await this.page.keyboard.down(key);
     await this.page.keyboard.press(keys[keys.length - 1]);
@@ -348,6 +362,7 @@ class FirefoxContext {
     this._options = options;
     this._scripts = [];
     this._pages = [];
+    this._wrappers = [];
   }
   async newPage() {
     const page = await this._context.newPage();
@@ -363,10 +378,16 @@ class FirefoxContext {
     const wrapper = new Page(this, new FirefoxBackend(page));
     page.on('pageerror', (error) => wrapper._pageError(error.message));
     this._pages.push(page);
+    this._wrappers.push(wrapper);
     return wrapper;
   }
   async addInitScript(fn) {
     this._scripts.push(`(${fn.toString()})()`);
+  }
+  // the clipboard is the page's by the preference given at launch; nothing else is asked
+  async grantPermissions(names) {
+    const others = names.filter((name) => !name.startsWith('clipboard-'));
+    if (others.length > 0) throw new Error(`Firefox: no permission ${others.join(', ')} here`);
   }
   async setOffline(offline) {
     for (const page of this._pages) await page.setOfflineMode(offline);
@@ -374,8 +395,9 @@ class FirefoxContext {
   async cookies() {
     return this._context.cookies();
   }
-  close() {
-    return this._context.close();
+  async close() {
+    for (const page of this._wrappers.splice(0)) await page.close();
+    await this._context.close();
   }
 }
 
@@ -390,6 +412,8 @@ export async function launchFirefox() {
       'intl.accept_languages': 'pl-PL,pl',
       // a file offered to save stays in memory, read from its link (no dialog, nothing written)
       'browser.download.useDownloadDir': true,
+      // the clipboard written and read by the page's script without a user's gesture
+      'dom.events.testing.asyncClipboard': true,
     },
   });
   return {
@@ -411,7 +435,7 @@ class WebKitBackend {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve()
         .then(() => (${source})(arguments[0]))
-        .then(done, (error) => done(JSON.stringify({ thrown: String((error && error.stack) || error) })));`;
+        .then(done, (error) => done(JSON.stringify({ thrown: String(error) + '\\n' + ((error && error.stack) || '') })));`;
     const json = await this.session.do('POST', '/execute/async', { script, args: [input] });
     const thrown = JSON.parse(json).thrown;
     if (thrown) throw new Error(`in the page: ${thrown}`);
@@ -470,6 +494,7 @@ class WebKitContext {
     this._browser = browser;
     this._options = options;
     this._pages = [];
+    this._wrappers = [];
   }
   async newPage() {
     // WebKitWebDriver holds one session: a context is a driver and its window
@@ -477,7 +502,9 @@ class WebKitContext {
     this._pages.push(session);
     await session.do('POST', '/url', { url: 'about:blank' });
     await sizeWindow(session, viewportOf(this._options));
-    return new Page(this, new WebKitBackend(session));
+    const page = new Page(this, new WebKitBackend(session));
+    this._wrappers.push(page);
+    return page;
   }
   async cookies() {
     const all = [];
@@ -485,7 +512,8 @@ class WebKitContext {
     return all;
   }
   async close() {
-    for (const session of this._pages.splice(0)) await session.close();
+    this._pages.splice(0);
+    for (const page of this._wrappers.splice(0)) await page.close();
   }
 }
 
@@ -503,13 +531,27 @@ async function startDisplay() {
   throw new Error('no free X display for Xvfb');
 }
 
+// WebKitGTK takes the page's language (navigator.language) from the C
+// library's locale: Polish, compiled once into a folder of its own, so the
+// machine needs no generated locales.
+function polishLocale() {
+  const folder = join(tmpdir(), 'wiekola-locale');
+  if (!existsSync(join(folder, 'pl_PL.UTF-8'))) {
+    mkdirSync(folder, { recursive: true });
+    const made = spawnSync('localedef', ['-i', 'pl_PL', '-f', 'UTF-8', join(folder, 'pl_PL.UTF-8')], {
+      encoding: 'utf8',
+    });
+    if (made.error || made.status !== 0) throw new Error(`localedef pl_PL: ${made.error || made.stderr}`);
+  }
+  return { LOCPATH: folder, LC_ALL: 'pl_PL.UTF-8', LANG: 'pl_PL.UTF-8' };
+}
+
 export async function launchWebKit() {
   onPath(['WebKitWebDriver'], "scripts/web-test.sh installs Debian's webkit2gtk-driver");
   const screen = await startDisplay();
   const browser = {
     display: screen.display,
-    // WebKitGTK takes the page's languages from the environment's
-    env: { LANGUAGE: 'pl', LANG: 'pl_PL.UTF-8' },
+    env: polishLocale(),
     contexts: [],
     async version() {
       const context = await browser.newContext();
