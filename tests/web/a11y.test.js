@@ -139,7 +139,9 @@ async function readerPage(t) {
   t.after(() => context.close());
   const page = await openPage(context, env.server.url);
   if (engine.can.accessibilityTree) return page;
-  t.diagnostic(`${engine.label}: no accessibility tree through its automation: roles and names as axe-core computes them`);
+  t.diagnostic(
+    `${engine.label}: no accessibility tree through its automation: roles and names as axe-core computes them`,
+  );
   await page.addScriptTag({ path: kAxe });
   const ownLocator = page.locator.bind(page);
   const marked = (selector) => ({
@@ -150,6 +152,7 @@ async function readerPage(t) {
     // each element with a role under it (itself first), as "- role "name"" lines
     ariaSnapshot: () =>
       page.$eval(selector, (root) => {
+        const { axe } = globalThis;
         axe.setup(document);
         try {
           return [root, ...root.querySelectorAll('*')]
@@ -172,6 +175,7 @@ async function readerPage(t) {
     const marking = () =>
       (found ??= page.evaluate(
         ({ role, name, exact, mark }) => {
+          const { axe } = globalThis;
           axe.setup(document);
           try {
             for (const node of document.querySelectorAll('*')) {

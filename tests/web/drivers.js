@@ -165,15 +165,12 @@ class Page {
 
   // Before an action, as Playwright: the element there, visible and enabled.
   async _actionable(selector) {
-    await this.waitForFunction(
-      (selector) => {
-        const node = document.querySelector(selector);
-        if (!node || node.disabled) return false;
-        const box = node.getBoundingClientRect();
-        return box.width > 0 && box.height > 0 && getComputedStyle(node).visibility !== 'hidden';
-      },
-      selector,
-    ).catch((error) => {
+    await this.waitForFunction((selector) => {
+      const node = document.querySelector(selector);
+      if (!node || node.disabled) return false;
+      const box = node.getBoundingClientRect();
+      return box.width > 0 && box.height > 0 && getComputedStyle(node).visibility !== 'hidden';
+    }, selector).catch((error) => {
       throw new Error(`${selector} is not there to act on: ${error.message}`);
     });
   }
@@ -467,7 +464,7 @@ class WebKitBackend {
     return Buffer.from(await this.session.do('GET', '/screenshot'), 'base64');
   }
   pdf() {
-    throw new Error("WebKitWebDriver has no print command: the tests ask engine.can.pdf first");
+    throw new Error('WebKitWebDriver has no print command: the tests ask engine.can.pdf first');
   }
   close() {
     return this.session.close();
@@ -481,7 +478,10 @@ async function sizeWindow(session, { width, height }) {
   for (let i = 0; i < 3; ++i) {
     await session.do('POST', '/window/rect', outer);
     const inner = JSON.parse(
-      await session.do('POST', '/execute/sync', { script: 'return JSON.stringify([innerWidth, innerHeight])', args: [] }),
+      await session.do('POST', '/execute/sync', {
+        script: 'return JSON.stringify([innerWidth, innerHeight])',
+        args: [],
+      }),
     );
     if (inner[0] === width && inner[1] === height) return;
     outer = { width: outer.width + width - inner[0], height: outer.height + height - inner[1] };

@@ -113,7 +113,12 @@ test("the page's policy comes as HTTP headers too, so that it reaches the worker
 async function requestsOf(t, context, page, seen) {
   if (engine.can.requests) return seen;
   t.diagnostic(`${engine.label}: requests read from the page's resource timing (not its workers')`);
-  return page.evaluate(() => performance.getEntries().map((entry) => entry.name).filter((name) => /^\w+:/.test(name)));
+  return page.evaluate(() =>
+    performance
+      .getEntries()
+      .map((entry) => entry.name)
+      .filter((name) => /^\w+:/.test(name)),
+  );
 }
 
 test("no request leaves the page's origin; no cookie, nothing stored", async (t) => {

@@ -81,7 +81,9 @@ export class WebDriverSession {
     });
     const answer = await response.json();
     if (answer.value && answer.value.error)
-      throw new Error(`WebDriver ${path.replace(/^\/session\/[^/]+/, '')}: ${answer.value.error}: ${answer.value.message}`);
+      throw new Error(
+        `WebDriver ${path.replace(/^\/session\/[^/]+/, '')}: ${answer.value.error}: ${answer.value.message}`,
+      );
     return answer.value;
   }
 

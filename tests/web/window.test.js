@@ -274,10 +274,30 @@ for (const { name, options } of [
     t.after(() => context.close());
     const page = await openPage(context, env.server.url);
     narrowestNote(t, options.viewport.width, await page.evaluate(() => innerWidth));
-    if (options.hasTouch && !engine.can.touch) t.diagnostic(`${engine.label}: no touch through WebDriver classic: clicks`);
+    if (options.hasTouch && !engine.can.touch)
+      t.diagnostic(`${engine.label}: no touch through WebDriver classic: clicks`);
     const press = (selector) => (options.hasTouch ? page.tap(selector) : page.click(selector));
-    // from 1240 px on, only a touch screen's coarse pointer gives the fields a finger's size
-    const coarseUnseen = options.hasTouch && options.viewport.width >= 1240 && !engine.can.coarsePointer;
+    // from 1240 px on, only a touch screen's coarse pointer makes the window a column of a finger's
+    // fields; where the engine's automation emulates no such pointer, the style sheet's rules for it
+    // are made rules for this screen
+    if (options.hasTouch && options.viewport.width >= 1240 && !engine.can.coarsePointer) {
+      t.diagnostic(`${engine.label}: no (pointer: coarse) emulated: the style sheet's rules for it applied`);
+      const applied = await page.evaluate(() => {
+        let count = 0;
+        const walk = (rules) => {
+          for (const rule of rules) {
+            if (rule instanceof CSSMediaRule && rule.media.mediaText.includes('(pointer: coarse)')) {
+              rule.media.mediaText = 'all';
+              ++count;
+            }
+            if (rule.cssRules) walk(rule.cssRules);
+          }
+        };
+        for (const sheet of document.styleSheets) walk(sheet.cssRules);
+        return count;
+      });
+      assert.ok(applied > 0, "the style sheet's rules for a touch screen");
+    }
     const layout = () =>
       page.evaluate(
         (names) => ({
@@ -317,8 +337,7 @@ for (const { name, options } of [
         [],
         `${when}: wider than the screen (a table or a chart scrolls in its own region)`,
       );
-      if (coarseUnseen) t.diagnostic(`${engine.label}: no (pointer: coarse) emulated: ${when}, a desktop's fields`);
-      else assert.deepEqual(shown.smallFonts, [], `${when}: fields under 16px`);
+      assert.deepEqual(shown.smallFonts, [], `${when}: fields under 16px`);
       assert.deepEqual(shown.notDecimal, []);
       shown.boxes.forEach((box, i) => {
         assert.ok(box.left >= 0 && box.right <= shown.innerWidth, `${when}: ${box.name} inside the screen`);
@@ -377,7 +396,9 @@ for (const width of [360, 390, 768, 1024])
       narrowestNote(t, width, await page.evaluate(() => innerWidth));
       if (!engine.can.reducedMotion) {
         // the page asks matchMedia before it scrolls: answered as the setting would
-        t.diagnostic(`${engine.label}: no emulated prefers-reduced-motion: the page's matchMedia answers "${reducedMotion}"`);
+        t.diagnostic(
+          `${engine.label}: no emulated prefers-reduced-motion: the page's matchMedia answers "${reducedMotion}"`,
+        );
         await page.evaluate((reduce) => {
           const ask = window.matchMedia.bind(window);
           window.matchMedia = (query) =>
@@ -481,7 +502,10 @@ async function siteWithout(t, lack) {
   cpSync(kSite, site, { recursive: true });
   writeFileSync(join(site, 'without.js'), `(${kWithout[lack]})();\n`);
   const html = readFileSync(join(site, 'index.html'), 'utf8');
-  writeFileSync(join(site, 'index.html'), html.replace('<meta charset="utf-8">', '$&\n<script src="without.js"></script>'));
+  writeFileSync(
+    join(site, 'index.html'),
+    html.replace('<meta charset="utf-8">', '$&\n<script src="without.js"></script>'),
+  );
   const server = await serve(site);
   t.after(() => {
     server.stop();
