@@ -404,11 +404,12 @@ export async function launchFirefox() {
     browser: 'firefox',
     executablePath: onPath(['firefox-esr', 'firefox'], "scripts/web-test.sh installs Debian's firefox-esr"),
     headless: true,
+    // dates and numbers of the browser's own (the date field's) as a Polish system's
+    env: { ...process.env, ...polishLocale() },
     extraPrefsFirefox: {
       // the page's "browser's language" is Polish in the tests, as in Chromium's contexts
       'intl.accept_languages': 'pl-PL,pl',
-      // a file offered to save stays in memory, read from its link (no dialog, nothing written)
-      'browser.download.useDownloadDir': true,
+      'intl.regional_prefs.use_os_locales': true,
       // the clipboard written and read by the page's script without a user's gesture
       'dom.events.testing.asyncClipboard': true,
     },
@@ -460,7 +461,13 @@ class WebKitBackend {
   async upload(selector, path) {
     await this.session.do('POST', `/element/${await this.session.element(selector)}/value`, { text: path });
   }
+  // WebKitGTK's picture is its last painted frame: a scroll just made is painted first
   async screenshot() {
+    await this.session.do('POST', '/execute/async', {
+      script: `const done = arguments[arguments.length - 1];
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 50)));`,
+      args: [],
+    });
     return Buffer.from(await this.session.do('GET', '/screenshot'), 'base64');
   }
   pdf() {
