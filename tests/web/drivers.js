@@ -7,7 +7,7 @@
 // back end: puppeteer-core over WebDriver BiDi for Firefox, WebDriver
 // classic (webdriver.js) for WebKit.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { onPath } from './browser.js';
@@ -79,7 +79,8 @@ class Page {
   async _run(source, input, withNode = false) {
     const json = await this._serial(() => this._backend.run(wrapped(source, withNode), input));
     const { value, errors } = unwrapped(json);
-    for (const error of errors) this._pageError(error);
+    // an engine whose automation reports the page's errors itself: those, not these again
+    if (!this._backend.reportsErrors) for (const error of errors) this._pageError(error);
     return value;
   }
 
@@ -309,6 +310,8 @@ function viewportOf(options) {
 class FirefoxBackend {
   constructor(page) {
     this.page = page;
+    // WebDriver BiDi's log events, from the page's first script on
+    this.reportsErrors = true;
   }
   async run(source, input) {
     return this.page.evaluate(`(${source})(${JSON.stringify(input)})`);
@@ -545,10 +548,14 @@ function polishLocale() {
   const folder = join(tmpdir(), 'wiekola-locale');
   if (!existsSync(join(folder, 'pl_PL.UTF-8'))) {
     mkdirSync(folder, { recursive: true });
-    const made = spawnSync('localedef', ['-i', 'pl_PL', '-f', 'UTF-8', join(folder, 'pl_PL.UTF-8')], {
+    // made aside and put in place whole: another run may be reading the folder
+    const aside = mkdtempSync(join(folder, 'new-'));
+    const made = spawnSync('localedef', ['-i', 'pl_PL', '-f', 'UTF-8', join(aside, 'pl_PL.UTF-8')], {
       encoding: 'utf8',
     });
     if (made.error || made.status !== 0) throw new Error(`localedef pl_PL: ${made.error || made.stderr}`);
+    if (!existsSync(join(folder, 'pl_PL.UTF-8'))) renameSync(join(aside, 'pl_PL.UTF-8'), join(folder, 'pl_PL.UTF-8'));
+    rmSync(aside, { recursive: true, force: true });
   }
   return { LOCPATH: folder, LC_ALL: 'pl_PL.UTF-8', LANG: 'pl_PL.UTF-8' };
 }
