@@ -2,7 +2,7 @@
 // `--batch --format csv` writes for it under the same separators.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { start, openPage, native, saveFrom, engine, kDesktop, kEntries, kLocaleOf } from './harness.js';
+import { start, openPage, native, saveFrom, engine, kDesktop, kEntries, kLocaleOf, kSaveNote } from './harness.js';
 
 // Polish letters, a quoted separator, an officer under 15 years, errors of
 // every kind, a point where the Polish settings want a comma (and the other
@@ -140,7 +140,8 @@ async function compare(name, bytes, language, today, plan = false) {
   return expected;
 }
 
-test("a small file with and without today's estimate and the leaving plan, in Polish and in C", async () => {
+test("a small file with and without today's estimate and the leaving plan, in Polish and in C", async (t) => {
+  if (!engine.can.downloads) t.diagnostic(kSaveNote);
   const bytes = Buffer.from(kOfficers);
   for (const [language, today, plan] of [
     ['pl-PL', false, false],

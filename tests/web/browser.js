@@ -47,7 +47,6 @@ const kEngines = {
       requests: true, // every request of a page and its workers seen
       downloads: true, // a download saved as the browser saves it
       initScript: true, // a script run before the page's own
-      errorsAtLoad: true, // an error thrown while the page loads reported
     },
   },
   firefox: {
@@ -65,7 +64,6 @@ const kEngines = {
       requests: false,
       downloads: false,
       initScript: true,
-      errorsAtLoad: true,
     },
   },
   webkit: {
@@ -83,7 +81,6 @@ const kEngines = {
       requests: false,
       downloads: false,
       initScript: false,
-      errorsAtLoad: false,
     },
   },
 };

@@ -428,6 +428,9 @@ export async function launchFirefox() {
 
 // --- WebKit: WebKitGTK's MiniBrowser through WebDriver classic ---------------------
 
+// The page's errors are collected by the page's first script the tests run
+// (drivers.js, wrapped): WebDriver classic reports none, and one thrown
+// while the page loads, before that script, is not seen.
 class WebKitBackend {
   constructor(session) {
     this.session = session;

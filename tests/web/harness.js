@@ -97,6 +97,8 @@ function keepOffered() {
   };
 }
 
+export const kSaveNote = `${engine.label}: no download through its automation: the bytes behind the link, read in the page`;
+
 // The file a link of the page saves: its name and its bytes. Chromium saves
 // it as a download; Firefox and WebKit give the link's name and the bytes of
 // the blob behind it, the link not clicked (see keepOffered).

@@ -17,6 +17,7 @@ import {
   saveFrom,
   engine,
   kDesktop,
+  kSaveNote,
   kSite,
 } from './harness.js';
 
@@ -55,6 +56,7 @@ async function openControlled(t) {
 }
 
 test('after the first visit the page computes offline, from its own cache', async (t) => {
+  if (!engine.can.downloads) t.diagnostic(kSaveNote);
   const { context, page } = await openControlled(t);
   const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
   assert.ok(controlled, 'the service worker serves the page');
