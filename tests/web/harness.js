@@ -120,11 +120,12 @@ export async function saveFrom(page, selector) {
 
 // A paste into a field, its caret or selection first put by keys (`keys`,
 // e.g. "Control+A"), the clipboard holding `holds`: 'text' (`text`),
-// 'picture' or 'nothing'. Chromium pastes from the system clipboard, its
-// permissions granted; Firefox's and WebKit's automation reaches no
-// clipboard: the page's paste handler is given the clipboard's data as the
-// browser hands it with a paste, and what the browser would insert (the
-// text, where the handler leaves it) is inserted.
+// 'picture' or 'nothing'. Chromium and Firefox paste from the browser's
+// clipboard, written by the page's script (Chromium's permissions granted,
+// Firefox's by a preference); WebKit's WebDriver reaches no clipboard: the
+// page's paste handler is given the clipboard's data as the browser hands it
+// with a paste, and what the browser would insert (the text, where the
+// handler leaves it) is inserted.
 export async function pasteInto(page, selector, { keys, holds = 'text', text = '' }) {
   if (engine.can.clipboard) {
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);

@@ -154,8 +154,8 @@ test('Enter in a field does not press the button', async (t) => {
   assert.deepEqual(Object.values(await boxes(page)), ['', '', '', '', '', '']);
 });
 
-// Chromium pastes from the system clipboard; Firefox's and WebKit's
-// automation reaches none: their paste is the page's handler given the
+// Chromium and Firefox paste from their (headless) clipboard; WebKit's
+// WebDriver reaches none: its paste is the page's handler given the
 // clipboard's data (harness.js, pasteInto).
 const kPasteNote = `${engine.label}: no system clipboard through its automation; the paste event given the clipboard's data`;
 
