@@ -9,7 +9,8 @@
 #                              a desktop and a phone screenshot in headless
 #                              Chromium instead (wiekola-web.png, wiekola-web-plan.png,
 #                              wiekola-web-phone.png, wiekola-web-phone-answer.png,
-#                              wiekola-web-phone-plan.png)
+#                              wiekola-web-phone-plan.png); WIEKOLA_BROWSER=firefox or
+#                              webkit takes them in that engine (wiekola-web-firefox.png, …)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --web ]; then
@@ -18,7 +19,12 @@ if [ "${1:-}" = --web ]; then
     echo "The page: http://127.0.0.1:${PORT:-8080}/ (Ctrl+C stops the server)"
     exec python3 scripts/serve-site.py "${PORT:-8080}" build-web/site
   fi
-  echo "No display here: taking a desktop and a phone screenshot of the page in headless Chromium."
+  echo "No display here: taking a desktop and a phone screenshot of the page in headless ${WIEKOLA_BROWSER:-chromium}."
+  case "${WIEKOLA_BROWSER:-chromium}" in
+    firefox) scripts/install-deps.sh firefox-esr ;;
+    webkit) scripts/install-deps.sh webkit2gtk-driver xvfb locales ;;
+    *) scripts/install-deps.sh chromium ;;
+  esac
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   node tests/web/screenshots.js build-web/site "$PWD"
   exit 0

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The browser's checks: the WebAssembly build against the native one (5000
 # generated clicks, a table of the tool's cases), then the page's tests in
-# Debian's headless Chromium. Each step's time is shown.
+# each engine, Debian's own builds, headless: Chromium (playwright-core),
+# Firefox ESR (WebDriver BiDi, puppeteer-core) and WebKitGTK's MiniBrowser
+# (WebDriver classic, WebKitWebDriver, on Xvfb). The same test files in each,
+# one engine a run (tests/web/browser.js). Each step's time is shown.
+#   WIEKOLA_BROWSERS="chromium firefox webkit"   the engines, in this order
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten nodejs chromium librsvg2-bin
+scripts/install-deps.sh emscripten nodejs chromium firefox-esr webkit2gtk-driver xvfb locales poppler-utils librsvg2-bin
 
 source scripts/step.sh
 
@@ -25,12 +29,14 @@ clicks() {
   echo "== $count generated clicks: the same steps, texts and errors on x86-64 and WebAssembly"
 }
 page_tests() {
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-  node --test --test-concurrency=1 tests/web/
+  WIEKOLA_BROWSER=$1 node --test --test-concurrency=1 tests/web/
 }
 
 step "WebAssembly build and the page" scripts/web-build.sh
 step "native tool" native_tools
 step "generated clicks, x86-64 against WebAssembly" clicks
 step "the tool's cases, native against WebAssembly" tests/web/compare-cli.sh build/bin/wiekola-cli
-step "the page in headless Chromium" page_tests
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+for engine in ${WIEKOLA_BROWSERS:-chromium firefox webkit}; do
+  step "the page's tests in headless $engine" page_tests "$engine"
+done

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
-import { start, openPage, fill, kDesktop } from './harness.js';
+import { start, openPage, fill, engine, kDesktop } from './harness.js';
 
 const kAxe = fileURLToPath(new URL('node_modules/axe-core/axe.min.js', import.meta.url));
 const kPhone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, locale: 'pl-PL' };
@@ -130,10 +130,78 @@ test('one h1, and no heading skips a level, in every state', () => {
 });
 
 // What a screen reader is given, read from the browser's accessibility tree.
+// Firefox's and WebKit's tree is not reachable through their WebDriver:
+// there the roles and names are the ones axe-core computes from the page
+// (the rules of the accessible name and of ARIA's roles), through the same
+// calls (getByRole, ariaSnapshot) as Playwright's.
 async function readerPage(t) {
   const context = await env.browser.newContext(kDesktop);
   t.after(() => context.close());
-  return openPage(context, env.server.url);
+  const page = await openPage(context, env.server.url);
+  if (engine.can.accessibilityTree) return page;
+  t.diagnostic(
+    `${engine.label}: no accessibility tree through its automation: roles and names as axe-core computes them`,
+  );
+  await page.addScriptTag({ path: kAxe });
+  const ownLocator = page.locator.bind(page);
+  const marked = (selector) => ({
+    count: () => ownLocator(selector).count(),
+    getAttribute: (name) => page.getAttribute(selector, name),
+    locator: (inner) => marked(`${selector} ${inner}`),
+    evaluate: (fn) => page.$eval(selector, fn),
+    // each element with a role under it (itself first), as "- role "name"" lines
+    ariaSnapshot: () =>
+      page.$eval(selector, (root) => {
+        const { axe } = globalThis;
+        axe.setup(document);
+        try {
+          return [root, ...root.querySelectorAll('*')]
+            .filter((node) => axe.commons.dom.isVisibleToScreenReaders(node) && axe.commons.aria.getRole(node))
+            .map((node) => {
+              const name = axe.commons.text.accessibleTextVirtual(axe.utils.getNodeFromTree(node));
+              return `- ${axe.commons.aria.getRole(node)} "${name}"`;
+            })
+            .join('\n');
+        } finally {
+          axe.teardown();
+        }
+      }),
+  });
+  page.locator = marked;
+  // the elements of that role and name (exactly, or a part of it in any case) marked, then found by the mark
+  page.getByRole = (role, { name, exact = false }) => {
+    const mark = `${role}-${name}-${exact}`.replace(/[^\w-]/g, '_');
+    let found = null;
+    const marking = () =>
+      (found ??= page.evaluate(
+        ({ role, name, exact, mark }) => {
+          const { axe } = globalThis;
+          axe.setup(document);
+          try {
+            for (const node of document.querySelectorAll('*')) {
+              node.toggleAttribute(`data-role-${mark}`, false);
+              if (axe.commons.aria.getRole(node) !== role || !axe.commons.dom.isVisibleToScreenReaders(node)) continue;
+              const own = axe.commons.text.accessibleTextVirtual(axe.utils.getNodeFromTree(node));
+              if (exact ? own === name : own.toLowerCase().includes(name.toLowerCase()))
+                node.setAttribute(`data-role-${mark}`, '');
+            }
+          } finally {
+            axe.teardown();
+          }
+        },
+        { role, name, exact, mark },
+      ));
+    const inner = marked(`[data-role-${mark}]`);
+    const after = (method) => async (arg) => (await marking(), inner[method](arg));
+    return {
+      count: after('count'),
+      getAttribute: after('getAttribute'),
+      evaluate: after('evaluate'),
+      ariaSnapshot: after('ariaSnapshot'),
+      locator: (selector) => ({ count: async () => (await marking(), inner.locator(selector).count()) }),
+    };
+  };
+  return page;
 }
 
 test('the button is read as the word "Obliczenia"; its caption stays as drawn', async (t) => {

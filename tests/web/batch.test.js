@@ -2,8 +2,7 @@
 // `--batch --format csv` writes for it under the same separators.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { start, openPage, native, kDesktop, kEntries, kLocaleOf } from './harness.js';
+import { start, openPage, native, saveFrom, engine, kDesktop, kEntries, kLocaleOf, kSaveNote } from './harness.js';
 
 // Polish letters, a quoted separator, an officer under 15 years, errors of
 // every kind, a point where the Polish settings want a comma (and the other
@@ -65,8 +64,7 @@ async function answerOnPage(name, bytes, { language, today, plan = false, encodi
     offered: await page.isVisible('#batch-save'),
   };
   if (!shown.offered) return shown;
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
-  return { ...shown, name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+  return { ...shown, ...(await saveFrom(page, '#batch-save')) };
 }
 
 // The rows of the tool's CSV output (";" between cells) with an error in
@@ -142,7 +140,8 @@ async function compare(name, bytes, language, today, plan = false) {
   return expected;
 }
 
-test("a small file with and without today's estimate and the leaving plan, in Polish and in C", async () => {
+test("a small file with and without today's estimate and the leaving plan, in Polish and in C", async (t) => {
+  if (!engine.can.downloads) t.diagnostic(kSaveNote);
   const bytes = Buffer.from(kOfficers);
   for (const [language, today, plan] of [
     ['pl-PL', false, false],
@@ -219,9 +218,16 @@ test("a column named with markup: the tool's warning is shown as text", async ()
   assert.match(await page.textContent('#batch-status'), /kolumna "<img src=x onerror=alert\(1\)>"/);
 });
 
-test('the template offered names every column the batch reads, and its example row is answered', async () => {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-template')]);
-  const template = readFileSync(await download.path());
+test('the template offered names every column the batch reads, and its example row is answered', async (t) => {
+  if (!engine.can.downloads && !engine.can.initScript) {
+    // its link is made as the page loads, before WebDriver classic can run a script (harness.js, keepOffered)
+    t.diagnostic(`${engine.label}: the template's bytes not readable here: its link and its name checked`);
+    assert.match(await page.getAttribute('#batch-template', 'href'), /^blob:/);
+    assert.equal(await page.getAttribute('#batch-template', 'download'), 'wiekola-szablon.csv');
+    assert.ok(await page.isVisible('#batch-template'));
+    return;
+  }
+  const { bytes: template } = await saveFrom(page, '#batch-template');
   const [header] = template
     .toString('utf8')
     .replace(/^\ufeff/, '')
@@ -256,10 +262,10 @@ test('a second file chosen during a run replaces the first: its answer is never 
   const second = Buffer.from('lata_policja\n20\n');
   await page.setInputFiles('#batch-file', { name: 'drugi.csv', mimeType: 'text/csv', buffer: second });
   await page.waitForSelector('#batch-status[data-status]', { timeout: 60000 });
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
+  const saved = await saveFrom(page, '#batch-save');
   const expected = native(['--batch', '--format', 'csv', '--bom'], { input: second });
-  assert.ok(readFileSync(await download.path()).equals(expected.bytes), "the second file's answer");
-  assert.equal(download.suggestedFilename(), 'drugi-wiekola.csv');
+  assert.ok(saved.bytes.equals(expected.bytes), "the second file's answer");
+  assert.equal(saved.name, 'drugi-wiekola.csv');
   assert.deepEqual(page.errors, []);
 });
 

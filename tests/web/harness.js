@@ -4,7 +4,9 @@
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { launch, serve } from './browser.js';
+import { engine, launch, serve } from './browser.js';
+
+export { engine };
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 export const kSite = process.env.WIEKOLA_SITE || `${root}build-web/site`;
@@ -41,9 +43,10 @@ export async function start(site = kSite) {
     server,
     browser,
     origin: new URL(server.url).origin,
+    // the server the test has now (one stopped and started again included)
     async stop() {
       await browser.close();
-      server.stop();
+      this.server.stop();
     },
   };
 }
@@ -51,6 +54,7 @@ export async function start(site = kSite) {
 // A page whose window is built, its numbers written as in `language`.
 // Errors thrown by the page's scripts are collected in `page.errors`.
 export async function openPage(context, url, language = 'pl-PL') {
+  if (!engine.can.downloads && engine.can.initScript) await context.addInitScript(keepOffered);
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -61,7 +65,106 @@ export async function openPage(context, url, language = 'pl-PL') {
 
 export async function ready(page, language = 'pl-PL') {
   await page.waitForSelector('html[data-ready="true"]');
+  if (!engine.can.downloads) await page.evaluate(keepOffered);
   if (language !== null) await page.selectOption('#language', language);
+}
+
+// --- what differs by engine -------------------------------------------------------------
+
+// WebKitGTK's MiniBrowser opens no window narrower than its toolbar (447 px
+// of page): a phone's width is checked there at the narrowest it has.
+export function narrowestNote(t, asked, shown) {
+  if (shown === asked) return;
+  if (engine.can.phoneWidth || shown < asked || shown > 700)
+    throw new Error(`${engine.label}: ${asked} px asked, ${shown} px given`);
+  t.diagnostic(`${engine.label}: its window is at least ${shown} px wide: the phone's layout checked at ${shown} px`);
+}
+
+// Firefox's and WebKit's automation here saves no download, and the page's
+// policy (connect-src 'self') keeps a script from reading a blob: link: each
+// blob the page makes a link for is kept aside, to be read as the file saved.
+// Firefox runs this before the page's scripts; WebKit (no script before the
+// page's through WebDriver classic) once the page is ready: a link made while
+// the page loads (the template's) is not kept there.
+function keepOffered() {
+  if (window.__wiekolaOffered) return;
+  const offered = (window.__wiekolaOffered = new Map());
+  const make = URL.createObjectURL.bind(URL);
+  URL.createObjectURL = (blob) => {
+    const url = make(blob);
+    offered.set(url, blob);
+    return url;
+  };
+}
+
+export const kSaveNote = `${engine.label}: no download through its automation: the bytes behind the link, read in the page`;
+
+// The file a link of the page saves: its name and its bytes. Chromium saves
+// it as a download; Firefox and WebKit give the link's name and the bytes of
+// the blob behind it, the link not clicked (see keepOffered).
+export async function saveFrom(page, selector) {
+  if (engine.can.downloads) {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+    return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+  }
+  const saved = await page.$eval(selector, async (link) => {
+    const blob = window.__wiekolaOffered.get(link.href);
+    if (!blob) throw new Error(`${link.id}: ${link.href || 'no link'} is not a blob the page made`);
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { name: link.download, base64: btoa(text) };
+  });
+  return { name: saved.name, bytes: Buffer.from(saved.base64, 'base64') };
+}
+
+// A paste into a field, its caret or selection first put by keys (`keys`,
+// e.g. "Control+A"), the clipboard holding `holds`: 'text' (`text`),
+// 'picture' or 'nothing'. Chromium and Firefox paste from the browser's
+// clipboard, written by the page's script (Chromium's permissions granted,
+// Firefox's by a preference); WebKit's WebDriver reaches no clipboard: the
+// page's paste handler is given the clipboard's data as the browser hands it
+// with a paste, and what the browser would insert (the text, where the
+// handler leaves it) is inserted.
+export async function pasteInto(page, selector, { keys, holds = 'text', text = '' }) {
+  if (engine.can.clipboard) {
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.evaluate(
+      async ({ holds, text }) => {
+        if (holds === 'text') return navigator.clipboard.writeText(text);
+        if (holds === 'nothing') return navigator.clipboard.write([]);
+        const canvas = new OffscreenCanvas(1, 1);
+        canvas.getContext('2d').fillRect(0, 0, 1, 1);
+        const picture = await canvas.convertToBlob({ type: 'image/png' });
+        return navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
+      },
+      { holds, text },
+    );
+    await page.focus(selector);
+    await page.keyboard.press(keys);
+    await page.keyboard.press('Control+V');
+    return;
+  }
+  await page.focus(selector);
+  await page.keyboard.press(keys);
+  await page.$eval(
+    selector,
+    async (node, { holds, text }) => {
+      const data = new DataTransfer();
+      if (holds === 'text') data.setData('text/plain', text);
+      if (holds === 'picture') {
+        const canvas = new OffscreenCanvas(1, 1);
+        canvas.getContext('2d').fillRect(0, 0, 1, 1);
+        data.items.add(new File([await canvas.convertToBlob({ type: 'image/png' })], 'a.png', { type: 'image/png' }));
+      }
+      const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+      if (node.dispatchEvent(event) && holds === 'text') {
+        node.setRangeText(text, node.selectionStart, node.selectionEnd, 'end');
+        node.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste', data: text }));
+      }
+    },
+    { holds, text },
+  );
 }
 
 // Types each NAME=TEXT of `fields` into the window (the others keep "0").

@@ -5,8 +5,21 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { scratch } from './browser.js';
-import { start, openPage, ready, fill, boxes, native, nativeClick, kDesktop, kSite } from './harness.js';
+import { scratch, serve } from './browser.js';
+import {
+  start,
+  openPage,
+  ready,
+  fill,
+  boxes,
+  native,
+  nativeClick,
+  saveFrom,
+  engine,
+  kDesktop,
+  kSaveNote,
+  kSite,
+} from './harness.js';
 
 // A copy of the site whose files were last changed a month ago, as on a
 // server between two builds: the browser may keep them a while unasked.
@@ -43,6 +56,7 @@ async function openControlled(t) {
 }
 
 test('after the first visit the page computes offline, from its own cache', async (t) => {
+  if (!engine.can.downloads) t.diagnostic(kSaveNote);
   const { context, page } = await openControlled(t);
   const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
   assert.ok(controlled, 'the service worker serves the page');
@@ -55,7 +69,16 @@ test('after the first visit the page computes offline, from its own cache', asyn
   const foreign = cached.filter((url) => !url.startsWith(`${env.origin}/`));
   assert.deepEqual(foreign, [], "only the page's own files are kept");
 
-  await context.setOffline(true);
+  if (engine.can.offline) {
+    await context.setOffline(true);
+  } else {
+    // WebKit's WebDriver cuts no network: the server itself goes, and comes back after the test
+    t.diagnostic(`${engine.label}: no emulated offline: the page's server stopped instead`);
+    env.server.stop();
+    t.after(async () => {
+      env.server = await serve(site, env.server.port);
+    });
+  }
   await page.reload();
   await ready(page);
   await fill(page, kOfficer);
@@ -66,11 +89,11 @@ test('after the first visit the page computes offline, from its own cache', asyn
   const file = Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;2005-03-01;4000;20\n');
   await page.setInputFiles('#batch-file', { name: 'a.csv', mimeType: 'text/csv', buffer: file });
   await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
+  const saved = await saveFrom(page, '#batch-save');
   const expected = native(['--batch', '--format', 'csv', '--bom', '--przepisy', '2026'], { input: file });
   assert.equal(expected.status, 0);
   assert.equal(await page.getAttribute('#batch-status', 'data-status'), '0');
-  assert.ok(readFileSync(await download.path()).equals(expected.bytes), 'the file answered offline');
+  assert.ok(saved.bytes.equals(expected.bytes), 'the file answered offline');
   assert.deepEqual(page.errors, []);
 });
 
@@ -85,11 +108,26 @@ test("the page's policy comes as HTTP headers too, so that it reaches the worker
   assert.equal(wasm.headers.get('content-type'), 'application/wasm');
 });
 
+// Every address the page asked for. Chromium's automation sees each request
+// of the page and its workers; Firefox's and WebKit's here do not: there the
+// page's own record (its navigation and resource timing) is read, which
+// holds what the page fetched but not what its workers did.
+async function requestsOf(t, context, page, seen) {
+  if (engine.can.requests) return seen;
+  t.diagnostic(`${engine.label}: requests read from the page's resource timing (not its workers')`);
+  return page.evaluate(() =>
+    performance
+      .getEntries()
+      .map((entry) => entry.name)
+      .filter((name) => /^\w+:/.test(name)),
+  );
+}
+
 test("no request leaves the page's origin; no cookie, nothing stored", async (t) => {
   const context = await env.browser.newContext(kDesktop);
   t.after(() => context.close());
-  const requests = [];
-  context.on('request', (request) => requests.push(request.url()));
+  const seen = [];
+  if (engine.can.requests) context.on('request', (request) => seen.push(request.url()));
   const page = await openPage(context, env.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await fill(page, kOfficer);
@@ -104,7 +142,8 @@ test("no request leaves the page's origin; no cookie, nothing stored", async (t)
     buffer: Buffer.from('nazwisko;przyjety;dochod_brutto;lata_policja\nNowak;2005-03-01;4000;20\n'),
   });
   await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
-  await Promise.all([page.waitForEvent('download'), page.click('#batch-save')]);
+  await saveFrom(page, '#batch-save');
+  const requests = await requestsOf(t, context, page, seen);
   await page.reload();
   await ready(page);
 

@@ -4,7 +4,7 @@
 // page's words; a changed input takes the answer away.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { start, openPage, ready, fill, native, allWords, kDesktop } from './harness.js';
+import { start, openPage, ready, fill, native, allWords, narrowestNote, kDesktop } from './harness.js';
 
 let env;
 let page;
@@ -134,6 +134,7 @@ for (const width of [360, 390, 768, 1024])
     });
     t.after(() => context.close());
     const narrow = await openPage(context, env.server.url);
+    narrowestNote(t, width, await narrow.evaluate(() => innerWidth));
     const [officer] = kOfficers;
     await fill(narrow, officer.fields);
     await narrow.fill('#przyjety', officer.date);
@@ -152,12 +153,18 @@ for (const width of [360, 390, 768, 1024])
       const small = cells
         .filter((cell) => parseFloat(getComputedStyle(cell).fontSize) < 12)
         .map((cell) => cell.textContent);
-      // each figure's column named beside it where the header row is not on the screen
+      // each figure's column named beside it where the header row is not on the screen (Firefox
+      // gives the computed content as written, attr(data-column): the attribute is its text)
+      const named = (cell) => {
+        const content = getComputedStyle(cell, '::before').content;
+        const text = content === 'attr(data-column)' ? JSON.stringify(cell.dataset.column) : content;
+        return text === `"${columns[cell.cellIndex]}"`;
+      };
       const unnamed = table.rows[0].getBoundingClientRect().height
         ? []
         : cells
             .filter((cell) => cell.tagName === 'TD')
-            .filter((cell) => getComputedStyle(cell, '::before').content !== `"${columns[cell.cellIndex]}"`)
+            .filter((cell) => !named(cell))
             .map((cell) => cell.textContent);
       const svg = document.querySelector('#plan-chart svg');
       const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;

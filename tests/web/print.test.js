@@ -4,9 +4,10 @@
 // the version, and that it is an estimate, not a decision.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { start, openPage, fill, kDesktop } from './harness.js';
+import { start, openPage, fill, engine, kDesktop } from './harness.js';
 import { scratch } from './browser.js';
 
 let env;
@@ -15,8 +16,41 @@ before(async () => {
 });
 after(() => env.stop());
 
-// The pages of a PDF: its page objects (the page tree's /Pages not among them).
-const pageCount = (pdf) => (pdf.toString('latin1').match(/\/Type\s*\/Page(?![a-zA-Z])/g) || []).length;
+// The pages of a PDF, and its text (poppler's pdfinfo and pdftotext).
+function poppler(tool, path) {
+  const run = spawnSync(tool, [path, ...(tool === 'pdftotext' ? ['-'] : [])], { encoding: 'utf8' });
+  if (run.error) throw run.error;
+  if (run.status !== 0) throw new Error(`${tool} ${path}: ${run.stderr}`);
+  return run.stdout;
+}
+const pageCount = (path) => Number(/^Pages:\s+(\d+)$/m.exec(poppler('pdfinfo', path))[1]);
+const oneLine = (text) => text.replace(/\s+/g, ' ');
+
+// The page as printed, its text as a printout shows it. Chromium emulates
+// the print media on the screen; Firefox and WebKit cannot through their
+// automation: there the style sheet's print rules are made rules for every
+// medium (and the screen's for none), which lays the page out as printed.
+async function printedText(page, t) {
+  if (engine.can.printMedia) {
+    await page.emulateMedia({ media: 'print' });
+  } else {
+    t.diagnostic(`${engine.label}: no emulated print media: the style sheet's print rules applied to the screen`);
+    await page.evaluate(() => {
+      const walk = (rules) => {
+        for (const rule of rules) {
+          if (rule instanceof CSSMediaRule) {
+            const media = rule.media.mediaText;
+            if (media === 'print') rule.media.mediaText = 'all';
+            else if (media === 'screen') rule.media.mediaText = 'not all';
+          }
+          if (rule.cssRules) walk(rule.cssRules);
+        }
+      };
+      for (const sheet of document.styleSheets) walk(sheet.cssRules);
+    });
+  }
+  return page.evaluate(() => document.body.innerText);
+}
 
 const kOfficer = { dochod_brutto: '9000', lata_policja: '28', miesiace_policja: '3', lata_szkola: '5' };
 
@@ -49,13 +83,20 @@ for (const { name, date, plan } of [
       version: document.querySelector('meta[name="wiekola-version"]').content,
       build: document.querySelector('meta[name="wiekola-build"]').content,
     }));
-    await page.emulateMedia({ media: 'print' });
-    const printed = await page.evaluate(() => document.body.innerText);
-    const pdf = await page.pdf({ format: 'A4', printBackground: true });
-    const folder = scratch();
-    writeFileSync(join(folder, 'wiekola.pdf'), pdf);
-    t.diagnostic(`the printout: ${join(folder, 'wiekola.pdf')}`);
-    assert.equal(pageCount(pdf), 1, 'one A4 page');
+    if (engine.can.pdf) {
+      // printed by the browser, as "save as PDF" does it
+      const pdf = await page.pdf({ format: 'A4', printBackground: true });
+      const path = join(scratch(), 'wiekola.pdf');
+      writeFileSync(path, pdf);
+      t.diagnostic(`the printout: ${path}`);
+      assert.equal(pageCount(path), 1, 'one A4 page');
+      const text = oneLine(poppler('pdftotext', path));
+      assert.match(text, /szacunek, nie decyzja/, 'the PDF says it');
+      assert.ok(text.includes(oneLine(onScreen.heading)), "the PDF has today's heading");
+    } else {
+      t.diagnostic(`${engine.label}: no print to PDF through WebDriver classic: one A4 page is not checked here`);
+    }
+    const printed = await printedText(page, t);
 
     assert.match(printed, /szacunek, nie decyzja/);
     assert.match(onScreen.version, /^\d+\.\d+\.\d+$/);

@@ -3,6 +3,9 @@
 // column on a phone.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { cpSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { scratch, serve } from './browser.js';
 import {
   start,
   openPage,
@@ -14,9 +17,13 @@ import {
   formTable,
   formCases,
   tabChain,
+  pasteInto,
+  narrowestNote,
+  engine,
   kDesktop,
   kEntries,
   kResults,
+  kSite,
 } from './harness.js';
 
 const form = formTable();
@@ -147,14 +154,16 @@ test('Enter in a field does not press the button', async (t) => {
   assert.deepEqual(Object.values(await boxes(page)), ['', '', '', '', '', '']);
 });
 
+// Chromium and Firefox paste from their (headless) clipboard; WebKit's
+// WebDriver reaches none: its paste is the page's handler given the
+// clipboard's data (harness.js, pasteInto).
+const kPasteNote = `${engine.label}: no system clipboard through its automation; the paste event given the clipboard's data`;
+
 test('a pasted text becomes one line: a line end at its end goes, one inside shows as ¶', async (t) => {
   const page = await desktopPage(t);
-  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  if (!engine.can.clipboard) t.diagnostic(kPasteNote);
   const paste = async (name, text) => {
-    await page.evaluate((value) => navigator.clipboard.writeText(value), text);
-    await page.focus(`#vcl-${name}`);
-    await page.keyboard.press('Control+A');
-    await page.keyboard.press('Control+V');
+    await pasteInto(page, `#vcl-${name}`, { keys: 'Control+A', text });
     return page.inputValue(`#vcl-${name}`);
   };
   assert.equal(await paste('lata_policja', '20\r\n'), '20');
@@ -194,21 +203,11 @@ test("the form tests' clicks, as on Qt and Win32: the boxes, or the error box an
 
 test("the form tests' pastes, as on Qt and Win32: a field takes one line, a box the text, no text changes nothing", async (t) => {
   const page = await desktopPage(t);
-  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  if (!engine.can.clipboard) t.diagnostic(kPasteNote);
   for (const paste of formCases().pastes) {
     const selector = `#vcl-${paste.control}`;
     await page.$eval(selector, (node, text) => (node.value = text), paste.before);
-    await page.evaluate(async ({ holds, text }) => {
-      if (holds === 'text') return navigator.clipboard.writeText(text);
-      if (holds === 'nothing') return navigator.clipboard.write([]);
-      const canvas = new OffscreenCanvas(1, 1);
-      canvas.getContext('2d').fillRect(0, 0, 1, 1);
-      const picture = await canvas.convertToBlob({ type: 'image/png' });
-      return navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
-    }, paste);
-    await page.focus(selector);
-    await page.keyboard.press('Control+End');
-    await page.keyboard.press('Control+V');
+    await pasteInto(page, selector, { keys: 'Control+End', holds: paste.holds, text: paste.text });
     assert.equal(await page.inputValue(selector), paste.after, paste.name);
   }
 });
@@ -274,7 +273,31 @@ for (const { name, options } of [
     const context = await env.browser.newContext({ ...options, locale: 'pl-PL' });
     t.after(() => context.close());
     const page = await openPage(context, env.server.url);
+    narrowestNote(t, options.viewport.width, await page.evaluate(() => innerWidth));
+    if (options.hasTouch && !engine.can.touch)
+      t.diagnostic(`${engine.label}: no touch through WebDriver classic: clicks`);
     const press = (selector) => (options.hasTouch ? page.tap(selector) : page.click(selector));
+    // from 1240 px on, only a touch screen's coarse pointer makes the window a column of a finger's
+    // fields; where the engine's automation emulates no such pointer, the style sheet's rules for it
+    // are made rules for this screen
+    if (options.hasTouch && options.viewport.width >= 1240 && !engine.can.coarsePointer) {
+      t.diagnostic(`${engine.label}: no (pointer: coarse) emulated: the style sheet's rules for it applied`);
+      const applied = await page.evaluate(() => {
+        let count = 0;
+        const walk = (rules) => {
+          for (const rule of rules) {
+            if (rule instanceof CSSMediaRule && rule.media.mediaText.includes('(pointer: coarse)')) {
+              rule.media.mediaText = 'all';
+              ++count;
+            }
+            if (rule.cssRules) walk(rule.cssRules);
+          }
+        };
+        for (const sheet of document.styleSheets) walk(sheet.cssRules);
+        return count;
+      });
+      assert.ok(applied > 0, "the style sheet's rules for a touch screen");
+    }
     const layout = () =>
       page.evaluate(
         (names) => ({
@@ -370,6 +393,18 @@ for (const width of [360, 390, 768, 1024])
       });
       t.after(() => context.close());
       const page = await openPage(context, env.server.url);
+      narrowestNote(t, width, await page.evaluate(() => innerWidth));
+      if (!engine.can.reducedMotion) {
+        // the page asks matchMedia before it scrolls: answered as the setting would
+        t.diagnostic(
+          `${engine.label}: no emulated prefers-reduced-motion: the page's matchMedia answers "${reducedMotion}"`,
+        );
+        await page.evaluate((reduce) => {
+          const ask = window.matchMedia.bind(window);
+          window.matchMedia = (query) =>
+            query === '(prefers-reduced-motion: reduce)' ? { ...ask(query), matches: reduce } : ask(query);
+        }, reducedMotion === 'reduce');
+      }
       await page.fill('#przyjety', '2005-03-01');
       await fill(page, { dochod_brutto: '4000', lata_policja: '20' });
       await page.tap('#vcl-obliczenia');
@@ -459,14 +494,37 @@ const kWithout = {
   },
 };
 
+// WebKit's WebDriver runs no script before the page's: there the lack is
+// made by a copy of the site whose page loads it first, from a file (the
+// page's policy allows no inline script).
+async function siteWithout(t, lack) {
+  const site = scratch();
+  cpSync(kSite, site, { recursive: true });
+  writeFileSync(join(site, 'without.js'), `(${kWithout[lack]})();\n`);
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  writeFileSync(
+    join(site, 'index.html'),
+    html.replace('<meta charset="utf-8">', '$&\n<script src="without.js"></script>'),
+  );
+  const server = await serve(site);
+  t.after(() => {
+    server.stop();
+    rmSync(site, { recursive: true, force: true });
+  });
+  t.diagnostic(`${engine.label}: no script before the page's through WebDriver classic: a copy of the site loads it`);
+  return server.url;
+}
+
 async function pageWithout(t, lack) {
   const context = await env.browser.newContext(kDesktop);
   t.after(() => context.close());
-  await context.addInitScript(kWithout[lack]);
+  let url = env.server.url;
+  if (engine.can.initScript) await context.addInitScript(kWithout[lack]);
+  else url = await siteWithout(t, lack);
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(env.server.url);
+  await page.goto(url);
   return page;
 }
 
@@ -474,11 +532,8 @@ test('without String.prototype.toWellFormed a pasted text and a click work as wi
   const page = await pageWithout(t, 'toWellFormed');
   await ready(page);
   assert.equal(await page.evaluate(() => typeof ''.toWellFormed), 'undefined');
-  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  await page.evaluate(() => navigator.clipboard.writeText('4000\r\n5\n'));
-  await page.focus('#vcl-dochod_brutto');
-  await page.keyboard.press('Control+A');
-  await page.keyboard.press('Control+V');
+  if (!engine.can.clipboard) t.diagnostic(kPasteNote);
+  await pasteInto(page, '#vcl-dochod_brutto', { keys: 'Control+A', text: '4000\r\n5\n' });
   assert.equal(await page.inputValue('#vcl-dochod_brutto'), '4000¶5', page.errors.join('\n'));
   // a lone half of a surrogate pair reaches the module as U+FFFD
   await page.$eval('#vcl-dochod_brutto', (node) => (node.value = '4000\ud800'));
