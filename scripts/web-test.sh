@@ -8,7 +8,7 @@
 #   WIEKOLA_BROWSERS="chromium firefox webkit"   the engines, in this order
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten nodejs chromium firefox-esr webkit2gtk-driver xvfb locales poppler-utils librsvg2-bin
+scripts/install-deps.sh emscripten nodejs chromium firefox-esr webkit2gtk-driver libgl1-mesa-dri xvfb locales poppler-utils librsvg2-bin
 
 source scripts/step.sh
 
