@@ -110,10 +110,12 @@ public:
     friend Bounded operator+(Bounded a, Bounded b)
     {
         const double sum = a.value_ + b.value_;
-        const double inherited = a.error_ + b.error_;
-        if (inherited == 0 && sum - a.value_ == b.value_ && sum - b.value_ == a.value_)
-            return Bounded(sum, 0);
-        return Bounded(sum, inherited + std::fabs(sum) * kRounding);
+        if (a.error_ == 0 && b.error_ == 0) {
+            if (sum - a.value_ == b.value_ && sum - b.value_ == a.value_)
+                return Bounded(sum, 0);
+            return Bounded(sum, std::fabs(sum) * kRounding);
+        }
+        return Bounded(sum, (a.error_ + b.error_) + std::fabs(sum) * kRounding);
     }
     friend Bounded operator-(Bounded a, Bounded b) { return a + (-b); }
     friend Bounded operator*(Bounded a, Bounded b)
@@ -121,8 +123,14 @@ public:
         const double product = a.value_ * b.value_;
         if (a.error_ == 0 && b.error_ == 0 && ((bitsOf(a) | bitsOf(b)) & kLow27) == 0)
             return Bounded(product, 0);
-        double error = std::fabs(a.value_) * b.error_ + std::fabs(b.value_) * a.error_ + a.error_ * b.error_
-            + std::fabs(product) * kRounding;
+        // Term by term, so that an operand known to be exact costs nothing.
+        double error = std::fabs(product) * kRounding;
+        if (b.error_ != 0)
+            error += std::fabs(a.value_) * b.error_;
+        if (a.error_ != 0)
+            error += std::fabs(b.value_) * a.error_;
+        if (a.error_ != 0 && b.error_ != 0)
+            error += a.error_ * b.error_;
         if (error == 0 && !(a.signKnown() && b.signKnown()))
             error = kUnknownSign;
         return Bounded(product, error);

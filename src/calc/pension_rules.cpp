@@ -21,7 +21,7 @@ A widened(double v)
 
 // (12 * years) + months.
 template <class A>
-A months(float years, float monthsPart)
+[[gnu::always_inline]] inline A months(float years, float monthsPart)
 {
     return (A(12) * widened<A>(years)) + widened<A>(monthsPart);
 }
