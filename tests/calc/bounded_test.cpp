@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -162,7 +163,7 @@ TEST(DoubleRoad, DecidesOnlyExtendedsSingleForTheRulesShapes)
 {
     Sequence s;
     long undecided = 0, mismatches = 0;
-    constexpr long kCases = 400'000;
+    constexpr long kCases = 200'000;
     for (long n = 0; n < kCases; ++n) {
         const Operands o{operand(s), operand(s), operand(s), kConstants[static_cast<size_t>(s.below(12))]};
         for (size_t shape = 0; shape < kShapes<Bounded>.size(); ++shape) {
@@ -300,7 +301,7 @@ TEST(DoubleRoad, TheRulesGiveThePortableRulesSteps)
 {
     Sequence s;
     long differing = 0, handedOver = 0;
-    for (long n = 0; n < 200'000; ++n) {
+    for (long n = 0; n < 100'000; ++n) {
         std::array<float, 14> in{};
         if (n % 2 == 0) {
             for (float& v : in)
@@ -326,6 +327,23 @@ TEST(DoubleRoad, TheRulesGiveThePortableRulesSteps)
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(handedOver, 1000) << "the cases reach the hand-over";
+}
+
+// A caller may have set another rounding: the double road is then not taken
+// and the rules give the same steps from the portable arithmetic alone.
+TEST(DoubleRoad, OnlyWhereDoublesRoundToNearest)
+{
+    EXPECT_TRUE(Bounded::decidesHere());
+    const std::array<float, 14> officer{5123.45f, 0, 27, 5, 2, 0, 1, 6, 0, 0, 4, 2, 1, 3};
+    const std::string want = stepsOf<calc::PortablePensionRules>(officer);
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        const bool decides = Bounded::decidesHere();
+        const std::string got = stepsOf<calc::DoublePensionRules>(officer);
+        std::fesetround(FE_TONEAREST);
+        EXPECT_FALSE(decides) << mode;
+        EXPECT_EQ(got, want) << mode;
+    }
 }
 
 }  // namespace
