@@ -18,15 +18,18 @@
 // where the first term is at most e_a + e_b for a sum and
 // |d_a| e_b + |d_b| e_a + e_a e_b for a product, and the last two stay below
 // 2^-52 |d_z| plus 2^-64 times the first. The bound kept is the first term
-// plus 2^-51 |d_z|: twice what the two roundings need. What it may miss is
-// a relative 2^-52 or so per operation (the 2^-64 on the first term, the
+// plus 2^-51 |d_z|: twice what the two roundings need. What it may miss is a
+// relative 2^-52 or so per operation (the 2^-64 on the first term, the
 // roundings of the bound's own arithmetic), which the store covers: it checks
 // [d - 2e, d + 2e], and so holds for any distance up to 1.7 e with the
-// roundings of its two ends (below e / 4, as e >= 2^-51 |d|). Where d_z is exact and both
-// operands are (e == 0), x_z is exact too (64 bits hold what 53 do) and e_z is
-// 0: a sum is exact when subtracting either operand from it gives the other
-// (if not, the one of larger magnitude gives the rounding error exactly,
-// nonzero), a product when both operands have at most 26 significant bits.
+// roundings of its two ends (below e / 4, as e >= 2^-51 |d|).
+//
+// Where d_z is exact and both operands are (e == 0), x_z is exact too (64
+// bits hold what 53 do) and e_z is 0: a sum is exact when subtracting either
+// operand from it gives the other (if not, the one of larger magnitude gives
+// the rounding error exactly, nonzero), a product when both operands have at
+// most 26 significant bits. So a tie between two singles that a sum of
+// singles reaches exactly is decided, to even, as the working precision does.
 //
 // The store rounds both ends of [d - 2e, d + 2e] to a single; rounding is
 // monotone, so when the two give the same single (and the interval leaves
@@ -37,10 +40,10 @@
 // operand's sign is known (e == 0, or e < |d|); when not, e is made nonzero.
 //
 // Operands are the rules' singles and constants: a step multiplies at most
-// three of them and adds a few, so its values stay between 2^-460 and 2^270
-// or are zero, well inside double's normal range (no overflow, no underflow
-// in any value or bound) and the 15-bit exponent range (which the working
-// precision therefore never leaves either), and no step checks it.
+// three of them and adds a few, so its nonzero values stay between 2^-460 and
+// 2^270, well inside double's normal range (no overflow, no underflow) and the
+// 15-bit exponent range (which the working precision therefore never leaves
+// either), and no step checks it.
 //
 // All this assumes that doubles round to nearest with subnormals kept, and
 // that each operation rounds once (no fused multiply-add, no wider
@@ -103,9 +106,6 @@ public:
             return std::nullopt;
         return checked(low);
     }
-
-    double value() const { return value_; }
-    double bound() const { return error_; }
 
     friend Bounded operator+(Bounded a, Bounded b)
     {
