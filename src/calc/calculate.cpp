@@ -104,4 +104,9 @@ ClickResult portableClick(CalcWindow& window, const Separators& separators, Pens
     return click<PortablePensionRules>(window, separators, steps);
 }
 
+ClickResult doubleClick(CalcWindow& window, const Separators& separators, PensionSteps* steps)
+{
+    return click<DoublePensionRules>(window, separators, steps);
+}
+
 }  // namespace calc

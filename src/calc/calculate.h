@@ -54,4 +54,9 @@ ClickResult obliczeniaClick(CalcWindow& window, const Separators& separators, Pe
 // the machine: the click computed by the machine's own unit is held to it.
 ClickResult portableClick(CalcWindow& window, const Separators& separators, PensionSteps* steps = nullptr);
 
+// The same click with the rules in doubles where they decide each stored
+// single (DoublePensionRules), as machines without the x87 unit compute it:
+// held to the other two wherever the tests run.
+ClickResult doubleClick(CalcWindow& window, const Separators& separators, PensionSteps* steps = nullptr);
+
 }  // namespace calc

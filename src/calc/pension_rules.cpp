@@ -2,6 +2,8 @@
 
 #include "number_text.h"
 
+#include <optional>
+
 namespace calc {
 namespace {
 
@@ -17,11 +19,11 @@ A widened(double v)
     return A::fromDouble(v);
 }
 
-// (12 * years) + months, stored.
+// (12 * years) + months.
 template <class A>
-float months(float years, float monthsPart)
+[[gnu::always_inline]] inline A months(float years, float monthsPart)
 {
-    return ((A(12) * widened<A>(years)) + widened<A>(monthsPart)).toFloat();
+    return (A(12) * widened<A>(years)) + widened<A>(monthsPart);
 }
 
 // The extended value nearest to 1/12, in each arithmetic.
@@ -39,6 +41,30 @@ X87 twelfth<X87>()
     return X87(1) / X87(12);
 }
 #endif
+// The double nearest to 1/12 is within 2^-57 of it (half its spacing there),
+// the extended one within 2^-68: 2^-54 bounds their distance with room.
+template <>
+Bounded twelfth<Bounded>()
+{
+    return Bounded::approximating(1.0 / 12.0, 0x1p-54);
+}
+
+// Computes an expression of the step, given as a template taking the
+// arithmetic, in the scope's arithmetic and stores it to single precision.
+template <class A, class Expression>
+float stored(const ArithmeticScope<A>& /*scope*/, Expression expression)
+{
+    return expression.template operator()<A>().toFloat();
+}
+// In doubles where they decide the single, else in Extended.
+template <class Expression>
+float stored(const ArithmeticScope<Bounded>& scope, Expression expression)
+{
+    if (scope.decides())
+        if (const std::optional<float> single = expression.template operator()<Bounded>().stored())
+            return *single;
+    return expression.template operator()<Extended>().toFloat();
+}
 
 }  // namespace
 
@@ -52,7 +78,7 @@ template <class A>
 float BasicPensionRules<A>::base(float g, float r)
 {
     const ArithmeticScope<A> scope;
-    steps_.base = (((widened<A>(g) + widened<A>(r)) * A(13)) * twelfth<A>()).toFloat();
+    steps_.base = stored(scope, [&]<class B>() { return ((widened<B>(g) + widened<B>(r)) * B(13)) * twelfth<B>(); });
     return steps_.base;
 }
 
@@ -60,76 +86,87 @@ template <class A>
 void BasicPensionRules<A>::police(float yP, float mP)
 {
     const ArithmeticScope<A> scope;
-    const A t = twelfth<A>();
-    steps_.policeMonths = (((A(12) * widened<A>(yP)) + widened<A>(mP)) - A(12 * kQualifyingYears)).toFloat();
-    steps_.policePercent =
-        (((t * widened<A>(steps_.policeMonths)) * widened<A>(kPerFurtherYear)) + A(kBasePercent)).toFloat();
+    PensionSteps& s = steps_;
+    s.policeMonths = stored(scope, [&]<class B>() { return months<B>(yP, mP) - B(12 * kQualifyingYears); });
+    s.policePercent = stored(scope, [&]<class B>() {
+        return ((twelfth<B>() * widened<B>(s.policeMonths)) * widened<B>(kPerFurtherYear)) + B(kBasePercent);
+    });
 }
 
 template <class A>
 void BasicPensionRules<A>::diver(float yA, float mA)
 {
     const ArithmeticScope<A> scope;
-    steps_.diverMonths = months<A>(yA, mA);
-    steps_.diverPercent = ((twelfth<A>() * widened<A>(steps_.diverMonths)) * A(kDiverPerYear)).toFloat();
+    PensionSteps& s = steps_;
+    s.diverMonths = stored(scope, [&]<class B>() { return months<B>(yA, mA); });
+    s.diverPercent = stored(scope,
+                            [&]<class B>() { return (twelfth<B>() * widened<B>(s.diverMonths)) * B(kDiverPerYear); });
 }
 
 template <class A>
 void BasicPensionRules<A>::crew(float yL, float mL)
 {
     const ArithmeticScope<A> scope;
-    steps_.crewMonths = months<A>(yL, mL);
-    steps_.crewPercent = ((twelfth<A>() * widened<A>(steps_.crewMonths)) * A(kCrewPerYear)).toFloat();
+    PensionSteps& s = steps_;
+    s.crewMonths = stored(scope, [&]<class B>() { return months<B>(yL, mL); });
+    s.crewPercent = stored(scope,
+                           [&]<class B>() { return (twelfth<B>() * widened<B>(s.crewMonths)) * B(kCrewPerYear); });
 }
 
 template <class A>
 void BasicPensionRules<A>::harmful(float yS, float mS)
 {
     const ArithmeticScope<A> scope;
-    steps_.harmfulMonths = months<A>(yS, mS);
-    steps_.harmfulPercent = ((twelfth<A>() * widened<A>(steps_.harmfulMonths)) * widened<A>(kHarmfulPerYear)).toFloat();
-    steps_.servicePercent =
-        (((widened<A>(steps_.policePercent) + widened<A>(steps_.diverPercent)) + widened<A>(steps_.crewPercent))
-         + widened<A>(steps_.harmfulPercent))
-            .toFloat();
+    PensionSteps& s = steps_;
+    s.harmfulMonths = stored(scope, [&]<class B>() { return months<B>(yS, mS); });
+    s.harmfulPercent = stored(
+        scope, [&]<class B>() { return (twelfth<B>() * widened<B>(s.harmfulMonths)) * widened<B>(kHarmfulPerYear); });
+    s.servicePercent = stored(scope, [&]<class B>() {
+        return ((widened<B>(s.policePercent) + widened<B>(s.diverPercent)) + widened<B>(s.crewPercent))
+            + widened<B>(s.harmfulPercent);
+    });
 }
 
 template <class A>
 void BasicPensionRules<A>::civilian(float yC, float mC)
 {
     const ArithmeticScope<A> scope;
-    const A t = twelfth<A>();
-    steps_.civilianMonths = months<A>(yC, mC);
-    steps_.civilianHigherRate = steps_.civilianMonths > static_cast<float>(kCivilianHigherMonths);
-    if (steps_.civilianHigherRate)
-        steps_.civilianPercent =
-            ((((widened<A>(steps_.civilianMonths) - A(kCivilianHigherMonths)) * t) * widened<A>(kCivilianLowerPerYear))
-             + widened<A>(kCivilianHigherTotal))
-                .toFloat();
+    PensionSteps& s = steps_;
+    s.civilianMonths = stored(scope, [&]<class B>() { return months<B>(yC, mC); });
+    s.civilianHigherRate = s.civilianMonths > static_cast<float>(kCivilianHigherMonths);
+    if (s.civilianHigherRate)
+        s.civilianPercent = stored(scope, [&]<class B>() {
+            return (((widened<B>(s.civilianMonths) - B(kCivilianHigherMonths)) * twelfth<B>())
+                    * widened<B>(kCivilianLowerPerYear))
+                + widened<B>(kCivilianHigherTotal);
+        });
     else
-        steps_.civilianPercent =
-            ((t * widened<A>(steps_.civilianMonths)) * widened<A>(kCivilianHigherPerYear)).toFloat();
+        s.civilianPercent = stored(scope, [&]<class B>() {
+            return (twelfth<B>() * widened<B>(s.civilianMonths)) * widened<B>(kCivilianHigherPerYear);
+        });
 }
 
 template <class A>
 void BasicPensionRules<A>::school(float yK, float mK)
 {
     const ArithmeticScope<A> scope;
-    steps_.schoolMonths = months<A>(yK, mK);
-    steps_.schoolPercent = ((twelfth<A>() * widened<A>(steps_.schoolMonths)) * widened<A>(kSchoolPerYear)).toFloat();
-    steps_.percentSum = ((widened<A>(steps_.servicePercent) + widened<A>(steps_.civilianPercent))
-                         + widened<A>(steps_.schoolPercent))
-                            .toFloat();
-    steps_.percentCapped75 = steps_.percentSum > kPercentCap ? kPercentCap : steps_.percentSum;
+    PensionSteps& s = steps_;
+    s.schoolMonths = stored(scope, [&]<class B>() { return months<B>(yK, mK); });
+    s.schoolPercent = stored(
+        scope, [&]<class B>() { return (twelfth<B>() * widened<B>(s.schoolMonths)) * widened<B>(kSchoolPerYear); });
+    s.percentSum = stored(scope, [&]<class B>() {
+        return (widened<B>(s.servicePercent) + widened<B>(s.civilianPercent)) + widened<B>(s.schoolPercent);
+    });
+    s.percentCapped75 = s.percentSum > kPercentCap ? kPercentCap : s.percentSum;
 }
 
 template <class A>
 void BasicPensionRules<A>::health(float h)
 {
     const ArithmeticScope<A> scope;
-    steps_.percentWithHealth = (widened<A>(steps_.percentCapped75) + widened<A>(h)).toFloat();
-    steps_.percent = steps_.percentWithHealth > kPercentCapWithHealth ? kPercentCapWithHealth
-                                                                      : steps_.percentWithHealth;
+    PensionSteps& s = steps_;
+    s.percentWithHealth = stored(scope, [&]<class B>() { return widened<B>(s.percentCapped75) + widened<B>(h); });
+    s.percent = s.percentWithHealth > kPercentCapWithHealth ? kPercentCapWithHealth : s.percentWithHealth;
 }
 
 template <class A>
@@ -137,20 +174,21 @@ void BasicPensionRules<A>::amounts()
 {
     const ArithmeticScope<A> scope;
     PensionSteps& s = steps_;
-    s.gross = ((widened<A>(s.base) * widened<A>(s.percent)) * widened<A>(0.01)).toFloat();
-    s.health = (widened<A>(s.gross) * widened<A>(kHealthRate)).toFloat();
-    s.subtracted = (widened<A>(s.gross) * widened<A>(kSubtractedRate)).toFloat();
-    s.taxUnrounded = (((widened<A>(s.gross) * widened<A>(kTaxRate)) - widened<A>(kTaxReduction))
-                      - widened<A>(s.subtracted))
-                         .toFloat();
+    s.gross = stored(scope, [&]<class B>() { return (widened<B>(s.base) * widened<B>(s.percent)) * widened<B>(0.01); });
+    s.health = stored(scope, [&]<class B>() { return widened<B>(s.gross) * widened<B>(kHealthRate); });
+    s.subtracted = stored(scope, [&]<class B>() { return widened<B>(s.gross) * widened<B>(kSubtractedRate); });
+    s.taxUnrounded = stored(scope, [&]<class B>() {
+        return ((widened<B>(s.gross) * widened<B>(kTaxRate)) - widened<B>(kTaxReduction)) - widened<B>(s.subtracted);
+    });
     s.taxRounded = RoundTo(s.taxUnrounded, 0).toFloat();
     // Income tax is never negative: a figure below zero owes nothing (and
     // must not raise the net pension).
     s.tax = s.taxRounded < 0.0f ? 0.0f : s.taxRounded;
-    s.net = ((widened<A>(s.gross) - widened<A>(s.health)) - widened<A>(s.tax)).toFloat();
+    s.net = stored(scope, [&]<class B>() { return (widened<B>(s.gross) - widened<B>(s.health)) - widened<B>(s.tax); });
 }
 
 template class BasicPensionRules<Extended>;
+template class BasicPensionRules<Bounded>;
 #ifdef WIEKOLA_X87
 template class BasicPensionRules<X87>;
 #endif

@@ -4,6 +4,7 @@
 // The steps are separate calls because the calculate command interleaves them
 // with its reads; the intermediates stay readable for a breakdown.
 
+#include "bounded.h"
 #include "extended.h"
 #include "working.h"
 
@@ -79,8 +80,12 @@ private:
 using PensionRules = BasicPensionRules<Working>;
 // The same rules in the portable software arithmetic, whatever the machine.
 using PortablePensionRules = BasicPensionRules<Extended>;
+// The rules in doubles where they decide each stored single, in the portable
+// arithmetic where they do not: the rules of the machines without the x87 unit.
+using DoublePensionRules = BasicPensionRules<Bounded>;
 
 extern template class BasicPensionRules<Extended>;
+extern template class BasicPensionRules<Bounded>;
 #ifdef WIEKOLA_X87
 extern template class BasicPensionRules<X87>;
 #endif

@@ -1,5 +1,6 @@
 // The click computed by the machine's x87 unit against the same click in the
-// portable software arithmetic: a million generated clicks (WIEKOLA_CLICKS
+// portable software arithmetic and in doubles where they decide (the road of
+// the machines without the unit): a million generated clicks (WIEKOLA_CLICKS
 // gives another count) with every stored intermediate, result text and error
 // the same; and the unit's control word set for the click and given back,
 // whatever the caller left in it.
@@ -33,10 +34,12 @@ TEST(FastAgainstSoftware, GeneratedClicksGiveTheSameBitsTextsAndErrors)
         calc::WindowTexts fast;
         const calc::Separators& sep = generated::nextClick(s, n, fast);
         calc::WindowTexts portable = fast;
+        calc::WindowTexts doubles = fast;
         const std::string a = generated::clickLine(n, fast, sep, calc::obliczeniaClick);
         const std::string b = generated::clickLine(n, portable, sep, calc::portableClick);
-        if (a != b && ++differing <= 5)
-            ADD_FAILURE() << "x87:      " << a << "\nsoftware: " << b;
+        const std::string c = generated::clickLine(n, doubles, sep, calc::doubleClick);
+        if ((a != b || a != c) && ++differing <= 5)
+            ADD_FAILURE() << "x87:      " << a << "\nsoftware: " << b << "\ndoubles:  " << c;
     }
     EXPECT_EQ(differing, 0) << "of " << count << " clicks";
 }
