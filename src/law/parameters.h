@@ -46,8 +46,13 @@ enum class Parameter {
     EarningsMostReduction,
     EarningsUpperShare,
     LatestServiceAge,
+    AwardFromMonths,
+    Art117FromYears,
+    Art117Months,
+    EmployeeContributions,
+    InflationTarget,
 };
-inline constexpr int kParameterCount = static_cast<int>(Parameter::LatestServiceAge) + 1;
+inline constexpr int kParameterCount = static_cast<int>(Parameter::InflationTarget) + 1;
 
 struct ParameterInfo {
     Parameter parameter;

@@ -36,6 +36,11 @@ struct ServicePayRules {
     int leaveDayDivisor = 1;
     // The employee's deductible costs on pay, monthly (art. 22 ust. 2 pkt 1 of the PIT act).
     Grosze payCosts = 0;
+    // The annual award (art. 110): due for a year with at least this much service in it.
+    int awardFromMonths = 0;
+    // The benefit of art. 117 instead of the pension: from this service, for this many months.
+    int art117FromMonths = 0;
+    int art117Months = 0;
 };
 
 struct YearRules {
@@ -51,6 +56,7 @@ struct YearRules {
     Grosze thirteenthPension = 0;    // paid in April
     Grosze fourteenthThreshold = 0;  // the fourteenth is paid in full up to this gross benefit
     Grosze fourteenthFloor = 0;      // a reduced fourteenth below this is not paid
+    BasisPoints employeeContributions = 0;  // an employee's social insurance, of the gross earnings
     ServicePayRules servicePay;
 };
 
