@@ -94,7 +94,11 @@ TEST(Plan, AnOfficerOf2002NearTwentyFiveYears)
     // February, March with the indexation, April with the 13th.
     // The 13th is the minimum pension from 1 March 2027: 1 978,49 × 105,3 %.
     EXPECT_EQ(january.pensionNet, 435854 + 457435 + 457435 + 164585);
-    EXPECT_EQ(january.total, 602610 + 3417560 + 1515309);
+    // With the annual award for 2026, paid in March: 7 000,00 less 9 % and
+    // an advance of 12 %; the year's return comes after the window.
+    EXPECT_EQ(january.awardsNet, 553000);
+    EXPECT_EQ(january.settlements, 0);
+    EXPECT_EQ(january.total, 602610 + 3417560 + 1515309 + 553000);
 
     const LeavingOption& february = plan.options[1];
     EXPECT_EQ(february.serviceMonths, 25 * kYear);
