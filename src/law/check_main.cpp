@@ -1,7 +1,7 @@
 // Checks the law files before the program is built with them: each line
 // read as a user's file is read, each file holding only the figure it is
 // named after, and every figure the rules use given a value; and the life
-// tables, each line read as the program reads it, a table of each sex there.
+// tables, each line read as the program reads it, one of both sexes there.
 // Usage: wiekola-law-check FILE... --tablice TABLE...
 
 #include "law.h"
@@ -66,6 +66,9 @@ int main(int argc, char* argv[])
         const current_rules::Law law(all, tables);
         if (law.knownYears().empty())
             throw std::runtime_error("żaden rok nie ma wszystkich wielkości");
+        // It serves every sex without a table of its own.
+        if (law.lifeTable(current_rules::Sex::Unstated) == nullptr)
+            throw std::runtime_error("brak tablicy trwania życia dla obu płci razem (płeć ogółem)");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "prawo: %s\n", e.what());
         return 1;

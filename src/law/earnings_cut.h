@@ -1,10 +1,12 @@
 #pragma once
 // What the pensions act takes from a month's police pension for the month's
-// earnings (art. 41 of the act on the pensions of police officers, by the
-// rules of the social-insurance pensions act): above the lower threshold the
-// excess, up to the maximum reduction; above the upper one a share of the
-// pension. The thresholds are those in force in the month (dated law data);
-// for quarters not yet published the data carry the newest as an assumption.
+// earnings (art. 41 of the act on the pensions of police officers, with the
+// social-insurance pensions act's thresholds and maximum reduction): earnings
+// above the lower threshold take the excess, at most the maximum reduction
+// and at most the share of the pension that earnings above the upper
+// threshold take (25 %). The thresholds are those in force in the month
+// (dated law data); for quarters not yet published the data carry the newest
+// as an assumption. The share is rounded to the grosz half up.
 
 #include "law.h"
 #include "money.h"
@@ -13,6 +15,9 @@ namespace current_rules {
 
 struct EarningsCut {
     Grosze reduction = 0;
+    // None: up to the lower threshold; Excess: between the thresholds (the
+    // reduction may then be held to the maximum or to the share); Quarter:
+    // above the upper threshold.
     enum class Rule { None, Excess, Quarter } rule = Rule::None;
     // A threshold or the maximum reduction used is assumed, not published.
     bool assumed = false;

@@ -9,9 +9,9 @@ namespace current_rules {
 namespace {
 
 constexpr std::string_view kHeader = "tablica";
-constexpr std::string_view kYear = "rok ";
+constexpr std::string_view kYear = "ogłoszona ";
 constexpr std::string_view kSex = "płeć ";
-constexpr std::string_view kRadix = "urodzeni ";
+constexpr std::string_view kRadix = "podstawa ";
 constexpr std::string_view kSource = "źródło ";
 constexpr std::string_view kRead = "odczyt ";
 constexpr int kHeaderFields = 7;
@@ -38,6 +38,8 @@ size_t fieldsOf(std::string_view text, std::array<std::string_view, count>& fiel
 // The text after `prefix`, which the field must start with.
 std::string_view after(int line, std::string_view field, std::string_view prefix, std::string_view what)
 {
+    if (field == trimmedField(prefix))
+        return {};
     if (!field.starts_with(prefix))
         throw LawFileError(line, "tablica: " + std::string(what) + " zaczyna się od „" + std::string(prefix) + "”");
     return trimmedField(field.substr(prefix.size()));
@@ -56,17 +58,18 @@ LifeTable header(int line, std::string_view text)
 {
     std::array<std::string_view, kHeaderFields> field;
     if (fieldsOf(text, field) != kHeaderFields)
-        throw LawFileError(line,
-                           "tablica: oczekiwano siedmiu pól: tablica | nazwa | rok RRRR | płeć mężczyźni, kobiety albo "
-                           "ogółem | urodzeni LICZBA | źródło … | odczyt RRRR-MM-DD");
+        throw LawFileError(
+            line,
+            "tablica: oczekiwano siedmiu pól: tablica | nazwa | ogłoszona RRRR | płeć mężczyźni, kobiety "
+            "albo ogółem | podstawa LICZBA | źródło … | odczyt RRRR-MM-DD");
     LifeTable t;
     t.line = line;
     if (field[1].empty())
         throw LawFileError(line, "tablica: brak nazwy");
     t.name = std::string(field[1]);
-    const std::int64_t year = wholeNumber(line, after(line, field[2], kYear, "rok"), "rok");
+    const std::int64_t year = wholeNumber(line, after(line, field[2], kYear, "rok ogłoszenia"), "rok ogłoszenia");
     if (year < 1900 || year > 2200)
-        throw LawFileError(line, "tablica: rok " + std::to_string(year) + " poza zakresem od 1900 do 2200");
+        throw LawFileError(line, "tablica: rok ogłoszenia " + std::to_string(year) + " poza zakresem od 1900 do 2200");
     t.year = static_cast<int>(year);
     const std::string_view sex = after(line, field[3], kSex, "płeć");
     bool known = false;
@@ -77,9 +80,9 @@ LifeTable header(int line, std::string_view text)
         }
     if (!known)
         throw LawFileError(line, "tablica: płeć „" + std::string(sex) + "” (znane: mężczyźni, kobiety, ogółem)");
-    t.radix = wholeNumber(line, after(line, field[4], kRadix, "liczba urodzonych"), "liczba urodzonych");
+    t.radix = wholeNumber(line, after(line, field[4], kRadix, "podstawa"), "podstawa");
     if (t.radix < 1 || t.radix > kMostRadix)
-        throw LawFileError(line, "tablica: liczba urodzonych poza zakresem od 1 do 1 000 000 000");
+        throw LawFileError(line, "tablica: podstawa poza zakresem od 1 do 1 000 000 000");
     const std::string_view source = after(line, field[5], kSource, "źródło");
     if (source.empty())
         throw LawFileError(line, "tablica: brak źródła");
@@ -108,10 +111,10 @@ void row(int line, std::string_view text, LifeTable& t)
     }
     if (alive < 1 || alive > t.radix)
         throw LawFileError(line,
-                           "tablica: dożywający " + std::to_string(alive) + " poza zakresem od 1 do liczby urodzonych "
+                           "tablica: dożywający " + std::to_string(alive) + " poza zakresem od 1 do podstawy "
                                + std::to_string(t.radix));
-    if (t.firstAge == 0 && t.alive.empty() && alive != t.radix)
-        throw LawFileError(line, "tablica: w wieku 0 dożywają wszyscy urodzeni (" + std::to_string(t.radix) + ")");
+    if (t.alive.empty() && alive != t.radix)
+        throw LawFileError(line, "tablica: w pierwszym wieku żyje cała podstawa (" + std::to_string(t.radix) + ")");
     if (!t.alive.empty() && alive > t.alive.back())
         throw LawFileError(line,
                            "tablica: dożywający w wieku " + std::to_string(age) + " (" + std::to_string(alive)

@@ -1,10 +1,12 @@
 #pragma once
-// A life table as law data: of a number born (the radix), how many are
-// still alive at each whole age. Official tables do not fit one dated value
-// a line, so they have their own small format (prawo/tablice/):
+// A life table as law data: of a number alive at the table's first age (the
+// radix), how many are still alive at each later whole age. Official tables
+// do not fit one dated value a line, so they have their own small format
+// (prawo/tablice/), a header and then an age a line:
 //
-//   tablica | GUS, Trwanie życia w 2024 r., mężczyźni | rok 2024 | płeć mężczyźni | urodzeni 100 000 | źródło … |
-//   odczyt 2027-01-04 0 | 100 000 1 | 99 612
+//   tablica | NAME | ogłoszona 2025 | płeć ogółem | podstawa 100 000 | źródło … | odczyt 2027-01-04
+//   30 | 100 000
+//   31 | 99 915
 //
 // A header line opens a table; each line after it is an age and those alive
 // at it, the ages consecutive and the numbers never rising. One text may hold
@@ -23,9 +25,9 @@ enum class Sex { Unstated, Male, Female };
 
 struct LifeTable {
     std::string name;
-    int year = 0;             // the year of the deaths the table is made of
+    int year = 0;             // the year it was published: the newest serves
     Sex sex = Sex::Unstated;  // Unstated: both sexes together
-    std::int64_t radix = 0;   // those born, alive at the first age
+    std::int64_t radix = 0;   // those alive at the first age
     int firstAge = 0;
     std::vector<std::int64_t> alive;  // alive[i]: alive at firstAge + i
     std::string source;
@@ -35,8 +37,9 @@ struct LifeTable {
 };
 
 // Every table of the text, each line checked: the header's fields, ages
-// rising by one from the first, the numbers whole, never above the radix and
-// never rising, at least two ages. Throws LawFileError at the first fault.
+// rising by one from the first, the first age's number the radix, the numbers
+// whole, above 0 and never rising, at least two ages, one table of a sex a
+// year. Throws LawFileError at the first fault.
 std::vector<LifeTable> readLifeTables(std::string_view text);
 
 // "mężczyźni", "kobiety", "ogółem": as the tables' headers write the sex.

@@ -1,5 +1,7 @@
 #include "survival.h"
 
+#include <algorithm>
+
 namespace current_rules {
 namespace {
 
@@ -64,7 +66,8 @@ constexpr int kLeastAge = 18;
 
 Date birthday(const Date& birth, int age)
 {
-    return addMonths(birth, age * kMonthsPerYear);
+    const int year = birth.year + age;
+    return {year, birth.month, std::min(birth.day, daysInMonth(year, birth.month))};
 }
 
 int ageOn(const Date& birth, const Date& day)
@@ -76,26 +79,38 @@ int ageOn(const Date& birth, const Date& day)
 }
 
 Survival::Survival(const Law& law, const Date& birth, Sex sex, const Date& today)
-    : table_(law.lifeTable(sex)), birth_(birth), today_(today)
+    : table_(law.lifeTable(sex)), birth_(birth), today_(today), sex_(sex)
 {
+    // Without a table of the sex, the table of both sexes together serves,
+    // and the source says so.
     if (table_ == nullptr)
-        throw InputError(sex == Sex::Unstated
-                             ? "brak tablicy trwania życia dla obu płci razem: podaj płeć"
-                             : "brak tablicy trwania życia dla płci „" + std::string(sexName(sex)) + "”");
+        table_ = law.lifeTable(Sex::Unstated);
+    if (table_ == nullptr)
+        throw InputError("brak tablicy trwania życia dla obu płci razem");
     if (today < birth)
         throw InputError("data urodzenia " + polishText(birth) + " jest po dniu dzisiejszym");
     const int age = ageOn(birth, today);
-    if (age < kLeastAge || age < table_->firstAge)
+    if (age < kLeastAge)
         throw InputError("data urodzenia " + polishText(birth) + ": dziś " + std::to_string(age)
-                         + " lat, szacunek przyjmuje osobę pełnoletnią");
+                         + " lat, a szacunek przyjmuje osobę pełnoletnią");
+    if (age < table_->firstAge)
+        throw InputError("data urodzenia " + polishText(birth) + ": dziś " + std::to_string(age)
+                         + " lat, a tablica trwania życia zaczyna się od " + std::to_string(table_->firstAge) + " lat");
     if (age >= table_->lastAge())
         throw InputError("data urodzenia " + polishText(birth) + ": dziś " + std::to_string(age)
                          + " lat, a tablica trwania życia sięga do " + std::to_string(table_->lastAge()) + " lat");
     end_ = birthday(birth, table_->lastAge());
     source_ = table_->name + " (" + table_->source + ")";
+    if (table_->sex != sex)
+        source_ += "; tablicy dla płci „" + std::string(sexName(sex)) + "” brak, użyta tablica dla obu płci razem";
     const Point p = pointOn(*table_, birth_, today_);
     todayAlive_ = p.alive;
     todayDays_ = p.days;
+}
+
+bool Survival::forSex() const
+{
+    return table_->sex == sex_;
 }
 
 std::int64_t Survival::aliveOn(const Date& day) const

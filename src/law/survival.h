@@ -16,11 +16,14 @@ namespace current_rules {
 
 inline constexpr std::int64_t kSurvivalScale = 1'000'000'000;
 
+// It keeps a pointer to the law's table: the law must outlive it.
 class Survival {
 public:
-    // One born on `birth`, of `sex`, alive on `today`; throws InputError
-    // (Polish) for a birth date the table cannot serve: after today, younger
-    // than 18, or at or past the table's last age; or with no table for the sex.
+    // One born on `birth`, of `sex`, alive on `today`, by the newest table of
+    // the sex, or without one the newest of both sexes together. Throws
+    // InputError (Polish) for a birth date the table cannot serve: after
+    // today, younger than 18 or than the table's first age, at or past its
+    // last age; or with no table of both sexes.
     Survival(const Law& law, const Date& birth, Sex sex, const Date& today);
 
     // Parts per kSurvivalScale that one alive on `today` is alive on `day`;
@@ -29,8 +32,11 @@ public:
     // The first day the table no longer covers: the birthday of its last age
     // (its open last interval is not followed).
     Date end() const;
-    // The table's name and source, for the stated assumptions.
+    // The table's name and source, for the stated assumptions; it says when
+    // the table is not of the sex asked.
     const std::string& source() const;
+    // The table is of the sex asked (Unstated: of both sexes).
+    bool forSex() const;
 
     const LifeTable& table() const { return *table_; }
 
@@ -38,6 +44,7 @@ private:
     const LifeTable* table_;
     Date birth_;
     Date today_;
+    Sex sex_;
     Date end_;
     std::string source_;
     // Those alive on today, in the table's numbers times the days of today's
