@@ -11,7 +11,7 @@ namespace {
 // back as far as they do, and a law as it stood on a day keeps it whole.
 bool plannerAssumption(Parameter p)
 {
-    return p == Parameter::PayRaise || p == Parameter::InflationTarget;
+    return p == Parameter::PayRaise || p == Parameter::InflationTarget || p == Parameter::WorkUntilAge;
 }
 
 // Figures of a day's rules (YearRules); the others are read where they are
@@ -22,6 +22,7 @@ bool inDayRules(Parameter p)
     switch (p) {
     case P::PayRaise:
     case P::InflationTarget:
+    case P::WorkUntilAge:
     case P::EarningsLowerThreshold:
     case P::EarningsUpperThreshold:
     case P::EarningsMostReduction:

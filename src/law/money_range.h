@@ -43,12 +43,11 @@ constexpr Grosze afterRises(Grosze amount, int times)
 static_assert(kMostPlanPayRaise <= kMostLawPayRaise && kMostPlanIndexation <= kMostLawIndexation);
 static_assert(kMostLawIndexation - kWholePercent <= kWholePercent / 2, "a step rises by half at most");
 
-// The pay rises once a year while serving: the plan serves two months past
-// the horizon (the month beyond it, and what staying on in that earns), 242
-// months, which hold 21 rises. The pension is indexed once a year after
-// leaving: serving k ≤ 241 months and drawing the rest of a 480-month
-// window, the rises and the indexations together are at most
-// ⌈k/12⌉ + ⌈(480 − k)/12⌉ ≤ 41.
+// The pay rises once a year while serving: the plan serves a month past the
+// horizon (what staying on in its last month earns), 241 months, which hold
+// 21 rises. The pension is indexed once a year after leaving: serving k ≤
+// 240 months and drawing the rest of a 480-month window, the rises and the
+// indexations together are at most ⌈k/12⌉ + ⌈(480 − k)/12⌉ ≤ 41.
 inline constexpr int kMostPayRises = kMostHorizonMonths / kMonthsPerYear + 1;
 inline constexpr int kMostRises = kMostWindowMonths / kMonthsPerYear + 1;
 

@@ -54,6 +54,7 @@ constexpr std::array<ParameterInfo, kParameterCount> kParameters{{
     {P::Art117Months, "swiadczenie_117_miesiecy", U::Months, 0, 120},
     {P::EmployeeContributions, "skladki_spoleczne_pracownika", U::Percent, 0, 100 * kPercent},
     {P::InflationTarget, "cel_inflacyjny", U::Percent, 0, 50 * kPercent},
+    {P::WorkUntilAge, "praca_do_wieku", U::Years, 18, 100},
 }};
 
 // The ranges money_range.h proves the arithmetic for.

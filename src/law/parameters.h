@@ -51,8 +51,9 @@ enum class Parameter {
     Art117Months,
     EmployeeContributions,
     InflationTarget,
+    WorkUntilAge,
 };
-inline constexpr int kParameterCount = static_cast<int>(Parameter::InflationTarget) + 1;
+inline constexpr int kParameterCount = static_cast<int>(Parameter::WorkUntilAge) + 1;
 
 struct ParameterInfo {
     Parameter parameter;

@@ -514,9 +514,11 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
 }
 
 // From the money month by month of two leaving months, in today's złoty:
-// when the later has caught up with the earlier for good.
-void breakEven(const Context& c, const std::vector<Grosze>& later, const std::vector<Grosze>& earlier,
-               LeavingOption& o, std::vector<CumulativePoint>* points)
+// when the later has caught up with the earlier for good. Before the later
+// leaves, the earlier is ahead by its severance, paid sooner: that is when
+// the money comes, not what staying costs, so the comparison starts then.
+void breakEven(const Context& c, std::size_t leaving, const std::vector<Grosze>& later,
+               const std::vector<Grosze>& earlier, LeavingOption& o, std::vector<CumulativePoint>* points)
 {
     Wide sum = 0;
     int lastBehind = -1;
@@ -524,7 +526,7 @@ void breakEven(const Context& c, const std::vector<Grosze>& later, const std::ve
     for (int k = 0; k < c.counted; ++k) {
         const auto at = static_cast<std::size_t>(k);
         sum += Wide{later[at] - earlier[at]} * c.weights.deflator(k);
-        if (sum < 0) {
+        if (sum < 0 && at >= leaving) {
             lastBehind = k;
             behind = true;
         }
@@ -601,9 +603,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
             }
         }
     }
-    // One month beyond the horizon is reckoned too: whether its last month
-    // is a year's best, and what staying on in it earns, need the next.
-    const int reckoned = horizon + 1;
+    // What staying on in the horizon's last month earns needs the month after it served.
+    const int reckoned = horizon;
     const int span = std::max(counted, reckoned + 1);
     plan.windowEnd = lastDayOf(addMonths(plan.firstMonth, counted - 1));
 
@@ -672,8 +673,6 @@ LeavingPlan planLeaving(const PlanRequest& r)
         options.push_back(o);
     }
 
-    const Grosze beyond = options.back().value;
-    options.pop_back();
     plan.options = std::move(options);
     const std::size_t count = plan.options.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -686,19 +685,19 @@ LeavingPlan planLeaving(const PlanRequest& r)
     }
     if (!plan.firstPossible)
         return plan;
-    // The best of each year; the horizon's last month is never named, as
-    // the months after it are not weighed (unless it is below the next).
+    // The best of each year; the horizon's last month is never named: a
+    // longer horizon may hold a better one.
     for (std::size_t i = *plan.firstPossible; i < count;) {
         std::size_t best = i;
         std::size_t j = i;
         for (; j < count && plan.options[j].lastDay.year == plan.options[i].lastDay.year; ++j)
             if (plan.options[j].entitled && plan.options[j].value > plan.options[best].value)
                 best = j;
-        if (best + 1 < count || beyond < plan.options[best].value)
+        if (best + 1 < count)
             plan.bestOfYears.push_back(best);
         i = j;
     }
-    if (r.work.earnings > 0 && (*plan.best + 1 < count || beyond < plan.options[*plan.best].value))
+    if (r.work.earnings > 0 && *plan.best + 1 < count)
         plan.recommended = plan.best;
 
     // Against the earliest: the pension gained and the break-even.
@@ -722,7 +721,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
         const bool charted = plan.cumulativeOf == i;
         if (i == earliest || !(r.everyBreakEven || charted))
             continue;
-        breakEven(c, series(i), first, o, charted ? &plan.cumulative : nullptr);
+        breakEven(c, i, series(i), first, o, charted ? &plan.cumulative : nullptr);
     }
     return plan;
 }

@@ -287,3 +287,45 @@ TEST(Plan, RefusesServiceThatDoesNotFitSinceTheEntry)
 }
 
 }  // namespace
+
+namespace {
+TEST(PlanExplore, T1)
+{
+    using namespace current_rules;
+    for (Grosze earn : {Grosze{0}, zloty(8000)}) {
+        for (int h : {60, 120, 240}) {
+            PlanRequest r;
+            r.law = &pinnedLaw();
+            r.inputs.pay = zloty(9000);
+            r.inputs.periods.police = 24 * 12 + 10;
+            r.entry = {2002, 3, 1};
+            r.today = {2027, 1, 4};
+            r.horizonMonths = h;
+            r.windowMonths = h;
+            r.leaveDays = 10;
+            r.basicPay = zloty(5400);
+            r.assumptions = {300, 1, 10530, 250, 0};
+            r.life.birth = Date{1981, 6, 15};
+            r.life.sex = Sex::Male;
+            r.work.earnings = earn;
+            r.work.untilAge = 65;
+            const LeavingPlan p = planLeaving(r);
+            std::printf("earn %lld h %d best %s rec %s K-end %s years:", (long long)earn, h,
+                        isoText(p.options[*p.best].lastDay).c_str(),
+                        p.recommended ? isoText(p.options[*p.recommended].lastDay).c_str() : "-",
+                        isoText(p.windowEnd).c_str());
+            for (auto i : p.bestOfYears) std::printf(" %s", isoText(p.options[i].lastDay).c_str());
+            std::printf("\n");
+            if (h == 60)
+                for (std::size_t i = 0; i < 30; ++i) {
+                    const auto& o = p.options[i];
+                    std::printf("  %s val %lld tot %lld next %lld gainN %lld be %d %s age %d aw %lld set %lld earn %lld cut %lld pens %lld\n",
+                                isoText(o.lastDay).c_str(), (long long)o.value, (long long)o.total,
+                                (long long)o.nextMonthGain, (long long)o.pensionGainNet, (int)o.breakEven,
+                                isoText(o.breakEvenMonth).c_str(), o.breakEvenAgeMonths / 12, (long long)o.awardsNet,
+                                (long long)o.settlements, (long long)o.earningsNet, (long long)o.earningsCuts, (long long)o.pensionNet);
+                }
+        }
+    }
+}
+}  // namespace
