@@ -85,10 +85,15 @@ const std::vector<Worked>& worked()
           {"odejscie_netto", "34_175,60"},
           {"sluzba_netto", "6_026,10"},
           {"emerytury_netto", "15_153,09"},
-          {"razem_netto", "55_354,79"}},
+          {"nagrody_roczne_netto", "5_530,00"},
+          {"rozliczenia_roczne", "0,00"},
+          {"razem_netto", "60_884,79"},
+          {"miesiac_dluzej", "2_142,22"}},
          {"Najwcześniej: odejście 31 stycznia 2027 r., emerytura 5_137,96 zł brutto, 4_358,54 zł na rękę",
-          "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60      55_354,79",
-          "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60"}},
+          "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60       +2_142,22         0,00  "
+          "              60_884,79",
+          "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60       +3_313,57       +13,65",
+          "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy 2_142,22 zł na rękę ponad emeryturę"}},
         {"C: 2013, the new system, 13 years 9 months",
          {"--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--horyzont", "240", "dochod_brutto=6500",
           "lata_policja=13", "miesiace_policja=9"},
@@ -136,7 +141,7 @@ TEST(PlanCli, TheChartMarksTheBestMonthAndNeedsAMonthWithTheRight)
     const Ran chart = runCli(officerB({"--horyzont", "14", "--wykres", "-"}));
     ASSERT_EQ(chart.status, 0) << chart.err;
     EXPECT_NE(chart.out.find("<line class=\"najwiecej\""), std::string::npos);
-    EXPECT_NE(chart.out.find("najwięcej: 01.2028"), std::string::npos);
+    EXPECT_NE(chart.out.find("najwięcej w horyzoncie: 01.2028"), std::string::npos);
 
     // the new system at 13 years: no right within five years, no chart
     const Ran none = runCli({"--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--wykres", "-",
