@@ -32,9 +32,6 @@ constexpr int kAwardMonth = 3;
 // tax ordinance): taken in May.
 constexpr int kTopUpMonth = 4;
 constexpr int kRefundMonth = 5;
-// The thresholds of art. 41 change with ZUS's quarters: 1 March, June,
-// September and December.
-constexpr int kQuarterMonths[] = {3, 6, 9, 12};
 
 Date firstOfNext(const Date& d)
 {
@@ -164,15 +161,22 @@ struct Context {
     std::vector<YearRules> rules;
     std::vector<std::uint16_t> rulesAt;
     std::vector<YearRules> yearEnd;  // each year's last day's, for its return
+    std::vector<BasisPoints> indexation;  // each year's 1 March's
     std::vector<int> nextPlain;      // the next month a pension's amounts can change
     std::vector<int> nextWorking;    // the same with earnings: their raise and the quarters' thresholds
     std::vector<Grosze> earnings;    // gross, each month
+    // Its net each month, the same whenever one leaves: under employment, and
+    // in the contract service when asked.
+    std::vector<WorkPayment> employed;
+    std::vector<WorkPayment> contracted;
     int workEnd = 0;                 // earnings before this month
     std::optional<Date> birth;
 
-    Date monthAt(int k) const { return addMonths(first, k); }
+    std::vector<Date> months;  // the first of each month counted, and one after
+    const Date& monthAt(int k) const { return months[static_cast<std::size_t>(k)]; }
     const YearRules& inForce(int k) const { return rules[rulesAt[static_cast<std::size_t>(k)]]; }
     const YearRules& atYearEnd(int year) const { return yearEnd[static_cast<std::size_t>(year - firstYear)]; }
+    BasisPoints indexationIn(int year) const { return indexation[static_cast<std::size_t>(year - firstYear)]; }
     const Award* awardPaidIn(int year) const
     {
         for (const Award& a : awards)
@@ -272,6 +276,9 @@ int ageMonthsOn(const Date& birth, const Date& day)
 void prepareMonths(Context& c, const YearAmounts& amounts)
 {
     const int span = c.span();
+    c.months.reserve(static_cast<std::size_t>(span) + 1);
+    for (Date m = c.first; static_cast<int>(c.months.size()) <= span; m = firstOfNext(m))
+        c.months.push_back(m);
     c.rulesAt.resize(static_cast<std::size_t>(span));
     RulesCursor cursor(c.law);
     const YearRules* last = nullptr;
@@ -289,17 +296,27 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         c.rulesAt[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(c.rules.size() - 1);
     }
     const int lastYear = c.monthAt(span).year + 1;
-    for (int year = c.firstYear; year <= lastYear; ++year)
+    for (int year = c.firstYear; year <= lastYear; ++year) {
         c.yearEnd.push_back(rulesOnDay(c.law, Date{year, kDecember, 31}));
+        c.indexation.push_back(indexationOf(c.law, year, c.r.assumptions));
+    }
 
+    // The months the thresholds of art. 41 change in (ZUS's quarters while
+    // published, none after the newest): a value from a later day than the
+    // 1st takes effect from the next month's reckoning.
+    std::vector<bool> thresholds(static_cast<std::size_t>(span) + 1, false);
+    for (const Parameter p : {Parameter::EarningsLowerThreshold, Parameter::EarningsUpperThreshold,
+                              Parameter::EarningsMostReduction, Parameter::EarningsUpperShare})
+        for (const LawValue& v : c.law.series(p)) {
+            const int k = monthsFrom(c.first, v.from.year, v.from.month) + (v.from.day > 1 ? 1 : 0);
+            if (k > 0 && k <= span)
+                thresholds[static_cast<std::size_t>(k)] = true;
+        }
     const auto changesAt = [&](int k, bool working) {
         const int month = c.monthAt(k).month;
         if (month == 1 || month == kMarch || c.rulesAt[static_cast<std::size_t>(k)] != c.rulesAt[static_cast<std::size_t>(k - 1)])
             return true;
-        if (!working)
-            return false;
-        return month == c.r.assumptions.payRaiseMonth
-            || std::find(std::begin(kQuarterMonths), std::end(kQuarterMonths), month) != std::end(kQuarterMonths);
+        return working && (month == c.r.assumptions.payRaiseMonth || thresholds[static_cast<std::size_t>(k)]);
     };
     c.nextPlain.assign(static_cast<std::size_t>(span) + 1, span);
     c.nextWorking.assign(static_cast<std::size_t>(span) + 1, span);
@@ -322,6 +339,12 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         if (c.birth && c.r.work.untilAge > 0) {
             const Date stop = birthday(*c.birth, c.r.work.untilAge);
             c.workEnd = std::clamp(monthsFrom(c.first, stop.year, stop.month) + (stop.day > 1 ? 1 : 0), 0, span);
+        }
+        for (int k = 0; k < c.workEnd; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            c.employed.push_back(employmentPayment(c.earnings[at], c.inForce(k)));
+            if (c.r.work.contractYears > 0)
+                c.contracted.push_back(contractServicePayment(c.earnings[at], c.inForce(k)));
         }
     }
 }
@@ -439,6 +462,9 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     const int contractEnd = leaving + 1 + c.r.work.contractYears * kMonthsPerYear;
     int taxYear = year;
     Grosze firstMonth = 0;
+    // The same amounts under the same figures pay the same: each reckoned once.
+    Payment monthly;
+    const YearRules* monthlyRules = nullptr;
     for (int k = leaving + 1; k < c.counted;) {
         const Date m = c.monthAt(k);
         if (m.year != taxYear) {
@@ -452,7 +478,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         const YearRules& rules = c.inForce(k);
         // Indexed, and never below the minimum in force (art. 18 ust. 2).
         if (m.month == kMarch && start < m && gross > 0)
-            gross = std::max(percentOf(gross, indexationOf(c.law, m.year, c.r.assumptions)), rules.minimumPension);
+            gross = std::max(percentOf(gross, c.indexationIn(m.year)), rules.minimumPension);
         const bool working = k < c.workEnd;
         const bool contract = working && k < contractEnd;
         int end = working ? c.nextWorking[static_cast<std::size_t>(k)] : c.nextPlain[static_cast<std::size_t>(k)];
@@ -468,7 +494,10 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         if (working && !contract && gross > 0)
             cut = earningsCut(c.law, m, gross, earned).reduction;
         if (gross > 0) {
-            const Payment monthly = payment(gross - cut, rules, true);
+            if (monthlyRules != &rules || monthly.gross != gross - cut) {
+                monthly = payment(gross - cut, rules, true);
+                monthlyRules = &rules;
+            }
             f.add(k, end, monthly.net, o.pensionNet);
             t.add(months * monthly.gross, months * monthly.tax);
             if (k == leaving + 1)
@@ -492,11 +521,11 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
                 }
         }
         if (earned > 0) {
-            const WorkPayment w = contract ? contractServicePayment(earned, rules) : employmentPayment(earned, rules);
-            f.add(k, end, w.net, o.earningsNet);
-            t.add(months * w.taxable, months * w.advance);
+            const WorkPayment& work = (contract ? c.contracted : c.employed)[static_cast<std::size_t>(k)];
+            f.add(k, end, work.net, o.earningsNet);
+            t.add(months * work.taxable, months * work.advance);
             if (k == leaving + 1)
-                firstMonth += w.net;
+                firstMonth += work.net;
         }
         k = end;
     }
