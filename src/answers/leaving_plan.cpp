@@ -312,7 +312,7 @@ std::string planHeadline(const PlanAnswer& answer, const calc::Separators& s)
         const auto& best = plan.options[*plan.recommended];
         const std::string gain = plan.recommended == plan.firstPossible
             ? "to najwcześniejszy możliwy miesiąc: każdy miesiąc służby dłużej daje mniej niż emerytura z zarobkami"
-            : "o " + signedMoney(best.value - first.value, s) + " zł więcej niż odejście najwcześniej ("
+            : "o " + money(best.value - first.value, s) + " więcej niż odejście najwcześniej ("
                 + dateText(first.lastDay) + ")";
         return at + " najkorzystniej odejść " + current_rules::polishText(best.lastDay) + ": emerytura "
             + money(best.pensionGross, s) + " brutto, " + money(best.firstPension.net, s) + " na rękę, " + valueName(plan)
@@ -370,7 +370,10 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
             PlanAnswer none = answer;
             none.plan = *answer.withoutEarnings;
             none.request.work = {};
-            r.line("Bez zarobków po odejściu: " + planHeadline(none, s));
+            std::string headline = planHeadline(none, s);
+            if (!headline.empty() && headline.front() >= 'A' && headline.front() <= 'Z')
+                headline.front() = static_cast<char>(headline.front() - 'A' + 'a');
+            r.line("Bez zarobków po odejściu: " + headline);
         }
         if (const std::string years = planYearsText(side ? *answer.withoutEarnings : plan); !years.empty())
             r.line(years + (side ? " (bez zarobków)" : ""));

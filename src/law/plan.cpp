@@ -422,6 +422,21 @@ void settle(const Context& c, int year, const YearTax& t, Flows& f, LeavingOptio
     f.add(k, k + 1, result, o.settlements);
 }
 
+// What leaving brings in month `k`, the first after it: the pension less its
+// cut for the earnings, and the earnings, net.
+Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
+{
+    const auto at = static_cast<std::size_t>(k);
+    const bool working = k < c.workEnd;
+    const bool contract = working && k < contractEnd;
+    const Grosze earned = working ? c.earnings[at] : 0;
+    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.law, c.monthAt(k), gross, earned).reduction : 0;
+    Grosze net = gross > 0 ? payment(gross - cut, c.inForce(k), true).net : 0;
+    if (earned > 0)
+        net += (contract ? c.contracted : c.employed)[at].net;
+    return net;
+}
+
 // The money of leaving at the end of month `i` from the first month to the
 // last counted: the figures of `o` already known (the pension granted, the
 // severance), the sums and the value filled in.
@@ -457,11 +472,11 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     if (const Award* a = c.awardPaidIn(year))
         t.add(a->taxable, a->advance);
 
-    Grosze gross = o.entitled ? o.pensionGross : 0;
+    const Grosze gross0 = o.entitled ? o.pensionGross : 0;
+    Grosze gross = gross0;
     const Date start = firstOfNext(o.lastDay);
     const int contractEnd = leaving + 1 + c.r.work.contractYears * kMonthsPerYear;
     int taxYear = year;
-    Grosze firstMonth = 0;
     // The same amounts under the same figures pay the same: each reckoned once.
     Payment monthly;
     const YearRules* monthlyRules = nullptr;
@@ -500,8 +515,6 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
             }
             f.add(k, end, monthly.net, o.pensionNet);
             t.add(months * monthly.gross, months * monthly.tax);
-            if (k == leaving + 1)
-                firstMonth += monthly.net;
             o.earningsCuts += months * cut;
             // The 13th in April when the pension started by March, the 14th
             // in September when it started by August.
@@ -524,8 +537,6 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
             const WorkPayment& work = (contract ? c.contracted : c.employed)[static_cast<std::size_t>(k)];
             f.add(k, end, work.net, o.earningsNet);
             t.add(months * work.taxable, months * work.advance);
-            if (k == leaving + 1)
-                firstMonth += work.net;
         }
         k = end;
     }
@@ -538,7 +549,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         const YearRules& rules = c.inForce(leaving + 1);
         const Grosze award = divideHalfUp(next.pay, kMonthsPerYear);
         const Grosze awardNet = award - percentOf(award, rules.healthRate) - percentOf(award, rules.taxRate);
-        o.nextMonthGain = c.servingNet[i + 1] + awardNet - firstMonth;
+        o.nextMonthGain = c.servingNet[i + 1] + awardNet - firstMonthNet(c, leaving + 1, gross0, contractEnd);
     }
 }
 
