@@ -147,8 +147,8 @@ struct Context {
     // summed over its year so far (the first year with its months before
     // the plan, paid like the first).
     std::vector<Grosze> servingNet;
-    std::vector<Grosze> yearTaxable;  // before the month
-    std::vector<Grosze> yearAdvances; // before the month
+    std::vector<Grosze> yearTaxable;   // before the month
+    std::vector<Grosze> yearAdvances;  // before the month
     std::vector<PayAdvance> advance;
     std::vector<Grosze> servingNetSum;  // of months [0, k)
     std::vector<Wide> servingValueSum;
@@ -160,16 +160,16 @@ struct Context {
     // The figures in force each month, with the year's amounts.
     std::vector<YearRules> rules;
     std::vector<std::uint16_t> rulesAt;
-    std::vector<YearRules> yearEnd;  // each year's last day's, for its return
+    std::vector<YearRules> yearEnd;       // each year's last day's, for its return
     std::vector<BasisPoints> indexation;  // each year's 1 March's
-    std::vector<int> nextPlain;      // the next month a pension's amounts can change
-    std::vector<int> nextWorking;    // the same with earnings: their raise and the quarters' thresholds
-    std::vector<Grosze> earnings;    // gross, each month
+    std::vector<int> nextPlain;           // the next month a pension's amounts can change
+    std::vector<int> nextWorking;         // the same with earnings: their raise and the quarters' thresholds
+    std::vector<Grosze> earnings;         // gross, each month
     // Its net each month, the same whenever one leaves: under employment, and
     // in the contract service when asked.
     std::vector<WorkPayment> employed;
     std::vector<WorkPayment> contracted;
-    int workEnd = 0;                 // earnings before this month
+    int workEnd = 0;  // earnings before this month
     std::optional<Date> birth;
 
     std::vector<Date> months;  // the first of each month counted, and one after
@@ -314,7 +314,8 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         }
     const auto changesAt = [&](int k, bool working) {
         const int month = c.monthAt(k).month;
-        if (month == 1 || month == kMarch || c.rulesAt[static_cast<std::size_t>(k)] != c.rulesAt[static_cast<std::size_t>(k - 1)])
+        if (month == 1 || month == kMarch
+            || c.rulesAt[static_cast<std::size_t>(k)] != c.rulesAt[static_cast<std::size_t>(k - 1)])
             return true;
         return working && (month == c.r.assumptions.payRaiseMonth || thresholds[static_cast<std::size_t>(k)]);
     };
@@ -430,7 +431,8 @@ Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
     const bool working = k < c.workEnd;
     const bool contract = working && k < contractEnd;
     const Grosze earned = working ? c.earnings[at] : 0;
-    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.law, c.monthAt(k), gross, earned).reduction : 0;
+    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.law, c.monthAt(k), gross, earned).reduction
+                                                         : 0;
     Grosze net = gross > 0 ? payment(gross - cut, c.inForce(k), true).net : 0;
     if (earned > 0)
         net += (contract ? c.contracted : c.employed)[at].net;
@@ -572,8 +574,8 @@ void breakEven(const Context& c, std::size_t leaving, const std::vector<Grosze>&
         }
         if (points && (k + 1) % kMonthsPerYear == 0) {
             const Date next = c.monthAt(k + 1);
-            points->push_back({c.birth ? ageMonthsOn(*c.birth, next) : k + 1,
-                               static_cast<Grosze>(sum / kSurvivalScale)});
+            points->push_back(
+                {c.birth ? ageMonthsOn(*c.birth, next) : k + 1, static_cast<Grosze>(sum / kSurvivalScale)});
         }
     }
     if (!behind) {
@@ -635,8 +637,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
             while (allowed < horizon && lastDayOf(addMonths(plan.firstMonth, allowed)) < stop)
                 ++allowed;
             if (allowed == 0)
-                throw InputError("służba kończy się z mocy prawa w wieku " + std::to_string(age->years)
-                                 + " lat (" + polishText(stop) + "), przed końcem najbliższego miesiąca");
+                throw InputError("służba kończy się z mocy prawa w wieku " + std::to_string(age->years) + " lat ("
+                                 + polishText(stop) + "), przed końcem najbliższego miesiąca");
             if (allowed < horizon) {
                 horizon = allowed;
                 plan.latestLeaving = lastDayOf(addMonths(plan.firstMonth, allowed - 1));
@@ -648,10 +650,10 @@ LeavingPlan planLeaving(const PlanRequest& r)
     const int span = std::max(counted, reckoned + 1);
     plan.windowEnd = lastDayOf(addMonths(plan.firstMonth, counted - 1));
 
-    Context c(law, r, plan.firstMonth,
-              MonthWeights(plan.firstMonth, span, life ? &*life : nullptr, r.assumptions.inflation,
-                           r.assumptions.realRate),
-              counted);
+    Context c(
+        law, r, plan.firstMonth,
+        MonthWeights(plan.firstMonth, span, life ? &*life : nullptr, r.assumptions.inflation, r.assumptions.realRate),
+        counted);
     c.served = servingMonths(law, r, reckoned + 1);
     // Through the day after the last month: the last option's pension starts then.
     const YearAmounts amounts(law, plan.firstMonth, addMonths(plan.firstMonth, span + 1), r.assumptions);
@@ -677,7 +679,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
         const Grosze gross = s.gross();
         const Grosze leavingGross = gross + o.severance + o.leaveEquivalent;
         const PayAdvance leavingAdvance = payTaxAdvance(leavingGross, c.yearTaxable[i], year);
-        o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance - c.servingNet[i];
+        o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance
+            - c.servingNet[i];
         o.leavingTaxable = leavingAdvance.taxable - c.advance[i].taxable;
         o.leavingAdvance = leavingAdvance.advance - c.advance[i].advance;
 
