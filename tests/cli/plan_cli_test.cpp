@@ -302,8 +302,9 @@ TEST(PlanCli, TheCsvBatchGivesEachOfficersMonthsAndGainAsTheJson)
         EXPECT_NE(csv.out.find(";kiedy_najwczesniej;kiedy_najwiecej;kiedy_zysk;kiedy_rekomendacja;"
                                "kiedy_rekomendacja_zysk;kiedy_zwrot;kiedy_miesiac_dluzej;kiedy_uwaga\n"),
                   std::string::npos);
-        if (o.birth)
+        if (o.birth) {
             EXPECT_EQ(plan.at("rekomendacja"), "2030-01-31");
+        }
     }
 }
 
