@@ -102,8 +102,8 @@ static_assert(kMostNet <= kMostTotal && kMostTotal <= kLargest / 2, "the totals 
 // earnings' contributions and tax take a month's earnings times a share.
 inline constexpr Grosze kMostWindowEarnings = afterRises(kMostMonthlyAmount, kMostRises);
 static_assert(kMostWindowEarnings <= kLargest / kMostLawShare, "a month's earnings' contributions and tax");
-inline constexpr Grosze kMostWindowYear =
-    kMonthsPerYear * (kMostPensionMonth + kMostWindowEarnings) + kMostTaxed + kMostPay;
+inline constexpr Grosze kMostWindowYear = kMonthsPerYear * (kMostPensionMonth + kMostWindowEarnings) + kMostTaxed
+    + kMostPay;
 static_assert(kMostWindowYear <= kLargest / 4, "a year's income and advances over the window");
 
 // Over a life, up to kMostLifeMonths, the pay raise and the indexation are
