@@ -44,6 +44,9 @@ constexpr Grosze percentOf(Grosze amount, BasisPoints rate)
 // most the amount, back in 64. Equal to percentOf wherever that fits.
 constexpr Grosze percentOfLarge(Grosze amount, BasisPoints rate)
 {
+    constexpr Grosze kFits = INT64_MAX / kWholePercent;  // every product of a share of at most 100 %
+    if (amount <= kFits && amount >= -kFits && rate >= 0 && rate <= kWholePercent)
+        return percentOf(amount, rate);
     __extension__ using Wide = __int128;
     const Wide product = Wide{amount} * rate;
     const Wide magnitude = product < 0 ? -product : product;
