@@ -29,6 +29,28 @@ constexpr std::array<PlanSettingInfo, kPlanSettingCount> kSettings{{
     {S::Indexation, "waloryzacja", "--waloryzacja", "Waloryzacja", "PROCENT",
      "założony wskaźnik waloryzacji 1 marca w latach bez ogłoszonego, w procentach", U::Percent,
      current_rules::kLeastPlanIndexation, current_rules::kMostPlanIndexation},
+    {S::Birth, "urodzony", "--urodzony", "Data urodzenia", "RRRR-MM-DD",
+     "data urodzenia: każdy miesiąc ważony szansą dożycia z tablicy trwania życia, do jej końca; bez niej "
+     "pieniądze do końca okresu porównania",
+     U::Day, 0, 0},
+    {S::Sex, "plec", "--plec", "Płeć", "K|M", "płeć do tablicy trwania życia: K (kobieta) albo M (mężczyzna)", U::Sex,
+     0, 0},
+    {S::Earnings, "zarobki", "--zarobki", "Zarobki po odejściu", "KWOTA",
+     "spodziewane zarobki brutto miesięcznie po odejściu (z dziś, rosną jak uposażenie), z podatkiem, składkami i "
+     "zmniejszeniem emerytury (art. 41)",
+     U::Money, 0, current_rules::kMostMonthlyAmount},
+    {S::WorkUntil, "praca_do_wieku", "--praca-do-wieku", "Praca do wieku", "LATA",
+     "do jakiego wieku liczyć zarobki po odejściu (z --urodzony)", U::Years, current_rules::kLeastWorkAge,
+     current_rules::kMostWorkAge},
+    {S::Contract, "kontrakt", "--kontrakt", "Służba kontraktowa", "LATA",
+     "pierwsze lata pracy po odejściu jako służba kontraktowa emeryta: zarobki jak uposażenie, emerytura bez "
+     "zmniejszenia",
+     U::Years, 0, current_rules::kMostContractYears},
+    {S::Inflation, "inflacja", "--inflacja", "Inflacja", "PROCENT",
+     "założona inflacja co roku: wartość na całe życie w złotych z dziś, w procentach", U::Percent, 0,
+     current_rules::kMostPlanInflation},
+    {S::RealRate, "stopa_dyskontowa", "--stopa-dyskontowa", "Realna stopa dyskontowa", "PROCENT",
+     "realna stopa dyskontowa co roku ponad inflację, w procentach", U::Percent, 0, current_rules::kMostPlanRealRate},
 }};
 
 const std::string* given(const std::optional<std::string>& text)
@@ -48,6 +70,11 @@ std::string unitWord(const PlanSettingInfo& p)
         return "miesięcy";
     case U::Days:
         return "dni";
+    case U::Years:
+        return "lat";
+    case U::Day:
+    case U::Sex:
+        return "";
     case U::Money:
         return "zł";
     case U::Percent:
@@ -126,6 +153,10 @@ bool PlanSettingTexts::any() const
 
 std::string rangeText(const PlanSettingInfo& p, const calc::Separators& s)
 {
+    if (p.unit == U::Day)
+        return "RRRR-MM-DD albo DD.MM.RRRR";
+    if (p.unit == U::Sex)
+        return "K albo M";
     const std::string least = p.setting == S::Window ? "od horyzontu" : "od " + numberText(p.least, p.unit, s);
     return least + " do " + numberText(p.most, p.unit, s) + (p.unit == U::Percent ? "%" : " " + unitWord(p));
 }
@@ -145,6 +176,19 @@ std::string defaultText(PlanSetting setting, const PlanSettings& d, const calc::
         return formatPercent(d.assumptions.payRaise, s);
     case S::Indexation:
         return formatPercent(d.assumptions.indexation, s);
+    case S::Birth:
+    case S::Sex:
+        return "";
+    case S::Earnings:
+        return formatZloty(d.work.earnings, s);
+    case S::WorkUntil:
+        return std::to_string(d.work.untilAge);
+    case S::Contract:
+        return std::to_string(d.work.contractYears);
+    case S::Inflation:
+        return formatPercent(d.assumptions.inflation, s);
+    case S::RealRate:
+        return formatPercent(d.assumptions.realRate, s);
     }
     return "";
 }
@@ -154,6 +198,7 @@ PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators&
 {
     PlanSettings settings;
     settings.assumptions = defaultPlanAssumptions(law);
+    settings.work.untilAge = static_cast<int>(law.newest(current_rules::Parameter::WorkUntilAge).value);
     // The indexation as the law writes it, the newest, as the messages' example.
     const auto example = [&](S setting) {
         return setting == S::Indexation
@@ -186,6 +231,34 @@ PlanSettings readPlanSettings(const PlanSettingTexts& t, const calc::Separators&
         settings.assumptions.payRaise = amount(S::PayRaise, *text);
     if (const std::string* text = given(t[S::Indexation]))
         settings.assumptions.indexation = amount(S::Indexation, *text);
+    if (const std::string* text = given(t[S::Birth])) {
+        settings.life.birth = current_rules::parseDate(*text);
+        if (!settings.life.birth)
+            throw InputError(std::string(name(S::Birth)) + " \"" + text::forTerminal(*text)
+                             + "\": data RRRR-MM-DD albo DD.MM.RRRR");
+    }
+    if (const std::string* text = given(t[S::Sex])) {
+        std::string lower;
+        for (const char c : *text)
+            lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (lower == "k" || lower == "kobieta")
+            settings.life.sex = current_rules::Sex::Female;
+        else if (lower == "m" || lower == "mężczyzna" || lower == "mezczyzna")
+            settings.life.sex = current_rules::Sex::Male;
+        else
+            throw InputError(std::string(name(S::Sex)) + " \"" + text::forTerminal(*text)
+                             + "\": K (kobieta) albo M (mężczyzna)");
+    }
+    if (const std::string* text = given(t[S::Earnings]))
+        settings.work.earnings = amount(S::Earnings, *text);
+    if (const std::string* text = given(t[S::WorkUntil]))
+        settings.work.untilAge = whole(S::WorkUntil, *text, info(S::WorkUntil).least, unitWord(info(S::WorkUntil)));
+    if (const std::string* text = given(t[S::Contract]))
+        settings.work.contractYears = whole(S::Contract, *text, info(S::Contract).least, unitWord(info(S::Contract)));
+    if (const std::string* text = given(t[S::Inflation]))
+        settings.assumptions.inflation = amount(S::Inflation, *text);
+    if (const std::string* text = given(t[S::RealRate]))
+        settings.assumptions.realRate = amount(S::RealRate, *text);
     return settings;
 }
 

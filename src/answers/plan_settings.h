@@ -17,12 +17,27 @@
 
 namespace answers {
 
-enum class PlanSetting { Horizon, Window, Leave, BasicPay, PayRaise, Indexation };
-inline constexpr std::size_t kPlanSettingCount = 6;
+enum class PlanSetting {
+    Horizon,
+    Window,
+    Leave,
+    BasicPay,
+    PayRaise,
+    Indexation,
+    Birth,
+    Sex,
+    Earnings,
+    WorkUntil,
+    Contract,
+    Inflation,
+    RealRate,
+};
+inline constexpr std::size_t kPlanSettingCount = 13;
 
-// What a setting's number is: whole months or days, or hundredths (grosze,
-// hundredths of a percent) read as the window reads numbers.
-enum class SettingUnit { Months, Days, Money, Percent };
+// What a setting's number is: whole months, days or years, or hundredths
+// (grosze, hundredths of a percent) read as the window reads numbers; or a
+// day, or a sex.
+enum class SettingUnit { Months, Days, Years, Money, Percent, Day, Sex };
 
 struct PlanSettingInfo {
     PlanSetting setting;

@@ -419,7 +419,7 @@ int printPlanAnswer(const Options& o, const answers::Answer& asked, const Plan& 
             formats::printReport(out, answers::planReport(answer, plan.separators));
         if (!o.chartFile)
             return kOk;
-        const std::string svg = formats::planChartSvg(answer.plan, plan.separators);
+        const std::string svg = formats::planChartSvg(answer, plan.separators);
         if (svg.empty()) {
             err << "wiekola-cli: wykresu \"" << text::forTerminal(*o.chartFile)
                 << "\" nie zapisano: w horyzoncie nie ma miesiąca z prawem do emerytury\n";

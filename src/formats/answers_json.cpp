@@ -219,17 +219,20 @@ nlohmann::ordered_json reportJson(const answers::Report& report)
 nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::Separators& s)
 {
     using Json = nlohmann::ordered_json;
+    using B = current_rules::LeavingOption::BreakEven;
     const current_rules::LeavingPlan& plan = answer.plan;
     const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
     const auto date = [](const current_rules::Date& d) { return current_rules::isoText(d); };
     const auto option = [&](const std::optional<std::size_t>& i) {
         return i ? Json(date(plan.options[*i].lastDay)) : Json(nullptr);
     };
+    const auto text = [](const std::string& t) { return t.empty() ? Json(nullptr) : Json(t); };
     Json assumptions = Json::array();
     for (const auto& a : answer.assumptions)
         assumptions.push_back({{"klucz", a.key}, {"opis", a.label}, {"wartosc", a.value}, {"zrodlo", a.source}});
     Json months = Json::array();
     const Grosze firstTotal = plan.firstPossible ? plan.options[*plan.firstPossible].total : 0;
+    const Grosze firstValue = plan.firstPossible ? plan.options[*plan.firstPossible].value : 0;
     for (std::size_t i = 0; i < plan.options.size(); ++i) {
         const current_rules::LeavingOption& o = plan.options[i];
         Json month = {{"odejscie", date(o.lastDay)},
@@ -252,20 +255,78 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
             month["emerytury_netto"] = amount(o.pensionNet);
             month["roznica_do_najwczesniejszego"] = amount(o.total - firstTotal);
         }
+        month["nagrody_roczne_netto"] = amount(o.awardsNet);
+        month["rozliczenia_roczne"] = amount(o.settlements);
+        month["zarobki_netto"] = amount(o.earningsNet);
+        month["zmniejszenia_emerytury"] = amount(o.earningsCuts);
         month["razem_netto"] = amount(o.total);
+        month["wartosc"] = amount(o.value);
+        if (o.entitled)
+            month["wartosc_roznica_do_najwczesniejszego"] = amount(o.value - firstValue);
+        if (answer.withoutEarnings)
+            month["wartosc_bez_zarobkow"] = amount(answer.withoutEarnings->options[i].value);
+        month["miesiac_dluzej"] = amount(o.nextMonthGain);
+        if (o.entitled) {
+            month["emerytura_wzrost_netto"] = amount(o.pensionGainNet);
+            Json breakEven = nullptr;
+            if (o.breakEven != B::NotComputed) {
+                breakEven = {{"rodzaj",
+                              o.breakEven == B::Ahead       ? "od_razu"
+                                  : o.breakEven == B::Never ? "nigdy"
+                                                            : "w_miesiacu"},
+                             {"miesiac", o.breakEven == B::At ? Json(date(o.breakEvenMonth)) : Json(nullptr)},
+                             {"wiek_miesiecy",
+                              o.breakEven == B::At && plan.lifetime ? Json(o.breakEvenAgeMonths) : Json(nullptr)},
+                             {"tekst", answers::breakEvenText(o, plan.lifetime)}};
+            }
+            month["zwrot"] = std::move(breakEven);
+            month["art_117"] = o.art117 ? Json{{"brutto", amount(o.art117Gross)},
+                                               {"netto", amount(o.art117Net)},
+                                               {"zysk_wzgledem_emerytury", amount(o.art117Gain)}}
+                                        : Json(nullptr);
+        }
         month["zmiany"] = answers::planChanges(plan, i, s);
         months.push_back(std::move(month));
+    }
+    Json years = Json::array();
+    for (const std::size_t i : (answer.withoutEarnings ? *answer.withoutEarnings : plan).bestOfYears)
+        years.push_back(date(plan.options[i].lastDay));
+    Json cumulative = Json::array();
+    for (const auto& p : plan.cumulative)
+        cumulative.push_back({{plan.lifetime ? "wiek_miesiecy" : "miesiecy_od_pierwszego", p.ageMonths},
+                              {"roznica", amount(p.difference)}});
+    std::string withoutHeadline;
+    if (answer.withoutEarnings) {
+        answers::PlanAnswer none = answer;
+        none.plan = *answer.withoutEarnings;
+        none.request.work = {};
+        withoutHeadline = answers::planHeadline(none, s);
     }
     return {{"kiedy_odejsc",
              {{"szacunek", answers::estimateTitle(*answer.rules)},
               {"uwaga", "szacunek przy podanych założeniach, nie decyzja organu emerytalnego ani porada"},
               {"przyjety", date(answer.request.entry)},
               {"dzis", date(answer.request.today)},
+              {"urodzony", answer.request.life.birth ? Json(date(*answer.request.life.birth)) : Json(nullptr)},
               {"grupa", {{"nazwa", plan.group->name}, {"podstawa_prawna", plan.group->basis}}},
               {"okres_do", date(plan.windowEnd)},
+              {"na_cale_zycie", plan.lifetime},
+              {"zarobki_po_odejsciu", amount(answer.request.work.earnings)},
               {"zalozenia", std::move(assumptions)},
+              {"naglowek", answers::planHeadline(answer, s)},
+              {"dlaczego", answers::planWhy(answer, s)},
+              {"naglowek_bez_zarobkow", text(withoutHeadline)},
+              {"najlepszy_w_roku", std::move(years)},
+              {"najlepszy_w_roku_tekst",
+               text(answers::planYearsText(answer.withoutEarnings ? *answer.withoutEarnings : plan))},
+              {"art_117", text(answers::planArt117Text(plan, s))},
               {"najwczesniej", option(plan.firstPossible)},
               {"najwiecej", option(plan.best)},
+              {"rekomendacja", option(plan.recommended)},
+              {"roznica_narastajaco",
+               {{"odejscie", option(plan.cumulativeOf)},
+                {"wzgledem", option(plan.firstPossible)},
+                {"punkty", std::move(cumulative)}}},
               {"miesiace", std::move(months)}}}};
 }
 

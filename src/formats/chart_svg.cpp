@@ -90,7 +90,8 @@ struct Chart {
     std::string yTitle = "Kwota miesięcznie (zł)";
     std::vector<Series> series{{"brutto", "Wiekola brutto", "#1f5fbf"}, {"netto", "Na rękę (netto)", "#1a8a3a"}};
     std::string markClass = "limit-75";
-    bool fromZero = true;  // else the axis starts at a round step below the least value
+    bool fromZero = true;          // else the axis starts at a round step below the least value
+    bool markBelowLegend = false;  // the mark's words under the legend's line, for a mark anywhere across
 };
 
 std::string chartSvg(Chart chart)
@@ -146,8 +147,11 @@ std::string chartSvg(Chart chart)
             svg += "<line class=\"" + chart.markClass + "\" x1=\"" + coord(p.x) + "\" y1=\"" + coord(kTop) + "\" x2=\""
                 + coord(p.x) + "\" y2=\"" + coord(kTop + kPlotHeight)
                 + "\" stroke=\"#cc0000\" stroke-dasharray=\"6 4\"/>\n";
-            svg += "<text x=\"" + coord(p.x - 4) + "\" y=\"" + coord(kTop + 14)
-                + "\" text-anchor=\"end\" fill=\"#cc0000\">" + escape(chart.markText) + "</text>\n";
+            // Under the legend, the words on the side of the mark with the room.
+            const bool right = chart.markBelowLegend && p.x < kLeft + kPlotWidth / 2;
+            svg += "<text x=\"" + coord(right ? p.x + 4 : p.x - 4) + "\" y=\""
+                + coord(kTop + (chart.markBelowLegend ? 30 : 14)) + "\" text-anchor=\"" + (right ? "start" : "end")
+                + "\" fill=\"#cc0000\">" + escape(chart.markText) + "</text>\n";
         }
     }
 
@@ -219,40 +223,99 @@ std::string todayProjectionChartSvg(const std::vector<answers::TodayProjectionRo
     return chartSvg(std::move(chart));
 }
 
-std::string planChartSvg(const current_rules::LeavingPlan& plan, const calc::Separators& separators)
+namespace {
+
+// Two charts one above the other in one document: the second's own
+// document nested below the first's.
+std::string stacked(const std::string& upper, const std::string& lower)
 {
+    const auto body = [](const std::string& svg, double y) {
+        std::string inner = svg.substr(svg.find("<svg "));
+        inner.insert(4, " x=\"0\" y=\"" + coord(y) + "\"");
+        return inner;
+    };
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + coord(kWidth) + "\" height=\"" + coord(2 * kHeight)
+        + "\" viewBox=\"0 0 " + coord(kWidth) + " " + coord(2 * kHeight) + "\">\n";
+    svg += body(upper, 0) + body(lower, kHeight) + "</svg>\n";
+    return svg;
+}
+
+}  // namespace
+
+std::string planChartSvg(const answers::PlanAnswer& answer, const calc::Separators& separators)
+{
+    const current_rules::LeavingPlan& plan = answer.plan;
     if (!plan.firstPossible)
         return {};
     const auto money = [&](current_rules::Grosze g) { return answers::formatMoney(g, separators); };
     const auto date = [](const current_rules::Date& d) {
         return (d.month < 10 ? "0" : "") + std::to_string(d.month) + "." + std::to_string(d.year);
     };
-    Chart chart{"Kiedy odejść – razem na rękę do " + current_rules::polishText(plan.windowEnd),
-                "",
-                {},
-                [&](double zloty) { return money(std::llround(zloty * 100)); }};
+    const std::string valueTitle = plan.lifetime ? "wartość na całe życie (zł z dziś)" : "razem na rękę";
+    // The axis in whole złoty: a lifetime's millions leave the grosze no room.
+    const auto tick = [&](double zloty) { return answers::formatZloty(std::llround(zloty * 100), separators); };
+    Chart chart{"Kiedy odejść – " + valueTitle + " do " + current_rules::polishText(plan.windowEnd), "", {}, tick};
+    chart.markBelowLegend = true;
     chart.xTitle = "Odejście z końcem miesiąca";
-    chart.yTitle = "Razem na rękę (zł)";
-    chart.series = {{"razem", "Razem na rękę", "#1a8a3a"}};
+    chart.yTitle = plan.lifetime ? "Wartość na całe życie (zł)" : "Razem na rękę (zł)";
+    chart.series = {{"wartosc", plan.lifetime ? "Wartość" : "Razem na rękę", "#1a8a3a"}};
+    if (answer.withoutEarnings)
+        chart.series = {{"wartosc", "Z zarobkami", "#1a8a3a"}, {"bez_zarobkow", "Bez zarobków", "#1f5fa8"}};
     chart.markClass = "najwiecej";
     chart.fromZero = false;
+    const std::optional<std::size_t> marked = plan.recommended ? plan.recommended : plan.best;
     for (std::size_t i = *plan.firstPossible; i < plan.options.size(); ++i) {
         const current_rules::LeavingOption& o = plan.options[i];
-        const bool best = plan.best && i == *plan.best;
-        if (best)
-            chart.markText = "najwięcej: " + date(o.lastDay);
+        const bool mark = marked && i == *marked;
+        if (mark)
+            chart.markText = (plan.recommended ? "najkorzystniej: " : "najwięcej w horyzoncie: ") + date(o.lastDay);
         // a label each January, and the first
         const std::string label = i == *plan.firstPossible ? date(o.lastDay)
             : o.lastDay.month == 1                         ? std::to_string(o.lastDay.year)
                                                            : std::string();
-        chart.points.push_back({0,
-                                {static_cast<double>(o.total) / 100},
-                                {money(o.total)},
-                                label,
-                                current_rules::polishText(o.lastDay),
-                                best});
+        std::vector<double> values{static_cast<double>(o.value) / 100};
+        std::vector<std::string> texts{money(o.value)};
+        if (answer.withoutEarnings) {
+            const current_rules::Grosze none = answer.withoutEarnings->options[i].value;
+            values.push_back(static_cast<double>(none) / 100);
+            texts.push_back(money(none));
+        }
+        chart.points.push_back({0, values, texts, label, current_rules::polishText(o.lastDay), mark});
     }
-    return chartSvg(std::move(chart));
+    std::string upper = chartSvg(std::move(chart));
+    if (plan.cumulative.empty() || !plan.cumulativeOf)
+        return upper;
+
+    const current_rules::LeavingOption& later = plan.options[*plan.cumulativeOf];
+    Chart difference{
+        "Odejście " + date(later.lastDay) + " względem " + date(plan.options[*plan.firstPossible].lastDay)
+            + (plan.lifetime ? " – różnica narastająco (zł z dziś, bez ważenia)" : " – różnica narastająco (zł)"),
+        "",
+        {},
+        tick};
+    difference.markBelowLegend = true;
+    difference.xTitle = plan.lifetime ? "Wiek (lata)" : "Lata od następnego miesiąca";
+    difference.yTitle = "Różnica narastająco (zł)";
+    difference.series = {{"roznica", "Różnica", "#8a1a6a"}};
+    difference.markClass = "zwrot";
+    difference.fromZero = false;
+    bool marking = later.breakEven == current_rules::LeavingOption::BreakEven::At;
+    for (const auto& p : plan.cumulative) {
+        const int years = p.ageMonths / current_rules::kMonthsPerYear;
+        const bool mark = marking && p.ageMonths >= later.breakEvenAgeMonths && p.difference >= 0;
+        if (mark) {
+            difference.markText = "zwrot: " + answers::breakEvenText(later, plan.lifetime);
+            marking = false;
+        }
+        difference.points.push_back({0,
+                                     {static_cast<double>(p.difference) / 100},
+                                     {money(p.difference)},
+                                     years % 5 == 0 ? std::to_string(years) : std::string(),
+                                     std::to_string(years) + (plan.lifetime ? " lat" : " lat od dziś"),
+                                     mark});
+    }
+    return stacked(upper, chartSvg(std::move(difference)));
 }
 
 }  // namespace formats

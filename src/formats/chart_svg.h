@@ -4,6 +4,7 @@
 // calculation's, or today's estimate's under the named year's rules); and
 // the leaving planner's net money against the leaving month.
 
+#include "answers/leaving_plan.h"
 #include "answers/projection.h"
 #include "answers/today_projection.h"
 #include "law/plan.h"
@@ -17,8 +18,10 @@ std::string projectionChartSvg(const std::vector<answers::ProjectionRow>& rows, 
 std::string todayProjectionChartSvg(const std::vector<answers::TodayProjectionRow>& rows,
                                     const calc::Separators& separators);
 
-// The net money of each leaving month with the right, the best marked; none
-// without such a month.
-std::string planChartSvg(const current_rules::LeavingPlan& plan, const calc::Separators& separators);
+// The value of each leaving month with the right (with and without the
+// earnings after leaving, when given), the recommended (or the best) marked;
+// below it, the money of the recommended month against the earliest,
+// cumulated by age, its break-even marked. None without such a month.
+std::string planChartSvg(const answers::PlanAnswer& answer, const calc::Separators& separators);
 
 }  // namespace formats

@@ -11,7 +11,7 @@ namespace {
 // back as far as they do, and a law as it stood on a day keeps it whole.
 bool plannerAssumption(Parameter p)
 {
-    return p == Parameter::PayRaise;
+    return p == Parameter::PayRaise || p == Parameter::InflationTarget || p == Parameter::WorkUntilAge;
 }
 
 // Figures of a day's rules (YearRules); the others are read where they are
@@ -21,6 +21,8 @@ bool inDayRules(Parameter p)
     using P = Parameter;
     switch (p) {
     case P::PayRaise:
+    case P::InflationTarget:
+    case P::WorkUntilAge:
     case P::EarningsLowerThreshold:
     case P::EarningsUpperThreshold:
     case P::EarningsMostReduction:
@@ -115,6 +117,10 @@ YearRules Law::figuresOn(const Date& day) const
     s.severanceRoundUpAbove = whole(valueOn(*this, P::SeveranceRoundUpAbove, day));
     s.leaveDayDivisor = whole(valueOn(*this, P::LeaveDayDivisor, day));
     s.payCosts = valueOn(*this, P::PayCosts, day);
+    s.awardFromMonths = whole(valueOn(*this, P::AwardFromMonths, day));
+    s.art117FromMonths = whole(valueOn(*this, P::Art117FromYears, day)) * kMonthsPerYear;
+    s.art117Months = whole(valueOn(*this, P::Art117Months, day));
+    r.employeeContributions = valueOn(*this, P::EmployeeContributions, day);
     return r;
 }
 

@@ -43,11 +43,12 @@ constexpr Grosze afterRises(Grosze amount, int times)
 static_assert(kMostPlanPayRaise <= kMostLawPayRaise && kMostPlanIndexation <= kMostLawIndexation);
 static_assert(kMostLawIndexation - kWholePercent <= kWholePercent / 2, "a step rises by half at most");
 
-// The pay rises once a year while serving: 240 months hold 20 rises. The
-// pension is indexed once a year after leaving: serving k months and drawing
-// the rest of a 480-month window, the rises and the indexations together are
-// at most ⌈k/12⌉ + ⌈(480 − k)/12⌉ ≤ 41.
-inline constexpr int kMostPayRises = kMostHorizonMonths / kMonthsPerYear;
+// The pay rises once a year while serving: the plan serves a month past the
+// horizon (what staying on in its last month earns), 241 months, which hold
+// 21 rises. The pension is indexed once a year after leaving: serving k ≤
+// 240 months and drawing the rest of a 480-month window, the rises and the
+// indexations together are at most ⌈k/12⌉ + ⌈(480 − k)/12⌉ ≤ 41.
+inline constexpr int kMostPayRises = kMostHorizonMonths / kMonthsPerYear + 1;
 inline constexpr int kMostRises = kMostWindowMonths / kMonthsPerYear + 1;
 
 // Serving: the pay with its raise, the basic pay, the month's gross.
@@ -93,5 +94,47 @@ inline constexpr Grosze kMostNet = 3 * kMostLeavingGross + 3 * kMostPensionMonth
 inline constexpr Grosze kMostTotal = Grosze{kMostHorizonMonths + 1} * 3 * kMostLeavingGross
     + Grosze{kMostWindowMonths + 2 * kMostWindowMonths / kMonthsPerYear} * 3 * kMostPensionMonth;
 static_assert(kMostNet <= kMostTotal && kMostTotal <= kLargest / 2, "the totals and their differences");
+
+// A year's return over the window: twelve months of pension (with the two
+// extras) and of earnings after leaving (rising as the pay, from a monthly
+// amount), the last months' pay with the severance, the award: the sums fit
+// 64 bits; the scale's products are formed in 128 (percentOfLarge). The
+// earnings' contributions and tax take a month's earnings times a share.
+inline constexpr Grosze kMostWindowEarnings = afterRises(kMostMonthlyAmount, kMostRises);
+static_assert(kMostWindowEarnings <= kLargest / kMostLawShare, "a month's earnings' contributions and tax");
+inline constexpr Grosze kMostWindowYear = kMonthsPerYear * (kMostPensionMonth + kMostWindowEarnings) + kMostTaxed
+    + kMostPay;
+static_assert(kMostWindowYear <= kLargest / 4, "a year's income and advances over the window");
+
+// Over a life, up to kMostLifeMonths, the pay raise and the indexation are
+// bounded lower (plan.h): each rise adds at most that share and a grosz.
+constexpr Grosze afterRisesBy(Grosze amount, int times, BasisPoints share)
+{
+    for (int i = 0; i < times; ++i)
+        amount += amount * share / kWholePercent + 1;
+    return amount;
+}
+inline constexpr BasisPoints kMostLifeRise = kMostLifeIndexation - kWholePercent;
+static_assert(kMostLifePayRaise <= kMostLifeRise, "one bound for both rises");
+inline constexpr int kMostLifeRises = (kMostLifeMonths + 2) / kMonthsPerYear + 2;
+inline constexpr Grosze kMostLifePension = afterRisesBy(kPensionSeed, kMostLifeRises, kMostLifeRise);
+inline constexpr Grosze kMostLifeExtra = afterRisesBy(kMostLawAmount, kMostLifeRises, kMostLifeRise);
+// Earnings after leaving rise as the pay does, from a monthly amount.
+inline constexpr Grosze kMostEarnings = afterRisesBy(kMostMonthlyAmount, kMostLifeRises, kMostLifeRise);
+// A year's income for its return: twelve months of pension and earnings,
+// the two extras, the award and the last month's pay with the severance.
+inline constexpr Grosze kMostYearIncome = kMonthsPerYear * (kMostLifePension + kMostEarnings + kMostServingGross)
+    + 2 * kMostLifeExtra + kMostLeavingGross + kMostPay;
+static_assert(kMostYearIncome <= kLargest / kMostLawShare, "a year's scale and its contributions");
+static_assert(kMostLifePension <= kLargest / kMostLawIndexation, "an indexation's product over a life");
+// The sums of a life: each month's net within three times its gross, a
+// century of months with two extras and a return a year.
+inline constexpr Grosze kMostLifeTotal = Grosze{kMostLifeMonths + 3 * kMostLifeMonths / kMonthsPerYear} * 3
+    * kMostYearIncome;
+static_assert(kMostLifeTotal <= kLargest / 2, "the lifetime's totals and their differences");
+// The weighted sums (128 bits): an amount below 2^63 times the weights of at
+// most kMostLifeMonths months, each at most 10^9 (below 2^41 together), is
+// below 2^104; a few thousand of them summed stay far below 2^127.
+static_assert(Grosze{kMostLifeMonths + 2} * 1'000'000'000 < (Grosze{1} << 41), "the weights' sums");
 
 }  // namespace current_rules::money_range

@@ -49,6 +49,12 @@ constexpr std::array<ParameterInfo, kParameterCount> kParameters{{
     {P::EarningsUpperShare, "zarobki_zmniejszenie_powyzej", U::Percent, 0, 100 * kPercent},
     // 0: the law sets no age at which service must end.
     {P::LatestServiceAge, "sluzba_najdluzej_do_wieku", U::Years, 0, 100},
+    {P::AwardFromMonths, "nagroda_roczna_od", U::Months, 0, 12},
+    {P::Art117FromYears, "swiadczenie_117_od", U::Years, 0, 100},
+    {P::Art117Months, "swiadczenie_117_miesiecy", U::Months, 0, 120},
+    {P::EmployeeContributions, "skladki_spoleczne_pracownika", U::Percent, 0, 100 * kPercent},
+    {P::InflationTarget, "cel_inflacyjny", U::Percent, 0, 50 * kPercent},
+    {P::WorkUntilAge, "praca_do_wieku", U::Years, 18, 100},
 }};
 
 // The ranges money_range.h proves the arithmetic for.

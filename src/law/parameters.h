@@ -46,8 +46,14 @@ enum class Parameter {
     EarningsMostReduction,
     EarningsUpperShare,
     LatestServiceAge,
+    AwardFromMonths,
+    Art117FromYears,
+    Art117Months,
+    EmployeeContributions,
+    InflationTarget,
+    WorkUntilAge,
 };
-inline constexpr int kParameterCount = static_cast<int>(Parameter::LatestServiceAge) + 1;
+inline constexpr int kParameterCount = static_cast<int>(Parameter::WorkUntilAge) + 1;
 
 struct ParameterInfo {
     Parameter parameter;

@@ -1,169 +1,26 @@
 #include "plan.h"
 
-#include "law_file.h"
 #include "money_range.h"
+#include "plan_money.h"
+#include "service_end.h"
 #include "service_pay.h"
+#include "survival.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace current_rules {
 namespace {
 
-constexpr int kMarch = 3;
-constexpr int kThirteenthMonth = 4;
-constexpr int kFourteenthMonth = 9;
+using namespace planning;
 
-Date firstOfNext(const Date& d)
-{
-    return d.month == kMonthsPerYear ? Date{d.year + 1, 1, 1} : Date{d.year, d.month + 1, 1};
-}
-
-Date lastDayOf(const Date& month)
-{
-    return Date{month.year, month.month, daysInMonth(month.year, month.month)};
-}
-
-// 1 March's indexation: the published one, else the plan's assumption.
-BasisPoints indexationOf(const Law& law, int year, const PlanAssumptions& a)
-{
-    const LawValue* published = law.publishedIn(Parameter::Indexation, year);
-    return published ? published->value : a.indexation;
-}
-
-// The year from whose 1 March the amounts in force on `day` date.
-int marchYear(const Date& day)
-{
-    return day.month >= kMarch ? day.year : day.year - 1;
-}
-
-// The minimum pension and the 13th (the 14th is the same amount, reduced)
-// from each 1 March: the values published for that year, else the year
-// before's raised by that 1 March's indexation, as the pensions are. Both
-// acts set them to the minimum pension in force from 1 March of their year,
-// and the minimum rises with the indexation; held at the last published
-// amount they would fall behind the pensions year by year.
-class YearAmounts {
-public:
-    YearAmounts(const Law& law, const Date& first, const Date& last, const PlanAssumptions& a)
-        : firstYear_(marchYear(first))
-    {
-        for (const Parameter p : {Parameter::MinimumPension, Parameter::ThirteenthPension}) {
-            std::vector<Grosze>& amounts = p == Parameter::MinimumPension ? minimum_ : thirteenth_;
-            for (int year = firstYear_; year <= marchYear(last); ++year) {
-                const Date march{year, kMarch, 1};
-                if (const LawValue* published = law.publishedIn(p, year); published && !(march < published->from))
-                    amounts.push_back(published->value);
-                else if (!amounts.empty())
-                    amounts.push_back(percentOf(amounts.back(), indexationOf(law, year, a)));
-                else
-                    amounts.push_back(carriedOn(law, p, year, a));
-            }
-        }
-    }
-
-    // The figures in force on `day` with the year's amounts in them.
-    YearRules on(YearRules rules, const Date& day) const
-    {
-        const int year = marchYear(day);
-        if (year < firstYear_ || year - firstYear_ >= static_cast<int>(minimum_.size()))
-            return rules;
-        rules.minimumPension = minimum_[year - firstYear_];
-        rules.thirteenthPension = thirteenth_[year - firstYear_];
-        return rules;
-    }
-
-private:
-    // The newest published value by 1 March of `year`, indexed each 1 March since.
-    static Grosze carriedOn(const Law& law, Parameter p, int year, const PlanAssumptions& a)
-    {
-        const Date march{year, kMarch, 1};
-        const LawValue* base = nullptr;
-        for (const LawValue& v : law.series(p))
-            if (!v.assumed && !(march < v.from))
-                base = &v;
-        if (!base) {
-            const LawValue* inForce = law.on(p, march);
-            return inForce ? inForce->value : 0;
-        }
-        Grosze amount = base->value;
-        for (int y = marchYear(base->from) + 1; y <= year; ++y)
-            amount = percentOf(amount, indexationOf(law, y, a));
-        return amount;
-    }
-
-    int firstYear_;
-    std::vector<Grosze> minimum_;
-    std::vector<Grosze> thirteenth_;
-};
-
-// Each month from next month on: its pay, the service at its end, the
-// allowance and the long-service benefit for that service.
-struct Serving {
-    Date month;
-    Grosze pay;
-    int serviceMonths;
-    Grosze allowance;
-    Grosze longService;
-    Grosze gross() const { return pay + allowance + longService; }
-};
-
-std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int count)
-{
-    std::vector<Serving> months;
-    Date month = firstOfNext(r.today);
-    Grosze pay = r.inputs.pay + r.inputs.raise;
-    Grosze basic = r.basicPay;
-    for (int i = 0; i < count; ++i) {
-        if (month.month == r.assumptions.payRaiseMonth) {
-            pay += percentOf(pay, r.assumptions.payRaise);
-            basic += percentOf(basic, r.assumptions.payRaise);
-        }
-        const int service = r.inputs.periods.police + i + 1;
-        // The month begins with a month less: what is reached on its last
-        // day is paid from the next.
-        const int begun = service - 1;
-        const ServicePayRules& rules = rulesOnDay(law, month).servicePay;
-        months.push_back(
-            {month, pay, service, allowanceFor(begun, rules), percentOf(basic, longServiceShare(begun, rules))});
-        month = firstOfNext(month);
-    }
-    return months;
-}
-
-// The pensions' net from the first day of `start` through `windowEnd`: each
-// month, the 13th in April when it started by March, the 14th in September
-// when it started by August, indexed each 1 March after it started.
-Grosze pensionNetUntil(const Law& law, const YearAmounts& amounts, Grosze gross, Date start, const Date& windowEnd,
-                       const PlanAssumptions& a)
-{
-    Grosze total = 0;
-    RulesCursor inForce(law);
-    for (Date m = start; !(windowEnd < m); m = firstOfNext(m)) {
-        const YearRules* found = inForce.on(m);
-        if (!found)
-            throw InputError("brak przepisów na dzień " + isoText(m));
-        const YearRules rules = amounts.on(*found, m);
-        // Indexed, and never below the minimum in force (art. 18 ust. 2).
-        if (m.month == kMarch && start < m)
-            gross = std::max(percentOf(gross, indexationOf(law, m.year, a)), rules.minimumPension);
-        const Payment monthly = payment(gross, rules, true);
-        total += monthly.net;
-        const bool sinceThisYear = start.year == m.year;
-        if (m.month == kThirteenthMonth && (!sinceThisYear || start.month <= kMarch))
-            total += extraPayment(rules.thirteenthPension, monthly, rules).net;
-        if (m.month == kFourteenthMonth && (!sinceThisYear || start.month < kFourteenthMonth))
-            if (const Grosze fourteenth = fourteenthGross(gross, rules); fourteenth > 0)
-                total += extraPayment(fourteenth, monthly, rules).net;
-    }
-    return total;
-}
-
-void checkLimits(const PlanRequest& r)
+void checkLimits(const PlanRequest& r, const Law& law)
 {
     if (r.horizonMonths < 1 || r.horizonMonths > kMostHorizonMonths)
         throw InputError("horyzont: od 1 do " + std::to_string(kMostHorizonMonths) + " miesięcy");
-    if (r.windowMonths < r.horizonMonths || r.windowMonths > kMostWindowMonths)
+    if (!r.life.birth && (r.windowMonths < r.horizonMonths || r.windowMonths > kMostWindowMonths))
         throw InputError("okres porównania: od długości horyzontu (" + std::to_string(r.horizonMonths) + ") do "
                          + std::to_string(kMostWindowMonths) + " miesięcy");
     if (r.leaveDays < 0 || r.leaveDays > kMostLeaveDays)
@@ -171,14 +28,36 @@ void checkLimits(const PlanRequest& r)
     if (r.basicPay < 0)
         throw InputError("uposażenie zasadnicze: kwota ujemna");
     checkMonthlyAmount(r.basicPay, "uposażenie zasadnicze");
+    if (r.work.earnings < 0)
+        throw InputError("zarobki po odejściu: kwota ujemna");
+    checkMonthlyAmount(r.work.earnings, "zarobki po odejściu");
+    if (r.work.untilAge != 0 && (r.work.untilAge < kLeastWorkAge || r.work.untilAge > kMostWorkAge))
+        throw InputError("praca do wieku: od " + std::to_string(kLeastWorkAge) + " do " + std::to_string(kMostWorkAge)
+                         + " lat");
+    if (r.work.contractYears < 0 || r.work.contractYears > kMostContractYears)
+        throw InputError("służba kontraktowa: od 0 do " + std::to_string(kMostContractYears) + " lat");
     const PlanAssumptions& a = r.assumptions;
-    if (a.payRaise < 0 || a.payRaise > kMostPlanPayRaise)
-        throw InputError("podwyżka co roku: od 0 do " + valueText(kMostPlanPayRaise, Unit::Percent));
+    const bool life = r.life.birth.has_value();
+    const BasisPoints mostRaise = life ? kMostLifePayRaise : kMostPlanPayRaise;
+    const BasisPoints mostIndexation = life ? kMostLifeIndexation : kMostPlanIndexation;
+    const std::string over = life ? " (na całe życie)" : "";
+    if (a.payRaise < 0 || a.payRaise > mostRaise)
+        throw InputError("podwyżka co roku: od 0 do " + valueText(mostRaise, Unit::Percent) + over);
     if (a.payRaiseMonth < 1 || a.payRaiseMonth > kMonthsPerYear)
         throw InputError("miesiąc podwyżki: od 1 do " + std::to_string(kMonthsPerYear));
-    if (a.indexation < kLeastPlanIndexation || a.indexation > kMostPlanIndexation)
+    if (a.indexation < kLeastPlanIndexation || a.indexation > mostIndexation)
         throw InputError("waloryzacja: od " + valueText(kLeastPlanIndexation, Unit::Percent) + " do "
-                         + valueText(kMostPlanIndexation, Unit::Percent));
+                         + valueText(mostIndexation, Unit::Percent) + over);
+    if (life)
+        for (const LawValue& v : law.series(Parameter::Indexation))
+            if (!(v.from < r.today) && v.value > kMostLifeIndexation)
+                throw InputError("waloryzacja z prawa od " + isoText(v.from) + " (" + valueText(v.value, Unit::Percent)
+                                 + ") ponad " + valueText(kMostLifeIndexation, Unit::Percent)
+                                 + ": planu na całe życie nie da się policzyć");
+    if (a.inflation < 0 || a.inflation > kMostPlanInflation)
+        throw InputError("inflacja: od 0 do " + valueText(kMostPlanInflation, Unit::Percent));
+    if (a.realRate < 0 || a.realRate > kMostPlanRealRate)
+        throw InputError("stopa dyskontowa: od 0 do " + valueText(kMostPlanRealRate, Unit::Percent));
 }
 
 }  // namespace
@@ -200,56 +79,84 @@ const YearRules& rulesOnDay(const Law& law, const Date& day)
 
 LeavingPlan planLeaving(const PlanRequest& r)
 {
-    checkLimits(r);
     const Law& law = r.law ? *r.law : Law::builtIn();
+    checkLimits(r, law);
     // Today's estimate first: it refuses the inputs beyond money_range.h's
     // bounds before any month is reckoned from them.
     const Estimate now = estimateToday(r.inputs, r.entry, r.today, rulesOnDay(law, r.today));
     if (now.serviceAhead)
         throw ServiceAhead(now);
-    const std::vector<Serving> served = servingMonths(law, r, r.horizonMonths);
 
     LeavingPlan plan;
     plan.group = now.group;
     plan.entitledToday = now.main.percent.entitled;
-    plan.firstMonth = served.front().month;
-    plan.windowEnd = lastDayOf(addMonths(plan.firstMonth, r.windowMonths - 1));
-    // Through the day after the window: the last option's pension starts then.
-    const YearAmounts amounts(law, plan.firstMonth, firstOfNext(plan.windowEnd), r.assumptions);
+    plan.firstMonth = firstOfNext(r.today);
+    std::optional<Survival> life;
+    int horizon = r.horizonMonths;
+    int counted = r.windowMonths;
+    if (r.life.birth) {
+        life.emplace(law, *r.life.birth, r.life.sex, r.today);
+        plan.lifetime = true;
+        plan.lifeTableSource = life->source();
+        const Date end = life->end();
+        counted = std::clamp(monthsFrom(plan.firstMonth, end.year, end.month) + (end.day > 1 ? 1 : 0), 1,
+                             kMostLifeMonths);
+        // The age at which the law ends the service bounds the months to leave in.
+        if (const auto age = serviceEndAge(law, r.today)) {
+            const Date stop = birthday(*r.life.birth, age->years);
+            int allowed = 0;
+            while (allowed < horizon && lastDayOf(addMonths(plan.firstMonth, allowed)) < stop)
+                ++allowed;
+            if (allowed == 0)
+                throw InputError("służba kończy się z mocy prawa w wieku " + std::to_string(age->years) + " lat ("
+                                 + polishText(stop) + "), przed końcem najbliższego miesiąca");
+            if (allowed < horizon) {
+                horizon = allowed;
+                plan.latestLeaving = lastDayOf(addMonths(plan.firstMonth, allowed - 1));
+            }
+        }
+    }
+    // What staying on in the horizon's last month earns needs the month after it served.
+    const int reckoned = horizon;
+    const int span = std::max(counted, reckoned + 1);
+    plan.windowEnd = lastDayOf(addMonths(plan.firstMonth, counted - 1));
 
-    // The net of serving each month: pay, allowance and long-service benefit,
-    // less the health contribution and the payer's advance on the year so far.
-    Grosze servingNet = 0;
-    // The year's months before the first are taken as paid like the first.
-    Grosze yearTaxable = (plan.firstMonth.month - 1)
-        * payTaxAdvance(served.front().gross(), 0, rulesOnDay(law, plan.firstMonth)).taxable;
+    Context c(
+        law, r, plan.firstMonth,
+        MonthWeights(plan.firstMonth, span, life ? &*life : nullptr, r.assumptions.inflation, r.assumptions.realRate),
+        counted);
+    c.served = servingMonths(law, r, reckoned + 1);
+    // Through the day after the last month: the last option's pension starts then.
+    const YearAmounts amounts(law, plan.firstMonth, addMonths(plan.firstMonth, span + 1), r.assumptions);
+    prepareMonths(c, amounts);
+    prepareServing(c);
 
-    for (const Serving& s : served) {
-        const YearRules& year = rulesOnDay(law, s.month);
+    std::vector<LeavingOption> options;
+    options.reserve(static_cast<std::size_t>(reckoned));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(reckoned); ++i) {
+        const Serving& s = c.served[i];
+        const YearRules& year = c.inForce(static_cast<int>(i));
         const ServicePayRules& pay = year.servicePay;
-        if (s.month.month == 1 && s.month != plan.firstMonth)
-            yearTaxable = 0;
-        const Grosze gross = s.gross();
-        const PayAdvance advance = payTaxAdvance(gross, yearTaxable, year);
-        const Grosze net = gross - percentOf(gross, year.healthRate) - advance.advance;
-
         LeavingOption o;
         o.lastDay = lastDayOf(s.month);
         o.serviceMonths = s.serviceMonths;
         o.pay = s.pay;
         o.allowance = s.allowance;
         o.longService = s.longService;
-        o.servingNet = servingNet + net;
 
         // Leaving at its end: the severance and the leave equivalent come with the month's pay.
         o.severance = severanceFor(s.serviceMonths, s.pay, pay);
         o.leaveEquivalent = divideHalfUp(s.pay * r.leaveDays, pay.leaveDayDivisor);
+        const Grosze gross = s.gross();
         const Grosze leavingGross = gross + o.severance + o.leaveEquivalent;
-        const PayAdvance leavingAdvance = payTaxAdvance(leavingGross, yearTaxable, year);
-        o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance - net;
+        const PayAdvance leavingAdvance = payTaxAdvance(leavingGross, c.yearTaxable[i], year);
+        o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance
+            - c.servingNet[i];
+        o.leavingTaxable = leavingAdvance.taxable - c.advance[i].taxable;
+        o.leavingAdvance = leavingAdvance.advance - c.advance[i].advance;
 
         const Date start = firstOfNext(o.lastDay);
-        const YearRules grantYear = amounts.on(rulesOnDay(law, start), start);
+        const YearRules& grantYear = c.inForce(static_cast<int>(i) + 1);
         Inputs atLeaving = r.inputs;
         atLeaving.periods.police = s.serviceMonths;
         const Estimate e = estimateToday(atLeaving, r.entry, r.today, grantYear);
@@ -267,21 +174,68 @@ LeavingPlan planLeaving(const PlanRequest& r)
             o.raisedToMinimum = o.pensionGross > fromPercent;
             o.indexedInFirstMarch = start.month < kMarch;
             o.firstPension = payment(o.pensionGross, grantYear, true);
-            o.pensionNet = pensionNetUntil(law, amounts, o.pensionGross, start, plan.windowEnd, r.assumptions);
+            // Art. 117: a year of the pay instead of the pension, after its service.
+            if (pay.art117FromMonths > 0 && s.serviceMonths >= pay.art117FromMonths && pay.art117Months > 0) {
+                o.art117 = true;
+                o.art117Gross = s.pay;
+                o.art117Net = s.pay - percentOf(s.pay, grantYear.healthRate)
+                    - payTaxAdvance(s.pay, 0, grantYear).advance;
+                o.art117Gain = pay.art117Months * (o.art117Net - o.firstPension.net);
+            }
         }
-        o.total = o.servingNet + o.leavingNet + o.pensionNet;
-        plan.options.push_back(o);
-
-        servingNet += net;
-        yearTaxable += advance.taxable;
+        reckon(c, i, o, nullptr);
+        options.push_back(o);
     }
-    for (std::size_t i = 0; i < plan.options.size(); ++i) {
+
+    plan.options = std::move(options);
+    const std::size_t count = plan.options.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (!plan.options[i].entitled)
             continue;
         if (!plan.firstPossible)
             plan.firstPossible = i;
-        if (!plan.best || plan.options[i].total > plan.options[*plan.best].total)
+        if (!plan.best || plan.options[i].value > plan.options[*plan.best].value)
             plan.best = i;
+    }
+    if (!plan.firstPossible)
+        return plan;
+    // The best of each year; the horizon's last month is never named: a
+    // longer horizon may hold a better one.
+    for (std::size_t i = *plan.firstPossible; i < count;) {
+        std::size_t best = i;
+        std::size_t j = i;
+        for (; j < count && plan.options[j].lastDay.year == plan.options[i].lastDay.year; ++j)
+            if (plan.options[j].entitled && plan.options[j].value > plan.options[best].value)
+                best = j;
+        if (best + 1 < count)
+            plan.bestOfYears.push_back(best);
+        i = j;
+    }
+    if (r.work.earnings > 0 && *plan.best + 1 < count)
+        plan.recommended = plan.best;
+
+    // Against the earliest: the pension gained and the break-even.
+    const std::size_t earliest = *plan.firstPossible;
+    const auto series = [&](std::size_t i) {
+        std::vector<Grosze> months(static_cast<std::size_t>(c.span()), 0);
+        LeavingOption copy = plan.options[i];
+        copy.pensionNet = copy.awardsNet = copy.settlements = copy.earningsNet = copy.earningsCuts = 0;
+        reckon(c, i, copy, &months);
+        return months;
+    };
+    const std::vector<Grosze> first = series(earliest);
+    plan.cumulativeOf = plan.recommended ? plan.recommended
+        : !plan.bestOfYears.empty()      ? std::optional<std::size_t>(plan.bestOfYears.back())
+                                         : plan.best;
+    for (std::size_t i = earliest; i < count; ++i) {
+        LeavingOption& o = plan.options[i];
+        if (!o.entitled)
+            continue;
+        o.pensionGainNet = o.firstPension.net - plan.options[earliest].firstPension.net;
+        const bool charted = plan.cumulativeOf == i;
+        if (i == earliest || !(r.everyBreakEven || charted))
+            continue;
+        breakEven(c, i, series(i), first, o, charted ? &plan.cumulative : nullptr);
     }
     return plan;
 }

@@ -202,8 +202,8 @@ Json answerOf(const nlohmann::ordered_json& asked)
         const answers::PlanAnswer& plan = *given.plan;
         answer["dane"] = formats::planJson(plan, separators);
         putReport(answer, answers::planReport(plan, separators));
-        answer["naglowek"] = answers::planHeadline(plan.plan, separators);
-        if (std::string chart = formats::planChartSvg(plan.plan, separators); !chart.empty())
+        answer["naglowek"] = answers::planHeadline(plan, separators);
+        if (std::string chart = formats::planChartSvg(plan, separators); !chart.empty())
             answer["wykres"] = std::move(chart);
         return answer;
     }

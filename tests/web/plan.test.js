@@ -180,7 +180,7 @@ for (const width of [360, 390, 768, 1024])
         smallestLabel: Math.min(...labels),
       };
     });
-    assert.ok(shown.months > 1 && shown.columns === 9, JSON.stringify(shown));
+    assert.ok(shown.months > 1 && shown.columns === 11, JSON.stringify(shown));
     assert.deepEqual(shown.outside, [], 'figures outside the screen');
     assert.deepEqual(shown.small, [], 'figures under 12 px');
     assert.deepEqual(shown.unnamed, [], "figures without their column's name");
