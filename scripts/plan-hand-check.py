@@ -1,0 +1,480 @@
+#!/usr/bin/env python3
+"""The leaving planner's key figures worked again, apart from the program.
+
+Reads the same law data (prawo/*.txt, prawo/tablice/) and works, in exact
+integers and fractions, the figures docs/kiedy-odejsc.md gives for its worked
+officers (A, B, C and T1): the pension gross and net, the severance and the
+leave's equivalent, a year's award, what one month more of service earns,
+one year's return, one month's cut of the pension for earnings and one
+month's weight of survival. With --tool PATH it also runs the tool (under
+faketime, on each officer's day) and prints both figures side by side; the
+exit status is 1 when any differs.
+
+    scripts/plan-hand-check.py [--tool build/bin/wiekola-cli]
+
+Nothing here is shared with the program: a rule read differently here is a
+rule to look up in the act, not a figure to copy.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+from datetime import date
+from fractions import Fraction as F
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+
+# ---- the law data -------------------------------------------------------
+
+def read_law():
+    law = {}
+    for path in sorted((ROOT / "prawo").glob("*.txt")):
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = [f.strip() for f in line.split("|")]
+            name, day, value = fields[0], date.fromisoformat(fields[1]), fields[2]
+            number, unit = re.fullmatch(r"([\d\s\u00a0,]+?)\s*(zł|%|miesięcy|lat|dni)", value).groups()
+            number = number.replace(" ", "").replace("\u00a0", "")
+            amount = F(number.replace(",", ".")) if unit in ("zł", "%") else int(number)
+            law.setdefault(name, []).append((day, amount))
+    return law
+
+
+LAW = read_law()
+
+
+def on(name, day):
+    """The value of `name` in force on `day`."""
+    found = None
+    for start, value in LAW[name]:
+        if start <= day:
+            found = value
+    if found is None:
+        raise KeyError(f"{name} on {day}")
+    return found
+
+
+def read_table():
+    path = next((ROOT / "prawo" / "tablice").glob("*.txt"))
+    alive = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        m = re.fullmatch(r"(\d+) \| ([\d ]+)", line.strip())
+        if m:
+            alive[int(m.group(1))] = int(m.group(2).replace(" ", ""))
+    return alive
+
+
+TABLE = read_table()
+
+
+# ---- rounding, as the acts and the tax ordinance round -------------------
+
+def grosz(x):
+    """To the grosz, half up (x >= 0)."""
+    x = F(x) * 100
+    return F(int(x + F(1, 2)), 100)
+
+
+def zloty(x):
+    """To the złoty (art. 63 of the tax ordinance: 50 groszy and more up)."""
+    x = F(x)
+    return F(int(x + F(1, 2))) if x >= 0 else -F(int(-x + F(1, 2)))
+
+
+def pct(amount, percent):
+    return grosz(F(amount) * percent / 100)
+
+
+def money(x):
+    """As the tool prints it: 1 234,56 (a minus for a negative)."""
+    cents = int(F(x) * 100)
+    sign = "-" if cents < 0 else ""
+    whole, part = divmod(abs(cents), 100)
+    return f"{sign}{whole:,}".replace(",", " ") + f",{part:02d}"
+
+
+# ---- the rules ----------------------------------------------------------
+
+def percent_old(service_months, day):
+    """Art. 15 and 15a: 40 % for 15 years, 2.6 % for each further year (months
+    as twelfths), at most 75 %; rounded to 0.01 before use."""
+    p = F(40) + F(26, 10) * F(service_months - 180, 12)
+    return min(F(75), grosz(p))
+
+
+def percent_new(service_months):
+    """Art. 18a and next: 60 % for 25 years, 3 % for each further year."""
+    return min(F(75), grosz(F(60) + 3 * F(service_months - 300, 12)))
+
+
+def long_service_share(begun, day):
+    """Art. 120d: 5 % from 15 years (the 16th year), 1 % for each further begun
+    year, at most 15 % (after 25 years). `begun`: months complete at the
+    month's start."""
+    if begun < on("dlugoletnia_od", day):
+        return F(0)
+    further = (begun - on("dlugoletnia_od", day)) // 12
+    return min(on("dlugoletnia_najwiecej", day), on("dlugoletnia_pierwszy", day) + further * on("dlugoletnia_krok", day))
+
+
+def allowance(begun, day):
+    """Art. 120a: from the month after the service is reached."""
+    if begun >= on("swiadczenie_motywacyjne_wyzsze_od", day):
+        return on("swiadczenie_motywacyjne_wyzsze", day)
+    if begun >= on("swiadczenie_motywacyjne_od", day):
+        return on("swiadczenie_motywacyjne", day)
+    return F(0)
+
+
+def pension_payment(gross, day):
+    """A pension month: 9 % health, an advance 12 % of the whole rounded to the
+    złoty less the reducing amount, rounded to the złoty."""
+    health = pct(gross, on("skladka_zdrowotna", day))
+    advance = max(F(0), zloty(zloty(gross) * on("podatek_stawka", day) / 100 - on("kwota_zmniejszajaca", day)))
+    return health, advance, gross - health - advance
+
+
+def scale_tax(income, day):
+    """The scale on a year's income (art. 27), before the reducing amount."""
+    threshold = on("prog_podatkowy", day)
+    low = on("podatek_stawka", day) / 100
+    high = on("podatek_stawka_wyzsza", day) / 100
+    return low * min(income, threshold) + high * max(F(0), income - threshold)
+
+
+def pay_advance(gross, year_income_before, day):
+    """A service month's advance (art. 32): the month's income less 250 zł of
+    costs, to the złoty; the scale on the year's income so far, less the
+    reducing amount; to the złoty."""
+    income = zloty(gross - on("koszty_uzyskania", day))
+    tax = scale_tax(year_income_before + income, day) - scale_tax(year_income_before, day)
+    return income, zloty(tax - on("kwota_zmniejszajaca", day))
+
+
+def serving_net(gross, year_income_before, day):
+    income, advance = pay_advance(gross, year_income_before, day)
+    return income, advance, gross - pct(gross, on("skladka_zdrowotna", day)) - advance
+
+
+def severance(service_months, pay, day):
+    """Art. 115: 3 months' pay, +20 % for each full year beyond 5, at most 6;
+    more than 6 months of a year count as a full year."""
+    years = service_months // 12 + (1 if service_months % 12 > on("odprawa_rok_pelny_powyzej", day) else 0)
+    months = min(F(on("odprawa_najwiecej", day)),
+                 on("odprawa_miesiecy", day) + max(0, years - on("odprawa_lat_bez_dodatku", day)) * on("odprawa_za_rok", day) / 100)
+    return grosz(pay * months)
+
+
+def leave_equivalent(days, pay, day):
+    return grosz(pay * days / on("ekwiwalent_urlopu", day))
+
+
+def award(pay_of_year, day):
+    """Art. 110: a twelfth of the year's pay; 9 % health and an advance of 12 %
+    (to the złoty) on it rounded to the złoty."""
+    gross = grosz(F(pay_of_year) / 12)
+    advance = zloty(zloty(gross) * on("podatek_stawka", day) / 100)
+    return gross, gross - pct(gross, on("skladka_zdrowotna", day)) - advance, zloty(gross), advance
+
+
+def twelfth_of_award_net(pay, day):
+    a = grosz(F(pay) / 12)
+    return a - pct(a, on("skladka_zdrowotna", day)) - pct(a, on("podatek_stawka", day))
+
+
+def earnings_cut(pension, earnings, day):
+    """Art. 41 (after TK P 9/06): above 70 % of the average wage by the excess,
+    at most the maximum reduction; above 130 % by 25 % of the pension."""
+    low, high = on("zarobki_prog_nizszy", day), on("zarobki_prog_wyzszy", day)
+    quarter = pct(pension, on("zarobki_zmniejszenie_powyzej", day))
+    if earnings > high:
+        return quarter
+    if earnings > low:
+        return min(earnings - low, on("zarobki_zmniejszenie_najwiecej", day), quarter)
+    return F(0)
+
+
+def employment_net(gross, day):
+    """A civilian month: 13.71 % social contributions, 9 % health of the rest,
+    an advance 12 % of (the rest − 250 zł) to the złoty, no reducing amount
+    (the pension takes it)."""
+    social = pct(gross, on("skladki_spoleczne_pracownika", day))
+    rest = gross - social
+    health = pct(rest, on("skladka_zdrowotna", day))
+    advance = zloty(zloty(rest - on("koszty_uzyskania", day)) * on("podatek_stawka", day) / 100)
+    return social, health, advance, gross - social - health - advance
+
+
+def raised(amount, times, day=date(2027, 1, 1)):
+    for _ in range(times):
+        amount += pct(amount, on("podwyzka_uposazen", day))
+    return amount
+
+
+# ---- survival and the discount (the planner's stated reading) ------------
+
+def birthday(birth, age):
+    return date(birth.year + age, birth.month, birth.day)
+
+
+def age_on(birth, day):
+    age = day.year - birth.year
+    return age - 1 if day < birthday(birth, age) else age
+
+
+def alive_fraction(birth, day):
+    """Those alive on `day`: a straight line between the birthdays."""
+    age = age_on(birth, day)
+    start, end = birthday(birth, age), birthday(birth, age + 1)
+    here, nxt = TABLE[age], TABLE[age + 1]
+    return F(here) - F((day - start).days, (end - start).days) * (here - nxt)
+
+
+SCALE = 10**9
+
+
+def half_up_div(a, b):
+    return (2 * a + b) // (2 * b)
+
+
+def survival_parts(birth, today, day):
+    """The chance, in parts per 10^9, of being alive on `day` when alive today."""
+    return int(F(alive_fraction(birth, day)) / alive_fraction(birth, today) * SCALE + F(1, 2))
+
+
+def deflator_parts(k, inflation_percent):
+    """Month k from the first: 1/(1 + inflation) a whole year, a straight line within."""
+    start = SCALE
+    end = half_up_div(start * 10000, 10000 + int(inflation_percent * 100))
+    for year in range(1, k // 12 + 1):
+        start = end
+        end = half_up_div(start * 10000, 10000 + int(inflation_percent * 100))
+    into = k % 12
+    return start - half_up_div((start - end) * into, 12)
+
+
+# ---- the officers -------------------------------------------------------
+
+def officer_t1():
+    """Entered 2002-03-01, born 1981-06-15, a man, 24 years 10 months on 4
+    January 2027, 9 000 zł, basic pay 5 400 zł, 10 days of leave."""
+    today, day = date(2027, 1, 4), date(2027, 2, 28)
+    pay, basic = F(9000), F(5400)
+    rows = []
+    # The earliest month: 28.02.2027, 24 years 11 months.
+    service = 24 * 12 + 11
+    percent = percent_old(service, day)
+    base = grosz(pay * 13 / 12)
+    gross = pct(base, percent)
+    health, advance, net = pension_payment(gross, day)
+    rows += [("T1", "2027-02-28", "wysluga", percent, None), ("T1", "2027-02-28", "podstawa", base, None),
+             ("T1", "2027-02-28", "emerytura_brutto", gross, None),
+             ("T1", "2027-02-28", "emerytura_netto", net, None)]
+    # February in service: the pay, 14 % of the basic pay (the 25th year), no allowance yet.
+    feb_gross = pay + pct(basic, long_service_share(service - 1, day)) + allowance(service - 1, day)
+    jan_income, _ = pay_advance(feb_gross, F(0), day)  # January taken as paid like February
+    feb_income, feb_advance, feb_net = serving_net(feb_gross, jan_income, day)
+    rows.append(("T1", "2027-02-28", "sluzba_netto", feb_net, None))
+    sev = severance(service, pay, day)
+    leave = leave_equivalent(10, pay, day)
+    with_both = feb_gross + sev + leave
+    w_income, w_advance, w_net = serving_net(with_both, jan_income, day)
+    rows += [("T1", "2027-02-28", "odprawa", sev, None), ("T1", "2027-02-28", "ekwiwalent_za_urlop", leave, None),
+             ("T1", "2027-02-28", "odejscie_netto", w_net - feb_net, None)]
+    # The award for 2026, paid in March 2027.
+    a_gross, a_net, a_income, a_advance = award(12 * pay, date(2027, 3, 31))
+    rows.append(("T1", "2027-02-28", "nagrody_roczne_netto", a_net, "1 rok (okres 15 mies.)"))
+    # One month more: March in service against the pension.
+    mar_gross = pay + pct(basic, long_service_share(service, day)) + allowance(service, day)
+    _, _, mar_net = serving_net(mar_gross, jan_income + feb_income, day)
+    extra = mar_net + twelfth_of_award_net(pay, day)
+    rows.append(("T1", "2027-02-28", "miesiac_dluzej", extra - net, "bez zarobków"))
+    # With 8 000 zł earned: art. 41 and the civilian net.
+    cut = earnings_cut(gross, F(8000), date(2027, 3, 1))
+    _, _, cut_net = pension_payment(gross - cut, day)
+    _, _, _, work_net = employment_net(F(8000), day)
+    rows.append(("T1", "2027-02-28", "art. 41: zmniejszenie (marzec 2027)", cut, "zarobki 8 000"))
+    rows.append(("T1", "2027-02-28", "miesiac_dluzej", extra - cut_net - work_net, "zarobki 8 000"))
+    # Over 15 months (to April 2028) the pension of March 2027 to April 2028 is
+    # cut by the most each month: the earnings' excess stays above it.
+    rows.append(("T1", "2027-02-28", "zmniejszenia_emerytury", 14 * cut, "zarobki 8 000, okres 15 mies."))
+    # March's pension for leaving a month later.
+    gross_m = pct(base, percent_old(service + 1, day))
+    rows.append(("T1", "2027-03-31", "emerytura_wzrost_netto", pension_payment(gross_m, day)[2] - net, None))
+
+    # 2027 settled, leaving 28.02.2027, no earnings: January and February's
+    # pay, the severance and the leave's equivalent, the award for 2026, the
+    # pension March–December and the 13th (the minimum from 1 March 2027).
+    minimum_2027 = pct(on("najnizsza_emerytura", date(2026, 3, 1)), on("waloryzacja", date(2027, 3, 1)))
+    thirteenth = minimum_2027
+    income = jan_income + w_income + a_income + 10 * gross + thirteenth
+    pension_advance = pension_payment(gross, day)[1]
+    # the 13th's advance: the month's advance on both less the pension's own
+    both = zloty(zloty(gross + thirteenth) * on("podatek_stawka", day) / 100 - on("kwota_zmniejszajaca", day))
+    advances = pay_advance(feb_gross, F(0), day)[1] + w_advance + a_advance \
+        + 10 * pension_advance + (both - pension_advance)
+    tax = zloty(scale_tax(zloty(income), date(2027, 12, 31)) - 12 * on("kwota_zmniejszajaca", date(2027, 12, 31)))
+    rows.append(("T1", "2027-02-28", "rozliczenia_roczne", advances - tax, "rok 2027 (okres 15 mies.)"))
+
+    # The recommended month with 8 000 zł: 31.01.2030, after three raises.
+    day30 = date(2030, 1, 31)
+    pay30 = raised(pay, 3)
+    service30 = service + 35
+    base30 = grosz(pay30 * 13 / 12)
+    gross30 = pct(base30, percent_old(service30, day30))
+    rows += [("T1", "2030-01-31", "uposazenie", pay30, "zarobki 8 000"),
+             ("T1", "2030-01-31", "wysluga", percent_old(service30, day30), "zarobki 8 000"),
+             ("T1", "2030-01-31", "podstawa", base30, "zarobki 8 000"),
+             ("T1", "2030-01-31", "emerytura_brutto", gross30, "zarobki 8 000"),
+             ("T1", "2030-01-31", "emerytura_netto", pension_payment(gross30, day30)[2], "zarobki 8 000")]
+
+    # Survival: alive on 1 March 2031 (age 49) when alive on 4 January 2027
+    # (age 45), and that month's weight (month 49 from February 2027) at 2,5 %.
+    birth = date(1981, 6, 15)
+    k = 49
+    s = survival_parts(birth, today, date(2031, 3, 1))
+    d = deflator_parts(k, F(25, 10))
+    rows.append(("T1", "2031-03-01", "przeżycie (części na 10^9)", s, "tablica"))
+    rows.append(("T1", "2031-03-01", "dyskonto 2,5% (części na 10^9)", d, "tablica"))
+    rows.append(("T1", "2031-03-01", "waga miesiąca (części na 10^9)", half_up_div(s * d, SCALE), "tablica"))
+    return rows
+
+
+def officer_a():
+    """Entered 1998-09-01 (art. 15), 28 years 3 months on 17 December 2026,
+    9 000 zł, basic 5 000 zł, 10 days; leaving 31.03.2027."""
+    day = date(2027, 3, 31)
+    pay, basic = raised(F(9000), 1), raised(F(5000), 1)
+    service = 28 * 12 + 6
+    base = grosz(pay * 13 / 12)
+    gross = pct(base, percent_old(service, day))
+    sev, leave = severance(service, pay, day), leave_equivalent(10, pay, day)
+    ls = pct(basic, long_service_share(service - 1, day))
+    return [("A", "2027-03-31", "uposazenie", pay, None), ("A", "2027-03-31", "wysluga", percent_old(service, day), None),
+            ("A", "2027-03-31", "podstawa", base, None),
+            ("A", "2027-03-31", "swiadczenie_motywacyjne", allowance(service - 1, day), None),
+            ("A", "2027-03-31", "swiadczenie_za_dlugoletnia_sluzbe", ls, None),
+            ("A", "2027-03-31", "emerytura_brutto", gross, None),
+            ("A", "2027-03-31", "emerytura_netto", pension_payment(gross, day)[2], None),
+            ("A", "2027-03-31", "odprawa", sev, None), ("A", "2027-03-31", "ekwiwalent_za_urlop", leave, None)]
+
+
+def officer_b():
+    """Entered 2002-01-02 (art. 15a), 24 years 10 months, 7 000 zł; leaving 31.01.2027."""
+    day = date(2027, 1, 31)
+    pay = raised(F(7000), 1)
+    service = 24 * 12 + 11
+    base = grosz(pay * 13 / 12)
+    gross = pct(base, percent_old(service, day))
+    net = pension_payment(gross, day)[2]
+    _, _, jan_net = serving_net(pay, F(0), day)
+    a_gross, a_net, _, _ = award(12 * F(7000), date(2027, 3, 31))
+    feb_gross = pay + allowance(service, day)
+    _, _, feb_net = serving_net(feb_gross, zloty(pay - on("koszty_uzyskania", day)), day)
+    return [("B", "2027-01-31", "wysluga", percent_old(service, day), None), ("B", "2027-01-31", "podstawa", base, None),
+            ("B", "2027-01-31", "emerytura_brutto", gross, None), ("B", "2027-01-31", "emerytura_netto", net, None),
+            ("B", "2027-01-31", "odprawa", severance(service, pay, day), None),
+            ("B", "2027-01-31", "sluzba_netto", jan_net, None),
+            ("B", "2027-01-31", "nagrody_roczne_netto", a_net, None),
+            ("B", "2027-01-31", "miesiac_dluzej", feb_net + twelfth_of_award_net(pay, day) - net, None)]
+
+
+def officer_c():
+    """Entered 2013-03-01 (the new system), 13 years 9 months, 6 500 zł;
+    the right at 25 years: 31.03.2038, after twelve raises."""
+    day = date(2038, 3, 31)
+    pay = raised(F(6500), 12)
+    base = grosz(pay * 13 / 12)
+    gross = pct(base, percent_new(300))
+    return [("C", "2038-03-31", "uposazenie", pay, None), ("C", "2038-03-31", "podstawa", base, None),
+            ("C", "2038-03-31", "emerytura_brutto", gross, None),
+            ("C", "2038-03-31", "emerytura_netto", pension_payment(gross, day)[2], None),
+            ("C", "2038-03-31", "odprawa", severance(300, pay, day), None)]
+
+
+# ---- the tool -----------------------------------------------------------
+
+RUNS = {
+    ("T1", None): ("2027-01-04", ["--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy", "--zasadnicze", "5400",
+                                  "--urlop", "10", "--urodzony", "1981-06-15", "--plec", "M"]),
+    ("T1", "zarobki 8 000"): ("2027-01-04", ["--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy",
+                                             "--zasadnicze", "5400", "--urlop", "10", "--urodzony", "1981-06-15",
+                                             "--plec", "M", "--zarobki", "8000"]),
+    ("T1", "1 rok (okres 15 mies.)"): ("2027-01-04", ["--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy",
+                                                      "--zasadnicze", "5400", "--urlop", "10", "--horyzont", "1",
+                                                      "--porownanie", "15"]),
+    ("A", None): ("2026-12-17", ["--przepisy", "2026", "--przyjety", "1998-09-01", "--kiedy", "--horyzont", "3",
+                                 "--zasadnicze", "5000", "--urlop", "10"]),
+    ("B", None): ("2026-12-17", ["--przepisy", "2026", "--przyjety", "2002-01-02", "--kiedy", "--horyzont", "2",
+                                 "--porownanie", "4"]),
+    ("C", None): ("2026-12-17", ["--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--horyzont", "240"]),
+}
+RUNS[("T1", "zarobki 8 000, okres 15 mies.")] = (
+    "2027-01-04", RUNS[("T1", "1 rok (okres 15 mies.)")][1] + ["--zarobki", "8000"])
+RUNS[("T1", "bez zarobków")] = RUNS[("T1", None)]
+RUNS[("T1", "rok 2027 (okres 15 mies.)")] = RUNS[("T1", "1 rok (okres 15 mies.)")]
+FIELDS = {"T1": ["dochod_brutto=9000", "lata_policja=24", "miesiace_policja=10"],
+          "A": ["dochod_brutto=9000", "lata_policja=28", "miesiace_policja=3"],
+          "B": ["dochod_brutto=7000", "lata_policja=24", "miesiace_policja=10"],
+          "C": ["dochod_brutto=6500", "lata_policja=13", "miesiace_policja=9"]}
+
+
+def tool_plan(tool, who, case, cache={}):
+    key = RUNS.get((who, case)) or RUNS[(who, None)]
+    today, args = key
+    ident = (today, tuple(args))
+    if ident not in cache:
+        env = dict(os.environ, LC_ALL="pl_PL.UTF-8")
+        out = subprocess.run(["faketime", f"{today} 12:00:00", tool, *args, *FIELDS[who], "--json"],
+                             capture_output=True, text=True, env=env, check=True).stdout
+        cache[ident] = json.loads(out)["kiedy_odejsc"]
+    return cache[ident]
+
+
+def tool_value(tool, who, month, field, case):
+    if case == "tablica" or field.startswith("art. 41"):
+        return None  # not in the tool's output: see tests/law/survival_test.cpp
+    plan = tool_plan(tool, who, case)
+    for m in plan["miesiace"]:
+        if m["odejscie"] == month:
+            return m.get(field)
+    return None
+
+
+def shown(value, field):
+    if isinstance(value, int):
+        return str(value)
+    return money(value)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tool", help="wiekola-cli to compare with (run under faketime)")
+    args = parser.parse_args()
+    rows = officer_a() + officer_b() + officer_c() + officer_t1()
+    differ = 0
+    print("| Kto | Miesiąc | Wielkość | Przypadek | Ręcznie | Narzędzie |")
+    print("|---|---|---|---|---|---|")
+    for who, month, field, value, case in rows:
+        hand = shown(value, field)
+        tool = ""
+        if args.tool:
+            t = tool_value(args.tool, who, month, field, case)
+            tool = "–" if t is None else t.replace("\u00a0", " ")
+            if t is not None and tool != hand:
+                differ += 1
+                tool += " ≠"
+        print(f"| {who} | {month} | {field} | {case or ''} | {hand} | {tool} |")
+    if args.tool:
+        print(f"\nróżnych: {differ}")
+    return 1 if differ else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
