@@ -290,6 +290,10 @@ def officer_t1():
     # The award for 2026, paid in March 2027.
     a_gross, a_net, a_income, a_advance = award(12 * pay, date(2027, 3, 31))
     rows.append(("T1", "2027-02-28", "nagrody_roczne_netto", a_net, "1 rok (okres 15 mies.)"))
+    # Leaving 31.12.2028: the awards for 2026, 2027 (9 000 a month) and 2028 (9 270 after the raise).
+    rows.append(("T1", "2028-12-31", "nagrody_roczne_netto",
+                 a_net + award(12 * pay, date(2028, 3, 31))[1] + award(12 * raised(pay, 1), date(2029, 3, 31))[1],
+                 None))
     # One month more: March in service against the pension.
     mar_gross = pay + pct(basic, long_service_share(service, day)) + allowance(service, day)
     _, _, mar_net = serving_net(mar_gross, jan_income + feb_income, day)
