@@ -289,7 +289,7 @@ def officer_t1():
              ("T1", "2027-02-28", "odejscie_netto", w_net - feb_net, None)]
     # The award for 2026, paid in March 2027.
     a_gross, a_net, a_income, a_advance = award(12 * pay, date(2027, 3, 31))
-    rows.append(("T1", "2027-02-28", "nagrody_roczne_netto", a_net, "1 rok (okres 15 mies.)"))
+    rows.append(("T1", "2027-02-28", "nagrody_roczne_netto", a_net, "horyzont 1, okres 15 mies."))
     # Leaving 31.12.2028: the awards for 2026, 2027 (9 000 a month) and 2028 (9 270 after the raise).
     rows.append(("T1", "2028-12-31", "nagrody_roczne_netto",
                  a_net + award(12 * pay, date(2028, 3, 31))[1] + award(12 * raised(pay, 1), date(2029, 3, 31))[1],
@@ -307,7 +307,7 @@ def officer_t1():
     rows.append(("T1", "2027-02-28", "miesiac_dluzej", extra - cut_net - work_net, "zarobki 8 000"))
     # Over 15 months (to April 2028) the pension of March 2027 to April 2028 is
     # cut by the most each month: the earnings' excess stays above it.
-    rows.append(("T1", "2027-02-28", "zmniejszenia_emerytury", 14 * cut, "zarobki 8 000, okres 15 mies."))
+    rows.append(("T1", "2027-02-28", "zmniejszenia_emerytury", 14 * cut, "horyzont 1, okres 15 mies., zarobki 8 000"))
     # March's pension for leaving a month later.
     gross_m = pct(base, percent_old(service + 1, day))
     rows.append(("T1", "2027-03-31", "emerytura_wzrost_netto", pension_payment(gross_m, day)[2] - net, None))
@@ -324,7 +324,41 @@ def officer_t1():
     advances = pay_advance(feb_gross, F(0), day)[1] + w_advance + a_advance \
         + 10 * pension_advance + (both - pension_advance)
     tax = zloty(scale_tax(zloty(income), date(2027, 12, 31)) - 12 * on("kwota_zmniejszajaca", date(2027, 12, 31)))
-    rows.append(("T1", "2027-02-28", "rozliczenia_roczne", advances - tax, "rok 2027 (okres 15 mies.)"))
+    rows.append(("T1", "2027-02-28", "rozliczenia_roczne", advances - tax, "horyzont 1, okres 15 mies., rok 2027"))
+
+    # All of it over the 15 months to April 2028, leaving 28.02.2027: the
+    # pensions of March 2027 to April 2028 (indexed 1 March 2028, as the
+    # right was had before 1 March: 105,3 %), the 13th each April at the
+    # minimum of 1 March of its year, beside the month's pension (its
+    # advance the month's less the pension's own); no 14th above 2 900 zł
+    # plus the 13th. With 8 000 zł earned (8 240 from January 2028) the
+    # pension less art. 41's cut, and the earnings' net.
+    for earned in (F(0), F(8000)):
+        case = "horyzont 1, okres 15 mies., zarobki 8 000" if earned else "horyzont 1, okres 15 mies."
+        pensions, earnings_net = F(0), F(0)
+        g = gross
+        for year, month in [(2027, m) for m in range(3, 13)] + [(2028, m) for m in range(1, 5)]:
+            d = date(year, month, 1)
+            if month == 3 and year == 2028:
+                g = pct(g, on("waloryzacja", d))
+            e = raised(earned, 1) if year == 2028 else earned
+            c = earnings_cut(g, e, d) if earned else F(0)
+            _, adv, n = pension_payment(g - c, d)
+            pensions += n
+            if e:
+                earnings_net += employment_net(e, d)[3]
+            if month == 4:
+                extra = pct(on("najnizsza_emerytura", date(2026, 3, 1)), on("waloryzacja", date(2027, 3, 1)))
+                if year == 2028:
+                    extra = pct(extra, on("waloryzacja", d))
+                both = zloty(zloty(g - c + extra) * on("podatek_stawka", d) / 100 - on("kwota_zmniejszajaca", d))
+                pensions += extra - pct(extra, on("skladka_zdrowotna", d)) - (both - adv)
+        rows.append(("T1", "2027-02-28", "emerytury_netto", pensions, case))
+        if earned:
+            rows.append(("T1", "2027-02-28", "zarobki_netto", earnings_net, case))
+        else:
+            rows.append(("T1", "2027-02-28", "razem_netto",
+                         feb_net + (w_net - feb_net) + pensions + a_net + (advances - tax), case))
 
     # The recommended month with 8 000 zł: 31.01.2030, after three raises.
     day30 = date(2030, 1, 31)
@@ -410,7 +444,7 @@ RUNS = {
     ("T1", "zarobki 8 000"): ("2027-01-04", ["--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy",
                                              "--zasadnicze", "5400", "--urlop", "10", "--urodzony", "1981-06-15",
                                              "--plec", "M", "--zarobki", "8000"]),
-    ("T1", "1 rok (okres 15 mies.)"): ("2027-01-04", ["--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy",
+    ("T1", "horyzont 1, okres 15 mies."): ("2027-01-04", ["--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy",
                                                       "--zasadnicze", "5400", "--urlop", "10", "--horyzont", "1",
                                                       "--porownanie", "15"]),
     ("A", None): ("2026-12-17", ["--przepisy", "2026", "--przyjety", "1998-09-01", "--kiedy", "--horyzont", "3",
@@ -419,10 +453,10 @@ RUNS = {
                                  "--porownanie", "4"]),
     ("C", None): ("2026-12-17", ["--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--horyzont", "240"]),
 }
-RUNS[("T1", "zarobki 8 000, okres 15 mies.")] = (
-    "2027-01-04", RUNS[("T1", "1 rok (okres 15 mies.)")][1] + ["--zarobki", "8000"])
+RUNS[("T1", "horyzont 1, okres 15 mies., zarobki 8 000")] = (
+    "2027-01-04", RUNS[("T1", "horyzont 1, okres 15 mies.")][1] + ["--zarobki", "8000"])
 RUNS[("T1", "bez zarobków")] = RUNS[("T1", None)]
-RUNS[("T1", "rok 2027 (okres 15 mies.)")] = RUNS[("T1", "1 rok (okres 15 mies.)")]
+RUNS[("T1", "horyzont 1, okres 15 mies., rok 2027")] = RUNS[("T1", "horyzont 1, okres 15 mies.")]
 FIELDS = {"T1": ["dochod_brutto=9000", "lata_policja=24", "miesiace_policja=10"],
           "A": ["dochod_brutto=9000", "lata_policja=28", "miesiace_policja=3"],
           "B": ["dochod_brutto=7000", "lata_policja=24", "miesiace_policja=10"],

@@ -163,21 +163,27 @@ const std::vector<Worked>& worked()
          {2027, 1, 4}},
         // Over 15 months, to April 2028, without a date of birth: the year
         // 2027 settled by its return (the scale on 152 516,85 zł less the
-        // advances: 6 499 zł to pay), and with 8 000 zł earned art. 41 cuts
-        // each pension of March 2027 to April 2028 by its most, 989,41 zł,
-        // and a month more of service earns less than leaving.
+        // advances: 6 499 zł to pay), the pensions of March 2027 to April
+        // 2028 with the 13th twice and the index of March 2028, and all of
+        // it; with 8 000 zł earned art. 41 cuts each of those pensions by its
+        // most, 989,41 zł, and a month more of service earns less than leaving.
         {"T1: the year 2027 settled",
          officerT1({"--horyzont", "1", "--porownanie", "15"}),
          "2027-02-28",
          {{"rozliczenia_roczne", "-6_499,00"},
           {"nagrody_roczne_netto", "7_110,00"},
-          {"zmniejszenia_emerytury", "0,00"}},
+          {"zmniejszenia_emerytury", "0,00"},
+          {"emerytury_netto", "79_045,46"},
+          {"razem_netto", "133_739,42"}},
          {},
          {2027, 1, 4}},
         {"T1: art. 41 with 8 000 zł earned",
          officerT1({"--horyzont", "1", "--porownanie", "15", "--zarobki", "8000"}),
          "2027-02-28",
-         {{"zmniejszenia_emerytury", "13_851,74"}, {"miesiac_dluzej", "-1_439,42"}},
+         {{"zmniejszenia_emerytury", "13_851,74"},
+          {"miesiac_dluzej", "-1_439,42"},
+          {"emerytury_netto", "68_105,40"},
+          {"zarobki_netto", "77_428,58"}},
          {},
          {2027, 1, 4}},
     };
