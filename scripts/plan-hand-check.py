@@ -10,7 +10,13 @@ month's weight of survival. With --tool PATH it also runs the tool (under
 faketime, on each officer's day) and prints both figures side by side; the
 exit status is 1 when any differs.
 
-    scripts/plan-hand-check.py [--tool build/bin/wiekola-cli]
+    scripts/plan-hand-check.py [--tool build/bin/wiekola-cli] [--jak-narzedzie]
+
+It also works whole lifetimes of T1 (533 months to the table's end) for
+three leaving months, with and without earnings. One reading differs from
+the tool's: here the payer's advances count the annual award in the year's
+income so far (art. 32 ust. 1 of the PIT act), the tool leaves it to the
+return; --jak-narzedzie reckons as the tool does.
 
 Nothing here is shared with the program: a rule read differently here is a
 rule to look up in the act, not a figure to copy.
@@ -238,6 +244,10 @@ def alive_fraction(birth, day):
 
 SCALE = 10**9
 
+# The award's income in the payer's advances during the year (the act's
+# reading); --jak-narzedzie leaves it to the return, as the tool does.
+AWARD_IN_ADVANCES = True
+
 
 def half_up_div(a, b):
     return (2 * a + b) // (2 * b)
@@ -359,6 +369,124 @@ def officer_t1():
         else:
             rows.append(("T1", "2027-02-28", "razem_netto",
                          feb_net + (w_net - feb_net) + pensions + a_net + (advances - tax), case))
+
+    # The lifetime value of the earliest month: every month from February
+    # 2027 to the table's end (the 90th birthday, 15 June 2071), each amount
+    # times its month's weight: February's pay with the severance and the
+    # leave, the award for 2026, the pensions indexed each 1 March from 2028
+    # with the 13th each April, with earnings until 65 the earnings' net and
+    # the pension less art. 41's cut (a quarter of it once the earnings pass
+    # 130 %), and each year's return the next April (top-up) or May (refund).
+    birth = date(1981, 6, 15)
+    end = birthday(birth, 90)
+    months = []
+    m = date(2027, 2, 1)
+    while m < end:
+        months.append(m)
+        m = date(m.year + m.month // 12, m.month % 12 + 1, 1)
+    index_of = {(d.year, d.month): k for k, d in enumerate(months)}
+    work_end = birthday(birth, 65)  # earnings in the months begun before it
+
+    def lifetime(earned, leaving):
+        """Serve through months[leaving], then retire (and work when earning)."""
+        flows = [F(0)] * len(months)
+        returns = {}
+        # Service: each month's pay (raised each January), the allowance and
+        # the long-service benefit for the service complete at its start, the
+        # advance on the year's income so far (January 2027 paid like February).
+        p, b = pay, basic
+        year_income, year_adv = jan_income, pay_advance(feb_gross, F(0), day)[1]
+        year_award = F(0)
+        received = pay  # the pay received in 2027: January's, today's
+        awards = {2026: award(12 * pay, date(2027, 3, 31))}
+        for k in range(leaving + 1):
+            d = months[k]
+            if d.month == 1 and k > 0:
+                returns[d.year - 1] = (year_income + year_award, year_adv)
+                year_income, year_adv, year_award = F(0), F(0), F(0)
+                p, b = raised(p, 1), raised(b, 1)
+            if d.month == 3 and (d.year - 1) in awards:
+                a = awards[d.year - 1]
+                flows[k] += a[1]
+                # The payer's advances are on the year's income so far (art. 32
+                # ust. 1 PIT), the award paid with March's pay being part of it;
+                # the tool leaves it out of that sum and lets the return settle it.
+                if AWARD_IN_ADVANCES:
+                    year_income += a[2]
+                else:
+                    year_award += a[2]
+                year_adv += a[3]
+            s_months = service + k  # at the month's end
+            g_pay = p + allowance(s_months - 1, d) + pct(b, long_service_share(s_months - 1, d))
+            inc, adv, net_ = serving_net(g_pay, year_income, d)
+            if k == leaving:
+                extra = severance(s_months, p, d) + leave_equivalent(10, p, d)
+                inc, adv, net_ = serving_net(g_pay + extra, year_income, d)
+            flows[k] += net_
+            year_income += inc
+            year_adv += adv
+            received += p if k > 0 or d.month != 1 else 0
+            if d.month == 12:
+                awards[d.year] = award(received, date(d.year + 1, 3, 31))
+                received = F(0)
+        year_income += year_award
+        last = months[leaving]
+        s_last = service + leaving
+        g = pct(grosz(p * 13 / 12), percent_old(s_last, last))
+        start = months[leaving + 1]
+        thirteenth = minimum_2027
+        for year in range(2028, start.year + 1):
+            thirteenth = pct(thirteenth, on("waloryzacja", date(year, 3, 1)))
+        e = raised(earned, sum(1 for d in months[:leaving + 1] if d.month == 1))
+        for k in range(leaving + 1, len(months)):
+            d = months[k]
+            if d.month == 1:
+                returns[d.year - 1] = (year_income, year_adv)
+                year_income, year_adv = F(0), F(0)
+                e = raised(e, 1)  # earnings rise as pay does, each January
+            if d.month == 3 and (d.year - 1) in awards:
+                a = awards[d.year - 1]  # paid after leaving: a year served to its 31 December
+                flows[k] += a[1]
+                year_income += a[2]
+                year_adv += a[3]
+            if d.month == 3:
+                thirteenth = pct(thirteenth, on("waloryzacja", d)) if d.year > start.year else thirteenth
+                if start < d:
+                    g = pct(g, on("waloryzacja", d))
+            working = e > 0 and d < work_end
+            c = earnings_cut(g, e, d) if working else F(0)
+            _, adv, n = pension_payment(g - c, d)
+            flows[k] += n
+            year_income += g - c
+            year_adv += adv
+            if working:
+                social, _, work_adv, work_net = employment_net(e, d)
+                flows[k] += work_net
+                year_income += zloty(e - social - on("koszty_uzyskania", d))
+                year_adv += work_adv
+            if d.month == 4 and (d.year > start.year or start.month <= 3):
+                both = zloty(zloty(g - c + thirteenth) * on("podatek_stawka", d) / 100 - on("kwota_zmniejszajaca", d))
+                flows[k] += thirteenth - pct(thirteenth, on("skladka_zdrowotna", d)) - (both - adv)
+                year_income += thirteenth
+                year_adv += both - adv
+                # (no 14th: the pension stays above 2 900 zł plus the 13th)
+        for year, (income, adv) in returns.items():
+            rules_day = date(year, 12, 31)
+            result = adv - zloty(scale_tax(zloty(income), rules_day) - 12 * on("kwota_zmniejszajaca", rules_day))
+            at = index_of.get((year + 1, 4 if result < 0 else 5))
+            if at is not None:
+                flows[at] += result
+        value = sum(f * half_up_div(survival_parts(birth, today, d) * deflator_parts(k, F(25, 10)), SCALE)
+                    for k, (f, d) in enumerate(zip(flows, months)))
+        return sum(flows), grosz(F(value) / SCALE), flows
+
+    global T1_LIFETIME
+    T1_LIFETIME = lifetime
+    for earned, case in ((F(0), "bez zarobków"), (F(8000), "zarobki 8 000")):
+        for leaving, month in ((0, "2027-02-28"), (index_of[(2030, 1)], "2030-01-31"), (index_of[(2027, 12)], "2027-12-31")):
+            total, value, _ = lifetime(earned, leaving)
+            rows.append(("T1", month, "razem_netto", total, case))
+            rows.append(("T1", month, "wartosc", value, case))
 
     # The recommended month with 8 000 zł: 31.01.2030, after three raises.
     day30 = date(2030, 1, 31)
@@ -494,7 +622,11 @@ def shown(value, field):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", help="wiekola-cli to compare with (run under faketime)")
+    parser.add_argument("--jak-narzedzie", action="store_true",
+                        help="the annual award outside the advances' year-to-date income, as the tool reckons")
     args = parser.parse_args()
+    global AWARD_IN_ADVANCES
+    AWARD_IN_ADVANCES = not args.jak_narzedzie
     rows = officer_a() + officer_b() + officer_c() + officer_t1()
     differ = 0
     print("| Kto | Miesiąc | Wielkość | Przypadek | Ręcznie | Narzędzie |")
