@@ -142,7 +142,10 @@ const std::vector<Worked>& worked()
           {"sluzba_netto", "8_036,96"},
           {"nagrody_roczne_netto", "7_110,00"},
           {"miesiac_dluzej", "3_263,13"},
-          {"emerytura_wzrost_netto", "0,00"}},
+          {"emerytura_wzrost_netto", "0,00"},
+          // all 533 months to the table's end, weighted by survival and at 2,5 %
+          {"razem_netto", "9_120_150,83"},
+          {"wartosc", "3_298_580,75"}},
          {"Najwcześniej: odejście 28 lutego 2027 r., emerytura 6_413,55 zł brutto, 5_366,33 zł na rękę",
           "28.02.2027  24 lata 11 mies.      65,78  6_413,55  5_366,33       46_046,00       +3_263,13         0,00",
           "31.03.2027            25 lat      66,00  6_435,00  5_383,85       46_046,00       +4_473,75       +17,52",
@@ -160,6 +163,12 @@ const std::vector<Worked>& worked()
           {"emerytura_netto", "6_475,39"}},
          {"Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r.: emerytura "
           "7_816,91 zł brutto, 6_475,39 zł na rękę"},
+         {2027, 1, 4}},
+        {"T1: with 8 000 zł a month after leaving, the earliest month over his life",
+         officerT1({"--urodzony", "1981-06-15", "--plec", "M", "--zarobki", "8000"}),
+         "2027-02-28",
+         {{"miesiac_dluzej", "-1_439,42"}, {"razem_netto", "10_192_887,19"}, {"wartosc", "4_115_905,08"}},
+         {},
          {2027, 1, 4}},
         // Over 15 months, to April 2028, without a date of birth: the year
         // 2027 settled by its return (the scale on 152 516,85 zł less the
