@@ -80,6 +80,12 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
                     + text::forTerminal(name, 40) + "\" to to samo pole " + std::string(kEntryDateColumn);
             layout.dateColumn = layout.columns.size();
         }
+        if (layout.plan && normal.back() == kBirthDateColumn) {
+            if (layout.birthColumn)
+                return "kolumny \"" + text::forTerminal(names[*layout.birthColumn], 40) + "\" i \""
+                    + text::forTerminal(name, 40) + "\" to to samo pole " + std::string(kBirthDateColumn);
+            layout.birthColumn = layout.columns.size();
+        }
         const auto field = calc::entryFieldByName(normal.back());
         for (size_t i = 0; field && i + 1 < normal.size(); ++i)
             if (layout.columns[i] == field)
@@ -113,7 +119,7 @@ std::optional<std::string> readHeader(const std::vector<std::string>& names, Csv
         layout.resultNames.push_back(chosen);
     }
     for (size_t i = 0; i < names.size(); ++i)
-        if (!layout.columns[i] && i != layout.dateColumn
+        if (!layout.columns[i] && i != layout.dateColumn && i != layout.birthColumn
             && std::find(layout.quietColumns.begin(), layout.quietColumns.end(), normal[i])
                 == layout.quietColumns.end())
             err << "kolumna \"" << text::forTerminal(names[i]) << "\" nie jest polem okna; przepisuję ją bez "
@@ -364,7 +370,8 @@ bool appendCsvRow(std::string& row, const CsvLayout& layout, formats::csv::Recor
         estimateFailed = !appendTodayCsvFields(estimate, read, *layout.today, separators, outcome.error.has_value());
         if (layout.plan)
             estimateFailed = !appendPlanCsvFields(estimate, read, *layout.today, *layout.plan, separators,
-                                                  outcome.error.has_value() || estimateFailed)
+                                                  outcome.error.has_value() || estimateFailed,
+                                                  layout.birthColumn ? &record.fields[*layout.birthColumn] : nullptr)
                 || estimateFailed;
     } else {
         answers::clickFreshWindow(std::move(entries), separators, outcome);

@@ -31,6 +31,7 @@ struct CsvLayout {
     std::string newline = "\n";
     const answers::RulesRequest* today = nullptr;  // today's estimate as extra columns after "blad"
     std::optional<size_t> dateColumn;              // the "przyjety" column giving each row's date of entry
+    std::optional<size_t> birthColumn;             // with the planner: the "urodzony" column, each row's date of birth
     const answers::PlanSettings* plan = nullptr;   // with `today`: the leaving planner's columns after today's
     bool plainResults = false;  // formats::csv::RowWindow::resultsArePlain for the click's separators
     EntryDateFrom entryFrom = EntryDateFrom::ColumnOrOption;  // as a row without a date of entry is told

@@ -20,15 +20,22 @@ struct Ran {
 
 const calc::Separators kPolish(U',', U'\u00a0');
 
-Ran runCli(std::vector<const char*> args, const std::string& input = "")
+Ran runCliOn(std::vector<const char*> args, const current_rules::Date& today, const std::string& input = "")
 {
     args.insert(args.begin(), "wiekola-cli");
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = cli::run(static_cast<int>(args.size()), args.data(), in, out, err, kPolish,
-                                current_rules::Date{2026, 12, 17});
+    const int status = cli::run(static_cast<int>(args.size()), args.data(), in, out, err, kPolish, today);
     return {status, out.str(), err.str()};
 }
+
+Ran runCli(std::vector<const char*> args, const std::string& input = "")
+{
+    return runCliOn(std::move(args), current_rules::Date{2026, 12, 17}, input);
+}
+
+// Officer T1's day: 24 years 10 months of service from 1 March 2002.
+constexpr current_rules::Date kT1Today{2027, 1, 4};
 
 std::string nbsp(std::string text)
 {
@@ -85,10 +92,15 @@ const std::vector<Worked>& worked()
           {"odejscie_netto", "34_175,60"},
           {"sluzba_netto", "6_026,10"},
           {"emerytury_netto", "15_153,09"},
-          {"razem_netto", "55_354,79"}},
+          {"nagrody_roczne_netto", "5_530,00"},
+          {"rozliczenia_roczne", "0,00"},
+          {"razem_netto", "60_884,79"},
+          {"miesiac_dluzej", "2_142,22"}},
          {"Najwcześniej: odejście 31 stycznia 2027 r., emerytura 5_137,96 zł brutto, 4_358,54 zł na rękę",
-          "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60      55_354,79",
-          "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60"}},
+          "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60       +2_142,22         0,00  "
+          "              60_884,79",
+          "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60       +3_313,57       +13,65",
+          "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy 2_142,22 zł na rękę ponad emeryturę"}},
         {"C: 2013, the new system, 13 years 9 months",
          {"--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--horyzont", "240", "dochod_brutto=6500",
           "lata_policja=13", "miesiace_policja=9"},
@@ -136,7 +148,7 @@ TEST(PlanCli, TheChartMarksTheBestMonthAndNeedsAMonthWithTheRight)
     const Ran chart = runCli(officerB({"--horyzont", "14", "--wykres", "-"}));
     ASSERT_EQ(chart.status, 0) << chart.err;
     EXPECT_NE(chart.out.find("<line class=\"najwiecej\""), std::string::npos);
-    EXPECT_NE(chart.out.find("najwięcej: 01.2028"), std::string::npos);
+    EXPECT_NE(chart.out.find("najwięcej w horyzoncie: 01.2028"), std::string::npos);
 
     // the new system at 13 years: no right within five years, no chart
     const Ran none = runCli({"--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--wykres", "-",
@@ -148,6 +160,63 @@ TEST(PlanCli, TheChartMarksTheBestMonthAndNeedsAMonthWithTheRight)
               "wiekola-cli: wykresu \"-\" nie zapisano: w horyzoncie nie ma miesiąca z prawem do emerytury\n");
 }
 
+// Officer T1 (born 1981-06-15, a man) over his life, through the text, the
+// JSON and the chart: with 8 000 zł earned after leaving one month for any
+// horizon; without, no month at the horizon's end, what a further month earns
+// and the best month of each year.
+TEST(PlanCli, T1sAnswerWithAndWithoutEarnings)
+{
+    struct Case {
+        const char* horizon;
+        const char* earnings;
+        const char* recommended;  // nullptr: none
+        const char* headline;
+    };
+    for (const Case& c : {
+             Case{"60", "8000", "2030-01-31", "Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r."},
+             Case{"120", "8000", "2030-01-31", "Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r."},
+             Case{"60", "0", nullptr,
+                  "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy 3_263,13 zł na rękę ponad emeryturę "
+                  "(uposażenie i 1/12 nagrody rocznej), a emerytura rośnie o 17,52 zł na rękę miesięcznie dożywotnio; "
+                  "najlepszy miesiąc odejścia w 2027 r.: 31 grudnia 2027 r."},
+         }) {
+        std::vector<const char*> args{"--przepisy", "2026", "--przyjety",  "2002-03-01", "--kiedy",      "--zasadnicze",
+                                      "5400",       "--urlop", "10",         "--urodzony", "1981-06-15", "--plec",
+                                      "M",          "--zarobki", c.earnings, "--horyzont", c.horizon,    "dochod_brutto=9000",
+                                      "lata_policja=24", "miesiace_policja=10"};
+        const Ran text = runCliOn(args, kT1Today);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_NE(text.out.find(nbsp(c.headline)), std::string::npos) << c.headline << "\n" << text.out;
+        args.push_back("--json");
+        const Ran json = runCliOn(args, kT1Today);
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto plan = nlohmann::json::parse(json.out).at("kiedy_odejsc");
+        EXPECT_TRUE(plan.at("na_cale_zycie").get<bool>());
+        EXPECT_EQ(plan.at("okres_do"), "2071-06-30");
+        if (c.recommended) {
+            EXPECT_EQ(plan.at("rekomendacja"), c.recommended) << c.horizon;
+            EXPECT_FALSE(plan.at("naglowek_bez_zarobkow").is_null());
+        } else {
+            EXPECT_TRUE(plan.at("rekomendacja").is_null());
+        }
+        const std::string last = plan.at("miesiace").back().at("odejscie");
+        ASSERT_FALSE(plan.at("najlepszy_w_roku").empty());
+        EXPECT_EQ(plan.at("najlepszy_w_roku").front(), "2027-12-31");
+        for (const auto& best : plan.at("najlepszy_w_roku"))
+            EXPECT_NE(best, last);
+        EXPECT_FALSE(plan.at("roznica_narastajaco").at("punkty").empty());
+    }
+    // The chart: the value by leaving month above, the difference by age below with its break-even.
+    const Ran chart = runCliOn({"--przepisy", "2026", "--przyjety", "2002-03-01", "--kiedy", "--zasadnicze", "5400",
+                                "--urlop", "10", "--urodzony", "1981-06-15", "--zarobki", "8000", "--wykres", "-",
+                                "dochod_brutto=9000", "lata_policja=24", "miesiace_policja=10"},
+                               kT1Today);
+    ASSERT_EQ(chart.status, 0) << chart.err;
+    EXPECT_NE(chart.out.find("najkorzystniej: 01.2030"), std::string::npos);
+    EXPECT_NE(chart.out.find("<line class=\"zwrot\""), std::string::npos);
+    EXPECT_NE(chart.out.find("zwrot: w wieku"), std::string::npos);
+}
+
 // The three officers worked by hand: the CSV batch's columns for a personnel
 // office say what the tool's JSON says of each.
 TEST(PlanCli, TheCsvBatchGivesEachOfficersMonthsAndGainAsTheJson)
@@ -155,41 +224,66 @@ TEST(PlanCli, TheCsvBatchGivesEachOfficersMonthsAndGainAsTheJson)
     struct Officer {
         std::vector<const char*> options;
         const char* entry;
+        const char* birth;  // the row's "urodzony", or none
         std::vector<const char*> fields;
     };
     const std::vector<Officer> officers{
         {{"--zasadnicze", "5000", "--urlop", "10"},
          "1998-09-01",
+         nullptr,
          {"dochod_brutto=9000", "lata_policja=28", "miesiace_policja=3"}},
-        {{}, "2002-01-02", {"dochod_brutto=7000", "lata_policja=24", "miesiace_policja=10"}},
-        {{"--horyzont", "240"}, "2013-03-01", {"dochod_brutto=6500", "lata_policja=13", "miesiace_policja=9"}},
+        {{}, "2002-01-02", nullptr, {"dochod_brutto=7000", "lata_policja=24", "miesiace_policja=10"}},
+        {{"--horyzont", "240"}, "2013-03-01", nullptr, {"dochod_brutto=6500", "lata_policja=13", "miesiace_policja=9"}},
+        {{"--zasadnicze", "5400", "--urlop", "10", "--plec", "M", "--zarobki", "8000"},
+         "2002-03-01",
+         "1981-06-15",
+         {"dochod_brutto=9000", "lata_policja=24", "miesiace_policja=10"}},
     };
     for (const Officer& o : officers) {
         std::vector<const char*> args{"--przepisy", "2026", "--przyjety", o.entry, "--kiedy", "--json"};
         args.insert(args.end(), o.options.begin(), o.options.end());
+        if (o.birth)
+            args.insert(args.end(), {"--urodzony", o.birth});
         args.insert(args.end(), o.fields.begin(), o.fields.end());
-        const Ran json = runCli(args);
+        const Ran json = o.birth ? runCliOn(args, kT1Today) : runCli(args);
         ASSERT_EQ(json.status, 0) << json.err;
         const auto plan = nlohmann::json::parse(json.out).at("kiedy_odejsc");
-        std::string gain;
-        for (const auto& month : plan.at("miesiace"))
+        const auto text = [](const nlohmann::json& j) { return j.is_null() ? std::string() : j.get<std::string>(); };
+        std::string gain, recommendedGain, breakEven, further;
+        for (const auto& month : plan.at("miesiace")) {
             if (month.at("odejscie") == plan.at("najwiecej"))
-                gain = month.at("roznica_do_najwczesniejszego");
+                gain = month.at("wartosc_roznica_do_najwczesniejszego");
+            if (month.at("odejscie") == plan.at("rekomendacja"))
+                recommendedGain = month.at("wartosc_roznica_do_najwczesniejszego");
+            if (month.at("odejscie") == plan.at("roznica_narastajaco").at("odejscie"))
+                breakEven = month.at("zwrot").at("tekst");
+            if (month.at("odejscie") == plan.at("najwczesniej"))
+                further = month.at("miesiac_dluzej");
+        }
 
         std::string header = "przyjety", row = o.entry;
+        if (o.birth) {
+            header += ";urodzony";
+            row += ";" + std::string(o.birth);
+        }
         for (const char* field : o.fields) {
-            const std::string text(field);
-            header += ";" + text.substr(0, text.find('='));
-            row += ";" + text.substr(text.find('=') + 1);
+            const std::string field_(field);
+            header += ";" + field_.substr(0, field_.find('='));
+            row += ";" + field_.substr(field_.find('=') + 1);
         }
         std::vector<const char*> batch{"--przepisy", "2026", "--kiedy", "--batch", "--format", "csv"};
         batch.insert(batch.end(), o.options.begin(), o.options.end());
-        const Ran csv = runCli(batch, header + "\n" + row + "\n");
+        const Ran csv = o.birth ? runCliOn(batch, kT1Today, header + "\n" + row + "\n") : runCli(batch, header + "\n" + row + "\n");
         ASSERT_EQ(csv.status, 0) << csv.err;
         const std::string expected = ";" + plan.at("najwczesniej").get<std::string>() + ";"
-            + plan.at("najwiecej").get<std::string>() + ";" + gain + ";\n";
+            + plan.at("najwiecej").get<std::string>() + ";" + gain + ";" + text(plan.at("rekomendacja")) + ";"
+            + recommendedGain + ";" + breakEven + ";" + further + ";\n";
         EXPECT_TRUE(csv.out.ends_with(expected)) << csv.out << "\nexpected the end: " << expected;
-        EXPECT_NE(csv.out.find(";kiedy_najwczesniej;kiedy_najwiecej;kiedy_zysk;kiedy_uwaga\n"), std::string::npos);
+        EXPECT_NE(csv.out.find(";kiedy_najwczesniej;kiedy_najwiecej;kiedy_zysk;kiedy_rekomendacja;"
+                               "kiedy_rekomendacja_zysk;kiedy_zwrot;kiedy_miesiac_dluzej;kiedy_uwaga\n"),
+                  std::string::npos);
+        if (o.birth)
+            EXPECT_EQ(plan.at("rekomendacja"), "2030-01-31");
     }
 }
 

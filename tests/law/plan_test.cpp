@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -286,46 +288,185 @@ TEST(Plan, RefusesServiceThatDoesNotFitSinceTheEntry)
     }
 }
 
-}  // namespace
+// Officer T1: entered 2002-03-01, born 1981-06-15, a man, 24 years 10
+// months on 4 January 2027, 9 000 zł, basic pay 5 400 zł, 10 days of leave.
+constexpr Date kT1Today{2027, 1, 4};
 
-namespace {
-TEST(PlanExplore, T1)
+PlanRequest officerT1(int horizon, Grosze earnings, bool lifetime = true)
 {
-    using namespace current_rules;
-    for (Grosze earn : {Grosze{0}, zloty(8000)}) {
-        for (int h : {60, 120, 240}) {
-            PlanRequest r;
-            r.law = &pinnedLaw();
-            r.inputs.pay = zloty(9000);
-            r.inputs.periods.police = 24 * 12 + 10;
-            r.entry = {2002, 3, 1};
-            r.today = {2027, 1, 4};
-            r.horizonMonths = h;
-            r.windowMonths = h;
-            r.leaveDays = 10;
-            r.basicPay = zloty(5400);
-            r.assumptions = {300, 1, 10530, 250, 0};
-            r.life.birth = Date{1981, 6, 15};
-            r.life.sex = Sex::Male;
-            r.work.earnings = earn;
-            r.work.untilAge = 65;
-            const LeavingPlan p = planLeaving(r);
-            std::printf("earn %lld h %d best %s rec %s K-end %s years:", (long long)earn, h,
-                        isoText(p.options[*p.best].lastDay).c_str(),
-                        p.recommended ? isoText(p.options[*p.recommended].lastDay).c_str() : "-",
-                        isoText(p.windowEnd).c_str());
-            for (auto i : p.bestOfYears) std::printf(" %s", isoText(p.options[i].lastDay).c_str());
-            std::printf("\n");
-            if (h == 60)
-                for (std::size_t i = 0; i < 30; ++i) {
-                    const auto& o = p.options[i];
-                    std::printf("  %s val %lld tot %lld next %lld gainN %lld be %d %s age %d aw %lld set %lld earn %lld cut %lld pens %lld\n",
-                                isoText(o.lastDay).c_str(), (long long)o.value, (long long)o.total,
-                                (long long)o.nextMonthGain, (long long)o.pensionGainNet, (int)o.breakEven,
-                                isoText(o.breakEvenMonth).c_str(), o.breakEvenAgeMonths / 12, (long long)o.awardsNet,
-                                (long long)o.settlements, (long long)o.earningsNet, (long long)o.earningsCuts, (long long)o.pensionNet);
-                }
+    PlanRequest r = officer(zloty(9000), 24 * kYear + 10, {2002, 3, 1}, horizon, std::max(horizon, 15));
+    r.today = kT1Today;
+    r.basicPay = zloty(5400);
+    r.leaveDays = 10;
+    r.assumptions.inflation = 250;
+    if (lifetime) {
+        r.life.birth = Date{1981, 6, 15};
+        r.life.sex = Sex::Male;
+    }
+    r.work.earnings = earnings;
+    r.work.untilAge = 65;
+    return r;
+}
+
+// With earnings after leaving the answer is the month of the highest
+// lifetime value: one that a longer horizon does not move.
+TEST(Plan, T1sRecommendedMonthWithEarningsStaysWhenTheHorizonGrows)
+{
+    for (const int horizon : {60, 120, 240}) {
+        const LeavingPlan plan = planLeaving(officerT1(horizon, zloty(8000)));
+        ASSERT_TRUE(plan.lifetime);
+        ASSERT_TRUE(plan.recommended) << horizon;
+        EXPECT_EQ(plan.options[*plan.recommended].lastDay, (Date{2030, 1, 31})) << horizon;
+        EXPECT_EQ(plan.recommended, plan.best) << horizon;
+        // the table (ages 30–90) ends on the 90th birthday
+        EXPECT_EQ(plan.windowEnd, (Date{2071, 6, 30})) << horizon;
+    }
+    // A horizon that ends before it: no recommendation, the best is beyond.
+    const LeavingPlan shorter = planLeaving(officerT1(24, zloty(8000)));
+    EXPECT_FALSE(shorter.recommended);
+    EXPECT_EQ(*shorter.best + 1, shorter.options.size());
+}
+
+// Without earnings money alone never says go: no recommended month, each
+// further month earns more than the pension, and the best month of each year
+// is named, never the horizon's last; the same years' bests for any horizon.
+TEST(Plan, T1WithoutEarningsNamesEachYearsBestNeverTheHorizonsEnd)
+{
+    std::vector<Date> first;
+    for (const int horizon : {60, 120, 240}) {
+        const LeavingPlan plan = planLeaving(officerT1(horizon, 0));
+        EXPECT_FALSE(plan.recommended) << horizon;
+        ASSERT_FALSE(plan.bestOfYears.empty()) << horizon;
+        std::vector<Date> years;
+        for (const std::size_t i : plan.bestOfYears) {
+            EXPECT_LT(i + 1, plan.options.size()) << horizon;
+            years.push_back(plan.options[i].lastDay);
         }
+        EXPECT_EQ(years.front(), (Date{2027, 12, 31})) << horizon;
+        EXPECT_EQ(years[1], (Date{2028, 1, 31})) << horizon;
+        for (const LeavingOption& o : plan.options)
+            EXPECT_GT(o.nextMonthGain, 0) << isoText(o.lastDay);
+        if (first.empty())
+            first = years;
+        else
+            EXPECT_TRUE(std::equal(first.begin(), first.end(), years.begin())) << horizon;
     }
 }
+
+// What serving March 2027 earns over leaving at the end of February, by
+// hand: the pay 9 000 + 14 % of 5 400 = 9 756,00 less 9 % (878,04) and the
+// advance 12 % × 9 506 − 300 → 841: 8 036,96; a twelfth of the award, 750,00
+// less 9 % and 12 %: 592,50. Against it the pension 6 413,55: 577,22 and 470
+// → 5 366,33; or, with 8 000 zł earned, the pension less art. 41's most,
+// 989,41, → 5 424,14 (488,17 and 351 → 4 584,97) and the earnings less
+// 13,71 % (1 096,80), 9 % of the rest (621,29) and 12 % × 6 653 → 798: 5 483,91.
+TEST(Plan, T1sFurtherMonthByHand)
+{
+    struct Case {
+        Grosze earnings;
+        Grosze gain;
+    };
+    for (const Case& c : {Case{0, 862946 - 536633}, Case{zloty(8000), 862946 - 458497 - 548391}}) {
+        const LeavingPlan plan = planLeaving(officerT1(60, c.earnings));
+        const LeavingOption& february = plan.options[0];
+        EXPECT_EQ(february.lastDay, (Date{2027, 2, 28}));
+        EXPECT_EQ(february.firstPension.net, 536633);
+        EXPECT_EQ(february.nextMonthGain, c.gain) << c.earnings;
+        // 17,52 zł net more a month for life from leaving a month later
+        EXPECT_EQ(plan.options[1].pensionGainNet, 1752);
+    }
+}
+
+// The year of leaving settled by its return, T1 leaving 28.02.2027 over 15
+// months (to April 2028): January and February's pay, 2 × 9 506; the
+// severance and the leave's equivalent, 58 286 more with February's; the
+// award for 2026 in March, 9 000; the pension March–December, 10 × 6 413,55,
+// and the 13th, 2 083,35: 152 516,85 zł. Advances 841 + 841 + 6 994 (the
+// month's 7 835 less its pay's) + 1 080 + 10 × 470 + 250 = 14 706. The
+// scale: 14 400 + 32 % × 32 517 − 3 600 → 21 205: 6 499 zł to pay in April 2028.
+TEST(Plan, T1sYearOfLeavingIsSettledByItsReturn)
+{
+    const LeavingPlan plan = planLeaving(officerT1(1, 0, false));
+    const LeavingOption& february = plan.options[0];
+    EXPECT_EQ(february.settlements, -649900);
+    EXPECT_EQ(february.awardsNet, 711000);  // 9 000 less 810 and 1 080
+    EXPECT_EQ(february.value, february.total);
+}
+
+// The award for the year of leaving only when it is served to 31 December
+// (NSA, III OSK 4587/21): leaving in December brings two awards, November one.
+TEST(Plan, TheYearsAwardNeedsItsThirtyFirstOfDecember)
+{
+    const LeavingPlan plan = planLeaving(officerT1(11, 0, false));
+    const LeavingOption& november = plan.options[8];
+    const LeavingOption& december = plan.options[10];
+    ASSERT_EQ(december.lastDay, (Date{2027, 12, 31}));
+    EXPECT_EQ(november.awardsNet, 711000);
+    EXPECT_EQ(december.awardsNet, 711000 + 711000);
+}
+
+// Art. 117 from 30 years of service: a year of the pay instead of the pension.
+TEST(Plan, ArticleOneSeventeenFromThirtyYears)
+{
+    PlanRequest r = officer(zloty(9000), 29 * kYear + 10, {1996, 1, 2}, 3, 3);
+    const LeavingPlan plan = planLeaving(r);
+    EXPECT_FALSE(plan.options[0].art117);  // 29 years 11 months
+    const LeavingOption& thirty = plan.options[1];
+    ASSERT_TRUE(thirty.art117);
+    EXPECT_EQ(thirty.art117Gross, thirty.pay);
+    EXPECT_EQ(thirty.art117Gain, 12 * (thirty.art117Net - thirty.firstPension.net));
+}
+
+// The contract service keeps the whole pension: art. 41 cuts only after it.
+TEST(Plan, TheContractServiceKeepsTheWholePension)
+{
+    PlanRequest r = officerT1(1, zloty(8000));
+    const Grosze cuts = planLeaving(r).options[0].earningsCuts;
+    r.work.contractYears = 5;
+    const LeavingOption contract = planLeaving(r).options[0];
+    EXPECT_GT(cuts, 0);
+    EXPECT_EQ(cuts - contract.earningsCuts, 60 * 98941);  // five years of the most, 989,41 zł
+}
+
+// The largest inputs over the longest life the table gives (from 30 to 90),
+// with the lifetime's bounds on the raise and the indexation and the largest
+// earnings: every sum reckoned, none wrapped round.
+TEST(Plan, TheLargestInputsOverALifeAreReckonedWithoutWrapping)
+{
+    PlanRequest r = officer(kMostMonthlyAmount, 11 * kYear, {2015, 1, 2}, kMostHorizonMonths, kMostHorizonMonths);
+    r.today = kT1Today;
+    r.inputs.raise = kMostMonthlyAmount;
+    r.basicPay = kMostMonthlyAmount;
+    r.leaveDays = kMostLeaveDays;
+    r.assumptions = {kMostLifePayRaise, 1, kMostLifeIndexation, 0, 0};
+    r.life.birth = Date{1996, 6, 15};
+    r.work.earnings = kMostMonthlyAmount;
+    r.work.untilAge = kMostWorkAge;
+    const LeavingPlan plan = planLeaving(r);
+    ASSERT_TRUE(plan.firstPossible);
+    for (std::size_t i = *plan.firstPossible; i < plan.options.size(); ++i) {
+        EXPECT_GT(plan.options[i].value, 0) << isoText(plan.options[i].lastDay);
+        EXPECT_GT(plan.options[i].pensionNet, 0) << isoText(plan.options[i].lastDay);
+    }
+}
+
+TEST(Plan, RefusesALifeTheTableOrTheMoneyCannotServe)
+{
+    const std::vector<std::pair<const char*, void (*)(PlanRequest&)>> cases{
+        {"under the table's first age", [](PlanRequest& r) { r.life.birth = Date{2000, 1, 1}; }},
+        {"born after today", [](PlanRequest& r) { r.life.birth = Date{2030, 1, 1}; }},
+        {"indexation beyond a life's bound", [](PlanRequest& r) { r.assumptions.indexation = kMostLifeIndexation + 1; }},
+        {"pay raise beyond a life's bound", [](PlanRequest& r) { r.assumptions.payRaise = kMostLifePayRaise + 1; }},
+        {"earnings below zero", [](PlanRequest& r) { r.work.earnings = -1; }},
+        {"work until 17", [](PlanRequest& r) { r.work.untilAge = 17; }},
+        {"inflation", [](PlanRequest& r) { r.assumptions.inflation = kMostPlanInflation + 1; }},
+    };
+    for (const auto& [name, change] : cases) {
+        PlanRequest r = officerT1(60, zloty(8000));
+        change(r);
+        EXPECT_THROW(planLeaving(r), InputError) << name;
+    }
+}
+
 }  // namespace
+
