@@ -1,5 +1,6 @@
 #include "answers/leaving_plan.h"
 
+#include "answers/plan_settings.h"
 #include "answers/today_inputs.h"
 #include "answers/today_report.h"
 #include "answers/today_texts.h"
@@ -43,6 +44,12 @@ std::string lawSource(const current_rules::Law& law, current_rules::Parameter fi
 {
     const current_rules::LawValue& v = law.newest(figure);
     return v.source + " (odczyt " + dateText(v.read) + ")";
+}
+
+// A source naming a setting by its label, as the page shows it, where the tool names its option.
+std::string onPage(const std::string& before, PlanSetting setting, const std::string& after)
+{
+    return before + std::string(info(setting).label) + after;
 }
 
 std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSettings& settings,
@@ -101,11 +108,18 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
         list.push_back({"stopa_dyskontowa", "Realna stopa dyskontowa", formatPercent(a.realRate, s) + "%",
                         given(a.realRate == d.realRate,
                               "założenie: 0% – bez dyskonta ponad inflację; źródła stopy dla tego rachunku nie "
-                              "potwierdzono (--stopa-dyskontowa)")});
+                              "potwierdzono (--stopa-dyskontowa)"),
+                        a.realRate == d.realRate ? onPage("założenie: 0% – bez dyskonta ponad inflację; źródła stopy "
+                                                          "dla tego rachunku nie potwierdzono (ustawienie „",
+                                                          PlanSetting::RealRate, "”)")
+                                                 : std::string()});
     } else {
         list.push_back({"dozycie", "Szansa dożycia", "nie liczona: nie podano daty urodzenia",
                         "pieniądze bez ważenia do " + current_rules::polishText(plan.windowEnd)
-                            + " (okres porównania); podaj --urodzony, aby liczyć do końca tablicy trwania życia"});
+                            + " (okres porównania); podaj --urodzony, aby liczyć do końca tablicy trwania życia",
+                        "pieniądze bez ważenia do " + current_rules::polishText(plan.windowEnd)
+                            + onPage(" (okres porównania); podaj „", PlanSetting::Birth,
+                                     "”, aby liczyć do końca tablicy trwania życia")});
     }
     if (settings.work.earnings > 0) {
         const std::string until =
@@ -131,7 +145,8 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
                             "nie zmniejsza jej za to uposażenie – niepotwierdzone"});
     } else {
         list.push_back({"zarobki", "Zarobki po odejściu", "0 zł (nie podano)",
-                        "podaj --zarobki, aby porównać z pracą po odejściu"});
+                        "podaj --zarobki, aby porównać z pracą po odejściu",
+                        onPage("podaj „", PlanSetting::Earnings, "”, aby porównać z pracą po odejściu")});
     }
     if (const auto& user = law.userFile())
         list.push_back({"plik_prawa", "Kwoty prawa z pliku użytkownika", user->name,
@@ -356,7 +371,11 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
                    + current_rules::polishText(plan.windowEnd));
     r.line("Założenia:");
     for (const auto& a : answer.assumptions)
-        r.line("- " + a.label + ": " + a.value + " – " + a.source, "  ");
+        if (a.sourceOnPage.empty())
+            r.line("- " + a.label + ": " + a.value + " – " + a.source, "  ");
+        else
+            r.line("- " + a.label + ": " + a.value + " – " + a.source, "  ",
+                   "- " + a.label + ": " + a.value + " – " + a.sourceOnPage);
     if (!plan.firstPossible) {
         r.line(planHeadline(answer, s));
     } else {
