@@ -158,6 +158,8 @@ function showBlocks(place, blocks, name) {
     if (tekst === '') p.className = 'gap';
     p.textContent = tekst;
     p.style.marginLeft = `${wciecie / 2}em`;
+    // a line under another (an assumption under „Założenia:”), smaller on a printout
+    if (wciecie > 0) p.classList.add('indented');
     return p;
   });
   $(place.answer).replaceChildren(...nodes);
