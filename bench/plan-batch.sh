@@ -2,7 +2,8 @@
 # What the leaving planner adds to a personnel office's CSV batch: the same
 # generated officers (bench/generate-batch.py, with the rows under 15 years
 # that the planner still answers) with today's estimate alone and with
-# --kiedy (a 60-month horizon, a 120-month window), on one job, runs
+# --kiedy (a 60-month horizon, a 120-month window; then the lifetime view to
+# the life table's end, alone and with earnings after leaving), on one job, runs
 # interleaved, medians with their range, per row and against a plain batch
 # (the anchor: the six boxes alone). Figures only; nothing is asserted.
 #   bench/plan-batch.sh [ROWS] [REPEATS] [BUILD_DIR]
@@ -18,13 +19,15 @@ trap 'rm -rf "$work"' EXIT
 python3 bench/generate-batch.py csv "$rows" > "$work/officers.csv"
 under15=$(awk -F';' 'NR > 1 && $4 < 15' "$work/officers.csv" | wc -l)
 declare -A times
-modes=(plain today plan)
+modes=(plain today plan life work)
 for ((r = 0; r < repeats; ++r)); do
   for mode in "${modes[@]}"; do
     case $mode in
       plain) args=() ;;
       today) args=(--przepisy 2026 --przyjety 2000-09-01) ;;
       plan) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy) ;;
+      life) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy --urodzony 1978-05-20) ;;
+      work) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy --urodzony 1978-05-20 --zarobki 8000) ;;
     esac
     start=$(date +%s%N)
     status=0
@@ -45,6 +48,8 @@ for mode in "${modes[@]}"; do
   [ "$mode" = plain ] && label="plain (anchor: the six boxes)"
   [ "$mode" = today ] && label="--przepisy 2026 (today's columns)"
   [ "$mode" = plan ] && label="--przepisy 2026 --kiedy"
+  [ "$mode" = life ] && label="… --urodzony (to the table's end)"
+  [ "$mode" = work ] && label="… --urodzony --zarobki 8000"
   printf '%-34s %-30s %s\n' "$label" "$((median / 1000)) ($((low / 1000))–$((high / 1000)))" \
     "$(awk -v t="$median" -v n="$rows" 'BEGIN { printf "%.1f", t / n }')"
 done

@@ -122,8 +122,8 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
                                      "”, aby liczyć do końca tablicy trwania życia")});
     }
     if (settings.work.earnings > 0) {
-        const std::string until =
-            plan.lifetime ? " do " + std::to_string(settings.work.untilAge) + " lat" : " do końca okresu porównania";
+        const std::string until = plan.lifetime ? " do " + std::to_string(settings.work.untilAge) + " lat"
+                                                : " do końca okresu porównania";
         list.push_back(
             {"zarobki", "Zarobki po odejściu",
              money(settings.work.earnings, s) + " brutto miesięcznie" + until
@@ -131,10 +131,10 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
                  + rateText(law.newest(Parameter::EmployeeContributions).value, s)
                  + ", 9% zdrowotnej, 250 zł kosztów, zaliczka 12%; emerytura zmniejszana za zarobki (art. 41)",
              "zarobki podane przez użytkownika; składki: " + lawSource(law, Parameter::EmployeeContributions)
-                 + "; progi art. 41: " + lawSource(law, Parameter::EarningsLowerThreshold)
-                 + "; wiek: " + (settings.work.untilAge == static_cast<int>(law.newest(Parameter::WorkUntilAge).value)
-                                     ? lawSource(law, Parameter::WorkUntilAge)
-                                     : std::string("podany przez użytkownika"))});
+                 + "; progi art. 41: " + lawSource(law, Parameter::EarningsLowerThreshold) + "; wiek: "
+                 + (settings.work.untilAge == static_cast<int>(law.newest(Parameter::WorkUntilAge).value)
+                        ? lawSource(law, Parameter::WorkUntilAge)
+                        : std::string("podany przez użytkownika"))});
         if (settings.work.contractYears > 0)
             list.push_back({"kontrakt", "Służba kontraktowa emeryta",
                             "pierwsze " + std::to_string(settings.work.contractYears)
@@ -303,8 +303,9 @@ std::vector<std::string> planWhy(const PlanAnswer& answer, const calc::Separator
                       + " zł na rękę względem emerytury z zarobkami");
     if (i + 1 < plan.options.size() && plan.options[i + 1].entitled) {
         const auto& next = plan.options[i + 1];
-        why.push_back("odejście miesiąc później: emerytura " + signedMoney(next.firstPension.net - o.firstPension.net, s)
-                      + " zł na rękę, " + valueName(plan) + " " + signedMoney(next.value - o.value, s) + " zł");
+        why.push_back("odejście miesiąc później: emerytura "
+                      + signedMoney(next.firstPension.net - o.firstPension.net, s) + " zł na rękę, " + valueName(plan)
+                      + " " + signedMoney(next.value - o.value, s) + " zł");
     }
     return why;
 }
@@ -327,11 +328,11 @@ std::string planHeadline(const PlanAnswer& answer, const calc::Separators& s)
         const auto& best = plan.options[*plan.recommended];
         const std::string gain = plan.recommended == plan.firstPossible
             ? "to najwcześniejszy możliwy miesiąc: każdy miesiąc służby dłużej daje mniej niż emerytura z zarobkami"
-            : "o " + signedMoney(best.value - first.value, s) + " zł więcej niż odejście najwcześniej ("
+            : "o " + money(best.value - first.value, s) + " więcej niż odejście najwcześniej ("
                 + dateText(first.lastDay) + ")";
         return at + " najkorzystniej odejść " + current_rules::polishText(best.lastDay) + ": emerytura "
-            + money(best.pensionGross, s) + " brutto, " + money(best.firstPension.net, s) + " na rękę, " + valueName(plan)
-            + " " + money(best.value, s) + "; " + gain;
+            + money(best.pensionGross, s) + " brutto, " + money(best.firstPension.net, s) + " na rękę, "
+            + valueName(plan) + " " + money(best.value, s) + "; " + gain;
     }
     std::string text = "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy "
         + money(first.nextMonthGain, s) + " na rękę ponad emeryturę (uposażenie i 1/12 nagrody rocznej)";
@@ -342,9 +343,9 @@ std::string planHeadline(const PlanAnswer& answer, const calc::Separators& s)
     }
     if (!plan.bestOfYears.empty()) {
         const auto& nearest = plan.options[plan.bestOfYears.front()];
-        text += "; najlepszy miesiąc odejścia w " + std::to_string(nearest.lastDay.year) + " r.: "
-            + current_rules::polishText(nearest.lastDay) + " (" + joined(planChanges(plan, plan.bestOfYears.front(), s), "; ")
-            + ")";
+        text += "; najlepszy miesiąc odejścia w " + std::to_string(nearest.lastDay.year)
+            + " r.: " + current_rules::polishText(nearest.lastDay) + " ("
+            + joined(planChanges(plan, plan.bestOfYears.front(), s), "; ") + ")";
     }
     return text;
 }
@@ -359,16 +360,16 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
            + " – SZACUNEK przy założeniach niżej, nie decyzja organu "
              "emerytalnego ani porada");
     r.line("Grupa: " + std::string(plan.group->name) + " (" + std::string(plan.group->basis) + ")");
-    r.line(plan.lifetime
-               ? "Służba bez przerwy od dziś; odejście z końcem miesiąca, emerytura od następnego dnia. Wartość na całe "
-                 "życie: uposażenie, nagrody roczne, odprawa i ekwiwalent, emerytury (z trzynastką i czternastką) i "
-                 "zarobki po odejściu, na rękę i po rocznym rozliczeniu PIT, każdy miesiąc do "
-                   + current_rules::polishText(plan.windowEnd)
-                   + " ważony szansą dożycia i w złotych z dziś"
-               : "Służba bez przerwy od dziś; odejście z końcem miesiąca, emerytura od następnego dnia. Razem: "
-                 "uposażenie na rękę do odejścia, nagrody roczne, odprawa i ekwiwalent, potem emerytury na rękę (z "
-                 "trzynastką i czternastką) i zarobki po odejściu, po rocznym rozliczeniu PIT, do "
-                   + current_rules::polishText(plan.windowEnd));
+    r.line(
+        plan.lifetime
+            ? "Służba bez przerwy od dziś; odejście z końcem miesiąca, emerytura od następnego dnia. Wartość na całe "
+              "życie: uposażenie, nagrody roczne, odprawa i ekwiwalent, emerytury (z trzynastką i czternastką) i "
+              "zarobki po odejściu, na rękę i po rocznym rozliczeniu PIT, każdy miesiąc do "
+                + current_rules::polishText(plan.windowEnd) + " ważony szansą dożycia i w złotych z dziś"
+            : "Służba bez przerwy od dziś; odejście z końcem miesiąca, emerytura od następnego dnia. Razem: "
+              "uposażenie na rękę do odejścia, nagrody roczne, odprawa i ekwiwalent, potem emerytury na rękę (z "
+              "trzynastką i czternastką) i zarobki po odejściu, po rocznym rozliczeniu PIT, do "
+                + current_rules::polishText(plan.windowEnd));
     r.line("Założenia:");
     for (const auto& a : answer.assumptions)
         if (a.sourceOnPage.empty())
@@ -389,7 +390,10 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
             PlanAnswer none = answer;
             none.plan = *answer.withoutEarnings;
             none.request.work = {};
-            r.line("Bez zarobków po odejściu: " + planHeadline(none, s));
+            std::string headline = planHeadline(none, s);
+            if (!headline.empty() && headline.front() >= 'A' && headline.front() <= 'Z')
+                headline.front() = static_cast<char>(headline.front() - 'A' + 'a');
+            r.line("Bez zarobków po odejściu: " + headline);
         }
         if (const std::string years = planYearsText(side ? *answer.withoutEarnings : plan); !years.empty())
             r.line(years + (side ? " (bez zarobków)" : ""));
@@ -400,8 +404,15 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
     align.back() = Align::Left;
     Table table(align);
     table.headerRow = true;
-    std::vector<std::string> header{"Odejście",        "Służba",       "Wysługa %", "Brutto", "Na rękę", "Odprawa i ekw.",
-                                    "Miesiąc dłużej", "Emerytura +", plan.lifetime ? "Zwrot" : "Zwrot od",
+    std::vector<std::string> header{"Odejście",
+                                    "Służba",
+                                    "Wysługa %",
+                                    "Brutto",
+                                    "Na rękę",
+                                    "Odprawa i ekw.",
+                                    "Miesiąc dłużej",
+                                    "Emerytura +",
+                                    plan.lifetime ? "Zwrot" : "Zwrot od",
                                     plan.lifetime ? "Wartość (zł z dziś)" : "Razem na rękę"};
     if (side)
         header.emplace_back("Bez zarobków");
@@ -423,8 +434,16 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
             changes.push_back(std::move(c));
         std::vector<std::string> row;
         if (!o.entitled) {
-            row = {dateText(o.lastDay), serviceText(o.serviceMonths), "—", "—", "—", answers::formatMoney(o.leavingNet, s),
-                   answers::formatMoney(o.nextMonthGain, s), "—", "—", answers::formatMoney(o.value, s)};
+            row = {dateText(o.lastDay),
+                   serviceText(o.serviceMonths),
+                   "—",
+                   "—",
+                   "—",
+                   answers::formatMoney(o.leavingNet, s),
+                   answers::formatMoney(o.nextMonthGain, s),
+                   "—",
+                   "—",
+                   answers::formatMoney(o.value, s)};
             if (side)
                 row.push_back(answers::formatMoney(answer.withoutEarnings->options[i].value, s));
             row.push_back("bez prawa do emerytury (brakuje " + serviceText(o.missingMonths) + ")");

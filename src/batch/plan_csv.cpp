@@ -7,8 +7,8 @@ namespace batch {
 
 std::vector<std::string> planCsvHeader()
 {
-    return {"kiedy_najwczesniej", "kiedy_najwiecej",   "kiedy_zysk",           "kiedy_rekomendacja",
-            "kiedy_rekomendacja_zysk", "kiedy_zwrot", "kiedy_miesiac_dluzej", "kiedy_uwaga"};
+    return {"kiedy_najwczesniej",      "kiedy_najwiecej", "kiedy_zysk",           "kiedy_rekomendacja",
+            "kiedy_rekomendacja_zysk", "kiedy_zwrot",     "kiedy_miesiac_dluzej", "kiedy_uwaga"};
 }
 
 bool appendPlanCsvFields(std::vector<std::string>& fields, const RowRead& row, const answers::RulesRequest& request,
@@ -32,8 +32,8 @@ bool appendPlanCsvFields(std::vector<std::string>& fields, const RowRead& row, c
             if (!own.life.birth)
                 throw current_rules::InputError("urodzony \"" + *birthText + "\": data RRRR-MM-DD albo DD.MM.RRRR");
         }
-        const answers::PlanAnswer answer =
-            answers::answerPlan(*row.inputs, separators, request, *row.entry, own, false);
+        const answers::PlanAnswer answer = answers::answerPlan(*row.inputs, separators, request, *row.entry, own,
+                                                               false);
         const current_rules::LeavingPlan& plan = answer.plan;
         if (!plan.firstPossible) {
             fields.resize(fields.size() + count - 1);

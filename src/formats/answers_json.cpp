@@ -270,9 +270,13 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
             month["emerytura_wzrost_netto"] = amount(o.pensionGainNet);
             Json breakEven = nullptr;
             if (o.breakEven != B::NotComputed) {
-                breakEven = {{"rodzaj", o.breakEven == B::Ahead ? "od_razu" : o.breakEven == B::Never ? "nigdy" : "w_miesiacu"},
+                breakEven = {{"rodzaj",
+                              o.breakEven == B::Ahead       ? "od_razu"
+                                  : o.breakEven == B::Never ? "nigdy"
+                                                            : "w_miesiacu"},
                              {"miesiac", o.breakEven == B::At ? Json(date(o.breakEvenMonth)) : Json(nullptr)},
-                             {"wiek_miesiecy", o.breakEven == B::At && plan.lifetime ? Json(o.breakEvenAgeMonths) : Json(nullptr)},
+                             {"wiek_miesiecy",
+                              o.breakEven == B::At && plan.lifetime ? Json(o.breakEvenAgeMonths) : Json(nullptr)},
                              {"tekst", answers::breakEvenText(o, plan.lifetime)}};
             }
             month["zwrot"] = std::move(breakEven);
@@ -313,13 +317,16 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
               {"dlaczego", answers::planWhy(answer, s)},
               {"naglowek_bez_zarobkow", text(withoutHeadline)},
               {"najlepszy_w_roku", std::move(years)},
-              {"najlepszy_w_roku_tekst", text(answers::planYearsText(answer.withoutEarnings ? *answer.withoutEarnings : plan))},
+              {"najlepszy_w_roku_tekst",
+               text(answers::planYearsText(answer.withoutEarnings ? *answer.withoutEarnings : plan))},
               {"art_117", text(answers::planArt117Text(plan, s))},
               {"najwczesniej", option(plan.firstPossible)},
               {"najwiecej", option(plan.best)},
               {"rekomendacja", option(plan.recommended)},
               {"roznica_narastajaco",
-               {{"odejscie", option(plan.cumulativeOf)}, {"wzgledem", option(plan.firstPossible)}, {"punkty", std::move(cumulative)}}},
+               {{"odejscie", option(plan.cumulativeOf)},
+                {"wzgledem", option(plan.firstPossible)},
+                {"punkty", std::move(cumulative)}}},
               {"miesiace", std::move(months)}}}};
 }
 

@@ -279,7 +279,7 @@ std::string planChartSvg(const answers::PlanAnswer& answer, const calc::Separato
         }
         chart.points.push_back({0, values, texts, label, current_rules::polishText(o.lastDay), mark});
     }
-    const std::string upper = chartSvg(std::move(chart));
+    std::string upper = chartSvg(std::move(chart));
     if (plan.cumulative.empty() || !plan.cumulativeOf)
         return upper;
 

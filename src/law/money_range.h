@@ -112,15 +112,14 @@ inline constexpr Grosze kMostLifeExtra = afterRisesBy(kMostLawAmount, kMostLifeR
 inline constexpr Grosze kMostEarnings = afterRisesBy(kMostMonthlyAmount, kMostLifeRises, kMostLifeRise);
 // A year's income for its return: twelve months of pension and earnings,
 // the two extras, the award and the last month's pay with the severance.
-inline constexpr Grosze kMostYearIncome =
-    kMonthsPerYear * (kMostLifePension + kMostEarnings + kMostServingGross) + 2 * kMostLifeExtra + kMostLeavingGross
-    + kMostPay;
+inline constexpr Grosze kMostYearIncome = kMonthsPerYear * (kMostLifePension + kMostEarnings + kMostServingGross)
+    + 2 * kMostLifeExtra + kMostLeavingGross + kMostPay;
 static_assert(kMostYearIncome <= kLargest / kMostLawShare, "a year's scale and its contributions");
 static_assert(kMostLifePension <= kLargest / kMostLawIndexation, "an indexation's product over a life");
 // The sums of a life: each month's net within three times its gross, a
 // century of months with two extras and a return a year.
-inline constexpr Grosze kMostLifeTotal =
-    Grosze{kMostLifeMonths + 3 * kMostLifeMonths / kMonthsPerYear} * 3 * kMostYearIncome;
+inline constexpr Grosze kMostLifeTotal = Grosze{kMostLifeMonths + 3 * kMostLifeMonths / kMonthsPerYear} * 3
+    * kMostYearIncome;
 static_assert(kMostLifeTotal <= kLargest / 2, "the lifetime's totals and their differences");
 // The weighted sums (128 bits): an amount below 2^63 times the weights of at
 // most kMostLifeMonths months, each at most 10^9 (below 2^41 together), is

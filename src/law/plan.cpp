@@ -32,9 +32,6 @@ constexpr int kAwardMonth = 3;
 // tax ordinance): taken in May.
 constexpr int kTopUpMonth = 4;
 constexpr int kRefundMonth = 5;
-// The thresholds of art. 41 change with ZUS's quarters: 1 March, June,
-// September and December.
-constexpr int kQuarterMonths[] = {3, 6, 9, 12};
 
 Date firstOfNext(const Date& d)
 {
@@ -150,8 +147,8 @@ struct Context {
     // summed over its year so far (the first year with its months before
     // the plan, paid like the first).
     std::vector<Grosze> servingNet;
-    std::vector<Grosze> yearTaxable;  // before the month
-    std::vector<Grosze> yearAdvances; // before the month
+    std::vector<Grosze> yearTaxable;   // before the month
+    std::vector<Grosze> yearAdvances;  // before the month
     std::vector<PayAdvance> advance;
     std::vector<Grosze> servingNetSum;  // of months [0, k)
     std::vector<Wide> servingValueSum;
@@ -163,16 +160,23 @@ struct Context {
     // The figures in force each month, with the year's amounts.
     std::vector<YearRules> rules;
     std::vector<std::uint16_t> rulesAt;
-    std::vector<YearRules> yearEnd;  // each year's last day's, for its return
-    std::vector<int> nextPlain;      // the next month a pension's amounts can change
-    std::vector<int> nextWorking;    // the same with earnings: their raise and the quarters' thresholds
-    std::vector<Grosze> earnings;    // gross, each month
-    int workEnd = 0;                 // earnings before this month
+    std::vector<YearRules> yearEnd;       // each year's last day's, for its return
+    std::vector<BasisPoints> indexation;  // each year's 1 March's
+    std::vector<int> nextPlain;           // the next month a pension's amounts can change
+    std::vector<int> nextWorking;         // the same with earnings: their raise and the quarters' thresholds
+    std::vector<Grosze> earnings;         // gross, each month
+    // Its net each month, the same whenever one leaves: under employment, and
+    // in the contract service when asked.
+    std::vector<WorkPayment> employed;
+    std::vector<WorkPayment> contracted;
+    int workEnd = 0;  // earnings before this month
     std::optional<Date> birth;
 
-    Date monthAt(int k) const { return addMonths(first, k); }
+    std::vector<Date> months;  // the first of each month counted, and one after
+    const Date& monthAt(int k) const { return months[static_cast<std::size_t>(k)]; }
     const YearRules& inForce(int k) const { return rules[rulesAt[static_cast<std::size_t>(k)]]; }
     const YearRules& atYearEnd(int year) const { return yearEnd[static_cast<std::size_t>(year - firstYear)]; }
+    BasisPoints indexationIn(int year) const { return indexation[static_cast<std::size_t>(year - firstYear)]; }
     const Award* awardPaidIn(int year) const
     {
         for (const Award& a : awards)
@@ -272,6 +276,9 @@ int ageMonthsOn(const Date& birth, const Date& day)
 void prepareMonths(Context& c, const YearAmounts& amounts)
 {
     const int span = c.span();
+    c.months.reserve(static_cast<std::size_t>(span) + 1);
+    for (Date m = c.first; static_cast<int>(c.months.size()) <= span; m = firstOfNext(m))
+        c.months.push_back(m);
     c.rulesAt.resize(static_cast<std::size_t>(span));
     RulesCursor cursor(c.law);
     const YearRules* last = nullptr;
@@ -289,17 +296,28 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         c.rulesAt[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(c.rules.size() - 1);
     }
     const int lastYear = c.monthAt(span).year + 1;
-    for (int year = c.firstYear; year <= lastYear; ++year)
+    for (int year = c.firstYear; year <= lastYear; ++year) {
         c.yearEnd.push_back(rulesOnDay(c.law, Date{year, kDecember, 31}));
+        c.indexation.push_back(indexationOf(c.law, year, c.r.assumptions));
+    }
 
+    // The months the thresholds of art. 41 change in (ZUS's quarters while
+    // published, none after the newest): a value from a later day than the
+    // 1st takes effect from the next month's reckoning.
+    std::vector<bool> thresholds(static_cast<std::size_t>(span) + 1, false);
+    for (const Parameter p : {Parameter::EarningsLowerThreshold, Parameter::EarningsUpperThreshold,
+                              Parameter::EarningsMostReduction, Parameter::EarningsUpperShare})
+        for (const LawValue& v : c.law.series(p)) {
+            const int k = monthsFrom(c.first, v.from.year, v.from.month) + (v.from.day > 1 ? 1 : 0);
+            if (k > 0 && k <= span)
+                thresholds[static_cast<std::size_t>(k)] = true;
+        }
     const auto changesAt = [&](int k, bool working) {
         const int month = c.monthAt(k).month;
-        if (month == 1 || month == kMarch || c.rulesAt[static_cast<std::size_t>(k)] != c.rulesAt[static_cast<std::size_t>(k - 1)])
+        if (month == 1 || month == kMarch
+            || c.rulesAt[static_cast<std::size_t>(k)] != c.rulesAt[static_cast<std::size_t>(k - 1)])
             return true;
-        if (!working)
-            return false;
-        return month == c.r.assumptions.payRaiseMonth
-            || std::find(std::begin(kQuarterMonths), std::end(kQuarterMonths), month) != std::end(kQuarterMonths);
+        return working && (month == c.r.assumptions.payRaiseMonth || thresholds[static_cast<std::size_t>(k)]);
     };
     c.nextPlain.assign(static_cast<std::size_t>(span) + 1, span);
     c.nextWorking.assign(static_cast<std::size_t>(span) + 1, span);
@@ -322,6 +340,12 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         if (c.birth && c.r.work.untilAge > 0) {
             const Date stop = birthday(*c.birth, c.r.work.untilAge);
             c.workEnd = std::clamp(monthsFrom(c.first, stop.year, stop.month) + (stop.day > 1 ? 1 : 0), 0, span);
+        }
+        for (int k = 0; k < c.workEnd; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            c.employed.push_back(employmentPayment(c.earnings[at], c.inForce(k)));
+            if (c.r.work.contractYears > 0)
+                c.contracted.push_back(contractServicePayment(c.earnings[at], c.inForce(k)));
         }
     }
 }
@@ -399,6 +423,22 @@ void settle(const Context& c, int year, const YearTax& t, Flows& f, LeavingOptio
     f.add(k, k + 1, result, o.settlements);
 }
 
+// What leaving brings in month `k`, the first after it: the pension less its
+// cut for the earnings, and the earnings, net.
+Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
+{
+    const auto at = static_cast<std::size_t>(k);
+    const bool working = k < c.workEnd;
+    const bool contract = working && k < contractEnd;
+    const Grosze earned = working ? c.earnings[at] : 0;
+    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.law, c.monthAt(k), gross, earned).reduction
+                                                         : 0;
+    Grosze net = gross > 0 ? payment(gross - cut, c.inForce(k), true).net : 0;
+    if (earned > 0)
+        net += (contract ? c.contracted : c.employed)[at].net;
+    return net;
+}
+
 // The money of leaving at the end of month `i` from the first month to the
 // last counted: the figures of `o` already known (the pension granted, the
 // severance), the sums and the value filled in.
@@ -434,11 +474,14 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     if (const Award* a = c.awardPaidIn(year))
         t.add(a->taxable, a->advance);
 
-    Grosze gross = o.entitled ? o.pensionGross : 0;
+    const Grosze gross0 = o.entitled ? o.pensionGross : 0;
+    Grosze gross = gross0;
     const Date start = firstOfNext(o.lastDay);
     const int contractEnd = leaving + 1 + c.r.work.contractYears * kMonthsPerYear;
     int taxYear = year;
-    Grosze firstMonth = 0;
+    // The same amounts under the same figures pay the same: each reckoned once.
+    Payment monthly;
+    const YearRules* monthlyRules = nullptr;
     for (int k = leaving + 1; k < c.counted;) {
         const Date m = c.monthAt(k);
         if (m.year != taxYear) {
@@ -452,7 +495,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         const YearRules& rules = c.inForce(k);
         // Indexed, and never below the minimum in force (art. 18 ust. 2).
         if (m.month == kMarch && start < m && gross > 0)
-            gross = std::max(percentOf(gross, indexationOf(c.law, m.year, c.r.assumptions)), rules.minimumPension);
+            gross = std::max(percentOf(gross, c.indexationIn(m.year)), rules.minimumPension);
         const bool working = k < c.workEnd;
         const bool contract = working && k < contractEnd;
         int end = working ? c.nextWorking[static_cast<std::size_t>(k)] : c.nextPlain[static_cast<std::size_t>(k)];
@@ -468,11 +511,12 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         if (working && !contract && gross > 0)
             cut = earningsCut(c.law, m, gross, earned).reduction;
         if (gross > 0) {
-            const Payment monthly = payment(gross - cut, rules, true);
+            if (monthlyRules != &rules || monthly.gross != gross - cut) {
+                monthly = payment(gross - cut, rules, true);
+                monthlyRules = &rules;
+            }
             f.add(k, end, monthly.net, o.pensionNet);
             t.add(months * monthly.gross, months * monthly.tax);
-            if (k == leaving + 1)
-                firstMonth += monthly.net;
             o.earningsCuts += months * cut;
             // The 13th in April when the pension started by March, the 14th
             // in September when it started by August.
@@ -492,11 +536,9 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
                 }
         }
         if (earned > 0) {
-            const WorkPayment w = contract ? contractServicePayment(earned, rules) : employmentPayment(earned, rules);
-            f.add(k, end, w.net, o.earningsNet);
-            t.add(months * w.taxable, months * w.advance);
-            if (k == leaving + 1)
-                firstMonth += w.net;
+            const WorkPayment& work = (contract ? c.contracted : c.employed)[static_cast<std::size_t>(k)];
+            f.add(k, end, work.net, o.earningsNet);
+            t.add(months * work.taxable, months * work.advance);
         }
         k = end;
     }
@@ -509,7 +551,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         const YearRules& rules = c.inForce(leaving + 1);
         const Grosze award = divideHalfUp(next.pay, kMonthsPerYear);
         const Grosze awardNet = award - percentOf(award, rules.healthRate) - percentOf(award, rules.taxRate);
-        o.nextMonthGain = c.servingNet[i + 1] + awardNet - firstMonth;
+        o.nextMonthGain = c.servingNet[i + 1] + awardNet - firstMonthNet(c, leaving + 1, gross0, contractEnd);
     }
 }
 
@@ -532,8 +574,8 @@ void breakEven(const Context& c, std::size_t leaving, const std::vector<Grosze>&
         }
         if (points && (k + 1) % kMonthsPerYear == 0) {
             const Date next = c.monthAt(k + 1);
-            points->push_back({c.birth ? ageMonthsOn(*c.birth, next) : k + 1,
-                               static_cast<Grosze>(sum / kSurvivalScale)});
+            points->push_back(
+                {c.birth ? ageMonthsOn(*c.birth, next) : k + 1, static_cast<Grosze>(sum / kSurvivalScale)});
         }
     }
     if (!behind) {
@@ -595,8 +637,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
             while (allowed < horizon && lastDayOf(addMonths(plan.firstMonth, allowed)) < stop)
                 ++allowed;
             if (allowed == 0)
-                throw InputError("służba kończy się z mocy prawa w wieku " + std::to_string(age->years)
-                                 + " lat (" + polishText(stop) + "), przed końcem najbliższego miesiąca");
+                throw InputError("służba kończy się z mocy prawa w wieku " + std::to_string(age->years) + " lat ("
+                                 + polishText(stop) + "), przed końcem najbliższego miesiąca");
             if (allowed < horizon) {
                 horizon = allowed;
                 plan.latestLeaving = lastDayOf(addMonths(plan.firstMonth, allowed - 1));
@@ -608,10 +650,10 @@ LeavingPlan planLeaving(const PlanRequest& r)
     const int span = std::max(counted, reckoned + 1);
     plan.windowEnd = lastDayOf(addMonths(plan.firstMonth, counted - 1));
 
-    Context c(law, r, plan.firstMonth,
-              MonthWeights(plan.firstMonth, span, life ? &*life : nullptr, r.assumptions.inflation,
-                           r.assumptions.realRate),
-              counted);
+    Context c(
+        law, r, plan.firstMonth,
+        MonthWeights(plan.firstMonth, span, life ? &*life : nullptr, r.assumptions.inflation, r.assumptions.realRate),
+        counted);
     c.served = servingMonths(law, r, reckoned + 1);
     // Through the day after the last month: the last option's pension starts then.
     const YearAmounts amounts(law, plan.firstMonth, addMonths(plan.firstMonth, span + 1), r.assumptions);
@@ -637,7 +679,8 @@ LeavingPlan planLeaving(const PlanRequest& r)
         const Grosze gross = s.gross();
         const Grosze leavingGross = gross + o.severance + o.leaveEquivalent;
         const PayAdvance leavingAdvance = payTaxAdvance(leavingGross, c.yearTaxable[i], year);
-        o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance - c.servingNet[i];
+        o.leavingNet = leavingGross - percentOf(leavingGross, year.healthRate) - leavingAdvance.advance
+            - c.servingNet[i];
         o.leavingTaxable = leavingAdvance.taxable - c.advance[i].taxable;
         o.leavingAdvance = leavingAdvance.advance - c.advance[i].advance;
 

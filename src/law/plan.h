@@ -101,16 +101,16 @@ struct LeavingOption {
     Payment firstPension;              // the first month's payment
     Grosze severance = 0;
     Grosze leaveEquivalent = 0;
-    Grosze leavingNet = 0;  // what both add to the last month's net
+    Grosze leavingNet = 0;      // what both add to the last month's net
     Grosze leavingTaxable = 0;  // and to its income and advance, for the year's return
     Grosze leavingAdvance = 0;
-    Grosze servingNet = 0;  // the net of the months served from next month through this one
-    Grosze pensionNet = 0;  // the pensions' net from the next month to the window's end
-    Grosze awardsNet = 0;   // the annual awards paid from next month on, net
-    Grosze settlements = 0; // the annual returns: refunds less top-ups
-    Grosze earningsNet = 0; // work after leaving, net
+    Grosze servingNet = 0;    // the net of the months served from next month through this one
+    Grosze pensionNet = 0;    // the pensions' net from the next month to the window's end
+    Grosze awardsNet = 0;     // the annual awards paid from next month on, net
+    Grosze settlements = 0;   // the annual returns: refunds less top-ups
+    Grosze earningsNet = 0;   // work after leaving, net
     Grosze earningsCuts = 0;  // what art. 41 takes from the pensions for it
-    Grosze total = 0;       // all of it over the months counted, as paid
+    Grosze total = 0;         // all of it over the months counted, as paid
     // The expected value: each month's money weighted by the chance of being
     // alive and discounted to today's złoty (without a date of birth: the total).
     Grosze value = 0;
@@ -129,9 +129,9 @@ struct LeavingOption {
     // Art. 117 of the Police Act, where it applies: a year of the pay
     // instead of the pension, on one's own request after its service.
     bool art117 = false;
-    Grosze art117Gross = 0;     // a month
-    Grosze art117Net = 0;       // a month
-    Grosze art117Gain = 0;      // over its months, against the pension's net in them
+    Grosze art117Gross = 0;  // a month
+    Grosze art117Net = 0;    // a month
+    Grosze art117Gain = 0;   // over its months, against the pension's net in them
 };
 
 // The money by age of two leaving months, for the chart: at the end of each
@@ -159,7 +159,7 @@ struct LeavingPlan {
     bool lifetime = false;  // weighted by survival to the table's end
     Date countedUntil;      // the last day counted: the window's, or the day before the table's end
     std::string lifeTableSource;
-    std::optional<Date> latestLeaving;  // the last day the law lets the service last, within the horizon
+    std::optional<Date> latestLeaving;        // the last day the law lets the service last, within the horizon
     std::vector<CumulativePoint> cumulative;  // the recommended (or the last year's best) against the earliest
     std::optional<std::size_t> cumulativeOf;
 };

@@ -44,18 +44,18 @@ struct ServicePayRules {
 };
 
 struct YearRules {
-    int year = 0;                    // the year asked, or the year these figures took effect together
-    Date from;                       // the first day all of them are in force
-    BasisPoints healthRate = 0;      // health contribution, of the gross benefit
-    BasisPoints taxRate = 0;         // lowest rate of the scale, used for the monthly advance
-    Grosze monthlyTaxReduction = 0;  // one twelfth of the yearly tax-reducing amount
-    Grosze annualThreshold = 0;      // income above it is taxed at the higher rate
-    BasisPoints upperTaxRate = 0;    // on the income above the threshold
-    BasisPoints indexation = 0;      // the last 1 March's, e.g. 10530 for 105,30 %
-    Grosze minimumPension = 0;       // no pension is paid below it
-    Grosze thirteenthPension = 0;    // paid in April
-    Grosze fourteenthThreshold = 0;  // the fourteenth is paid in full up to this gross benefit
-    Grosze fourteenthFloor = 0;      // a reduced fourteenth below this is not paid
+    int year = 0;                           // the year asked, or the year these figures took effect together
+    Date from;                              // the first day all of them are in force
+    BasisPoints healthRate = 0;             // health contribution, of the gross benefit
+    BasisPoints taxRate = 0;                // lowest rate of the scale, used for the monthly advance
+    Grosze monthlyTaxReduction = 0;         // one twelfth of the yearly tax-reducing amount
+    Grosze annualThreshold = 0;             // income above it is taxed at the higher rate
+    BasisPoints upperTaxRate = 0;           // on the income above the threshold
+    BasisPoints indexation = 0;             // the last 1 March's, e.g. 10530 for 105,30 %
+    Grosze minimumPension = 0;              // no pension is paid below it
+    Grosze thirteenthPension = 0;           // paid in April
+    Grosze fourteenthThreshold = 0;         // the fourteenth is paid in full up to this gross benefit
+    Grosze fourteenthFloor = 0;             // a reduced fourteenth below this is not paid
     BasisPoints employeeContributions = 0;  // an employee's social insurance, of the gross earnings
     ServicePayRules servicePay;
 };

@@ -173,17 +173,36 @@ TEST(PlanCli, T1sAnswerWithAndWithoutEarnings)
         const char* headline;
     };
     for (const Case& c : {
-             Case{"60", "8000", "2030-01-31", "Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r."},
-             Case{"120", "8000", "2030-01-31", "Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r."},
+             Case{"60", "8000", "2030-01-31",
+                  "Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r."},
+             Case{"120", "8000", "2030-01-31",
+                  "Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r."},
              Case{"60", "0", nullptr,
-                  "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy 3_263,13 zł na rękę ponad emeryturę "
+                  "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy 3_263,13 zł na rękę ponad "
+                  "emeryturę "
                   "(uposażenie i 1/12 nagrody rocznej), a emerytura rośnie o 17,52 zł na rękę miesięcznie dożywotnio; "
                   "najlepszy miesiąc odejścia w 2027 r.: 31 grudnia 2027 r."},
          }) {
-        std::vector<const char*> args{"--przepisy", "2026", "--przyjety",  "2002-03-01", "--kiedy",      "--zasadnicze",
-                                      "5400",       "--urlop", "10",         "--urodzony", "1981-06-15", "--plec",
-                                      "M",          "--zarobki", c.earnings, "--horyzont", c.horizon,    "dochod_brutto=9000",
-                                      "lata_policja=24", "miesiace_policja=10"};
+        std::vector<const char*> args{"--przepisy",
+                                      "2026",
+                                      "--przyjety",
+                                      "2002-03-01",
+                                      "--kiedy",
+                                      "--zasadnicze",
+                                      "5400",
+                                      "--urlop",
+                                      "10",
+                                      "--urodzony",
+                                      "1981-06-15",
+                                      "--plec",
+                                      "M",
+                                      "--zarobki",
+                                      c.earnings,
+                                      "--horyzont",
+                                      c.horizon,
+                                      "dochod_brutto=9000",
+                                      "lata_policja=24",
+                                      "miesiace_policja=10"};
         const Ran text = runCliOn(args, kT1Today);
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_NE(text.out.find(nbsp(c.headline)), std::string::npos) << c.headline << "\n" << text.out;
@@ -273,7 +292,8 @@ TEST(PlanCli, TheCsvBatchGivesEachOfficersMonthsAndGainAsTheJson)
         }
         std::vector<const char*> batch{"--przepisy", "2026", "--kiedy", "--batch", "--format", "csv"};
         batch.insert(batch.end(), o.options.begin(), o.options.end());
-        const Ran csv = o.birth ? runCliOn(batch, kT1Today, header + "\n" + row + "\n") : runCli(batch, header + "\n" + row + "\n");
+        const Ran csv = o.birth ? runCliOn(batch, kT1Today, header + "\n" + row + "\n")
+                                : runCli(batch, header + "\n" + row + "\n");
         ASSERT_EQ(csv.status, 0) << csv.err;
         const std::string expected = ";" + plan.at("najwczesniej").get<std::string>() + ";"
             + plan.at("najwiecej").get<std::string>() + ";" + gain + ";" + text(plan.at("rekomendacja")) + ";"
@@ -282,8 +302,9 @@ TEST(PlanCli, TheCsvBatchGivesEachOfficersMonthsAndGainAsTheJson)
         EXPECT_NE(csv.out.find(";kiedy_najwczesniej;kiedy_najwiecej;kiedy_zysk;kiedy_rekomendacja;"
                                "kiedy_rekomendacja_zysk;kiedy_zwrot;kiedy_miesiac_dluzej;kiedy_uwaga\n"),
                   std::string::npos);
-        if (o.birth)
+        if (o.birth) {
             EXPECT_EQ(plan.at("rekomendacja"), "2030-01-31");
+        }
     }
 }
 

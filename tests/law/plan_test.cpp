@@ -453,9 +453,16 @@ TEST(Plan, TheLargestInputsOverALifeAreReckonedWithoutWrapping)
 TEST(Plan, RefusesALifeTheTableOrTheMoneyCannotServe)
 {
     const std::vector<std::pair<const char*, void (*)(PlanRequest&)>> cases{
-        {"under the table's first age", [](PlanRequest& r) { r.life.birth = Date{2000, 1, 1}; }},
-        {"born after today", [](PlanRequest& r) { r.life.birth = Date{2030, 1, 1}; }},
-        {"indexation beyond a life's bound", [](PlanRequest& r) { r.assumptions.indexation = kMostLifeIndexation + 1; }},
+        {"under the table's first age",
+         [](PlanRequest& r) {
+             r.life.birth = Date{2000, 1, 1};
+         }},
+        {"born after today",
+         [](PlanRequest& r) {
+             r.life.birth = Date{2030, 1, 1};
+         }},
+        {"indexation beyond a life's bound",
+         [](PlanRequest& r) { r.assumptions.indexation = kMostLifeIndexation + 1; }},
         {"pay raise beyond a life's bound", [](PlanRequest& r) { r.assumptions.payRaise = kMostLifePayRaise + 1; }},
         {"earnings below zero", [](PlanRequest& r) { r.work.earnings = -1; }},
         {"work until 17", [](PlanRequest& r) { r.work.untilAge = 17; }},
@@ -469,4 +476,3 @@ TEST(Plan, RefusesALifeTheTableOrTheMoneyCannotServe)
 }
 
 }  // namespace
-
