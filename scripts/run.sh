@@ -8,8 +8,9 @@
 #                              (PORT, default 8080); without a display it takes
 #                              a desktop and a phone screenshot in headless
 #                              Chromium instead (wiekola-web.png, wiekola-web-plan.png,
-#                              wiekola-web-phone.png, wiekola-web-phone-answer.png,
-#                              wiekola-web-phone-plan.png)
+#                              wiekola-web-plan-months.png, wiekola-web-phone.png,
+#                              wiekola-web-phone-answer.png, wiekola-web-phone-plan.png,
+#                              wiekola-web-phone-plan-months.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --web ]; then

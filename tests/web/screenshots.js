@@ -1,17 +1,19 @@
 // Screenshots of the page on a desktop (1280×800) and a phone (390×844),
 // with the example typed into the window, a date of entry given and the
 // window's button pressed (today's answer comes with it), and the leaving
-// planner for the same officer.
-//   node screenshots.js SITE_FOLDER OUT_FOLDER
+// planner's answer for an officer with 24 years 10 months of service (entered
+// 1 March 2002, 9 000 zł, basic pay 5 400 zł, 10 days' leave), a man born
+// 15 June 1981, with 8 000 zł gross a month after leaving.
+//   node screenshots.js SITE_FOLDER OUT_FOLDER [PHONE_WIDTH]
 import { launch, serve } from './browser.js';
 
-const [site, out] = process.argv.slice(2);
+const [site, out, phoneWidth] = process.argv.slice(2);
 const server = await serve(site);
 const browser = await launch();
 try {
   for (const [name, viewport, mobile] of [
     ['wiekola-web.png', { width: 1280, height: 800 }, false],
-    ['wiekola-web-phone.png', { width: 390, height: 844 }, true],
+    ['wiekola-web-phone.png', { width: Number(phoneWidth || 390), height: 844 }, true],
   ]) {
     const context = await browser.newContext({
       viewport,
@@ -30,15 +32,6 @@ try {
     await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: `${out}/${name}` });
     console.log(`${out}/${name}`);
-    // the leaving planner for the same officer
-    await page.fill('#plan-horyzont', '24');
-    await page.click('#plan-button');
-    await page.waitForSelector('#plan-answer table');
-    // on a phone from the button: the answer under it
-    await page.evaluate((id) => document.getElementById(id).scrollIntoView(), mobile ? 'plan-button' : 'plan-heading');
-    const plan = name.replace('.png', '-plan.png');
-    await page.screenshot({ path: `${out}/${plan}` });
-    console.log(`${out}/${plan}`);
     if (mobile) {
       // and from the button on: the window's results, then today's answer
       const answer = name.replace('.png', '-answer.png');
@@ -46,6 +39,27 @@ try {
       await page.screenshot({ path: `${out}/${answer}` });
       console.log(`${out}/${answer}`);
     }
+    // the leaving planner's answer: its headline, the recommendations side by side, the chart
+    await page.fill('#vcl-dochod_brutto', '9000');
+    await page.fill('#vcl-lata_policja', '24');
+    await page.fill('#vcl-miesiace_policja', '10');
+    await page.fill('#przyjety', '2002-03-01');
+    await page.fill('#plan-urodzony', '1981-06-15');
+    await page.selectOption('#plan-plec', 'M');
+    await page.fill('#plan-zarobki', '8000');
+    await page.fill('#plan-zasadnicze', '5400');
+    await page.fill('#plan-urlop', '10');
+    await page.click('#plan-button');
+    await page.waitForSelector('#plan-answer table');
+    await page.evaluate(() => document.getElementById('plan-headline').scrollIntoView());
+    const plan = name.replace('.png', '-plan.png');
+    await page.screenshot({ path: `${out}/${plan}` });
+    console.log(`${out}/${plan}`);
+    // and its months: a table on a desktop, cards on a phone
+    await page.evaluate(() => document.querySelector('#plan-answer .table-wrap').scrollIntoView());
+    const months = name.replace('.png', '-plan-months.png');
+    await page.screenshot({ path: `${out}/${months}` });
+    console.log(`${out}/${months}`);
     await context.close();
   }
 } finally {
