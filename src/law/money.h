@@ -39,6 +39,22 @@ constexpr Grosze percentOf(Grosze amount, BasisPoints rate)
     return divideHalfUp(amount * rate, kWholePercent);
 }
 
+// The same for an amount whose product with a rate may pass 64 bits (a
+// year's income over a long plan): the product in 128 bits, the share, at
+// most the amount, back in 64. Equal to percentOf wherever that fits.
+constexpr Grosze percentOfLarge(Grosze amount, BasisPoints rate)
+{
+    constexpr Grosze kFits = INT64_MAX / kWholePercent;  // every product of a share of at most 100 %
+    if (amount <= kFits && amount >= -kFits && rate >= 0 && rate <= kWholePercent)
+        return percentOf(amount, rate);
+    __extension__ using Wide = __int128;
+    const Wide product = Wide{amount} * rate;
+    const Wide magnitude = product < 0 ? -product : product;
+    const Wide remainder = magnitude % kWholePercent;
+    const Wide rounded = magnitude / kWholePercent + (remainder >= kWholePercent - remainder ? 1 : 0);
+    return static_cast<Grosze>(product < 0 ? -rounded : rounded);
+}
+
 // To whole złoty: 50 gr and more up.
 constexpr Grosze roundToZloty(Grosze amount)
 {

@@ -95,6 +95,17 @@ inline constexpr Grosze kMostTotal = Grosze{kMostHorizonMonths + 1} * 3 * kMostL
     + Grosze{kMostWindowMonths + 2 * kMostWindowMonths / kMonthsPerYear} * 3 * kMostPensionMonth;
 static_assert(kMostNet <= kMostTotal && kMostTotal <= kLargest / 2, "the totals and their differences");
 
+// A year's return over the window: twelve months of pension (with the two
+// extras) and of earnings after leaving (rising as the pay, from a monthly
+// amount), the last months' pay with the severance, the award: the sums fit
+// 64 bits; the scale's products are formed in 128 (percentOfLarge). The
+// earnings' contributions and tax take a month's earnings times a share.
+inline constexpr Grosze kMostWindowEarnings = afterRises(kMostMonthlyAmount, kMostRises);
+static_assert(kMostWindowEarnings <= kLargest / kMostLawShare, "a month's earnings' contributions and tax");
+inline constexpr Grosze kMostWindowYear = kMonthsPerYear * (kMostPensionMonth + kMostWindowEarnings) + kMostTaxed
+    + kMostPay;
+static_assert(kMostWindowYear <= kLargest / 4, "a year's income and advances over the window");
+
 // Over a life, up to kMostLifeMonths, the pay raise and the indexation are
 // bounded lower (plan.h): each rise adds at most that share and a grosz.
 constexpr Grosze afterRisesBy(Grosze amount, int times, BasisPoints share)

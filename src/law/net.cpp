@@ -43,7 +43,8 @@ Grosze scaleTax(Grosze income, const YearRules& rules)
 {
     const Grosze lower = std::min(income, rules.annualThreshold);
     const Grosze upper = std::max<Grosze>(0, income - rules.annualThreshold);
-    return percentOf(lower, rules.taxRate) + percentOf(upper, rules.upperTaxRate);
+    // A plan's year may hold decades of indexed pension: the product in 128 bits.
+    return percentOfLarge(lower, rules.taxRate) + percentOfLarge(upper, rules.upperTaxRate);
 }
 
 Grosze annualTax(Grosze income, const YearRules& rules)
