@@ -330,8 +330,8 @@ for (const width of [360, 390, 768, 1024])
           .map((element) => element.textContent);
       const size = (element, part) => parseFloat(getComputedStyle(element, part).fontSize);
       const small = cells.filter((cell) => size(cell) < 12).map((cell) => cell.textContent);
-      // each figure's column named beside it where the header row is not on the screen
-      const cards = table.rows[0].getBoundingClientRect().height === 0;
+      // each figure's column named beside it where the months are cards (the header row unseen)
+      const cards = getComputedStyle(table).display === 'block';
       const named = cells.filter((cell) => cell.tagName === 'TD');
       const unnamed = cards
         ? named
