@@ -1,6 +1,5 @@
 #include "answers/leaving_plan.h"
 
-#include "answers/plan_settings.h"
 #include "answers/today_inputs.h"
 #include "answers/today_report.h"
 #include "answers/today_texts.h"
@@ -46,12 +45,6 @@ std::string lawSource(const current_rules::Law& law, current_rules::Parameter fi
     return v.source + " (odczyt " + dateText(v.read) + ")";
 }
 
-// A source naming a setting by its label, as the page shows it, where the tool names its option.
-std::string onPage(const std::string& before, PlanSetting setting, const std::string& after)
-{
-    return before + std::string(info(setting).label) + after;
-}
-
 std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSettings& settings,
                                      const current_rules::LeavingPlan& plan, const calc::Separators& s)
 {
@@ -90,15 +83,12 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
                                : "podaj je, aby liczyć świadczenie (art. 120d ustawy o Policji)"},
         {"urlop", "Niewykorzystany urlop przy odejściu", std::to_string(settings.leaveDays) + " dni",
          "podane przez użytkownika (0, gdy nie podano)"},
-        {"nagroda_roczna", "Nagroda roczna (art. 110 ustawy o Policji)",
-         "1/12 uposażenia otrzymanego w roku (bez świadczeń motywacyjnego i za długoletnią służbę), wypłacona w marcu "
-         "następnego roku, zaliczka 12%; za rok odejścia tylko przy służbie do 31 grudnia",
-         lawSource(law, Parameter::AwardFromMonths)},
+        {"nagroda_roczna", "Nagroda roczna",
+         "1/12 uposażenia roku, w marcu następnego; za rok odejścia tylko przy służbie do 31 grudnia",
+         "ustawa o Policji art. 110 ust. 1 i 3; NSA III OSK 4587/21 (kadry.infor.pl 6817227)"},
         {"rozliczenie_roczne", "Roczne rozliczenie PIT",
-         "skala i kwota zmniejszająca na cały dochód roku (uposażenie, nagroda, odprawa, ekwiwalent, emerytura, "
-         "zarobki); zaliczki miesięczne jak wyżej; dopłata w kwietniu, zwrot w maju następnego roku",
-         "ustawa o PIT art. 27 i 45 ust. 1 (zeznanie do 30 kwietnia); zwrot do 45 dni: Ordynacja podatkowa art. 77 "
-         "§ 1; kwoty skali z prawa"},
+         "skala na cały dochód roku; dopłata w kwietniu, zwrot w maju następnego roku",
+         "ustawa o PIT art. 27 i 45; Ordynacja podatkowa art. 77 § 1"},
     };
     if (plan.lifetime) {
         list.push_back({"dozycie", "Szansa dożycia każdego miesiąca",
@@ -107,19 +97,10 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
                         given(a.inflation == d.inflation, lawSource(law, Parameter::InflationTarget))});
         list.push_back({"stopa_dyskontowa", "Realna stopa dyskontowa", formatPercent(a.realRate, s) + "%",
                         given(a.realRate == d.realRate,
-                              "założenie: 0% – bez dyskonta ponad inflację; źródła stopy dla tego rachunku nie "
-                              "potwierdzono (--stopa-dyskontowa)"),
-                        a.realRate == d.realRate ? onPage("założenie: 0% – bez dyskonta ponad inflację; źródła stopy "
-                                                          "dla tego rachunku nie potwierdzono (ustawienie „",
-                                                          PlanSetting::RealRate, "”)")
-                                                 : std::string()});
+                              "założenie: bez dyskonta ponad inflację (źródła innej stopy nie potwierdzono)")});
     } else {
-        list.push_back({"dozycie", "Szansa dożycia", "nie liczona: nie podano daty urodzenia",
-                        "pieniądze bez ważenia do " + current_rules::polishText(plan.windowEnd)
-                            + " (okres porównania); podaj --urodzony, aby liczyć do końca tablicy trwania życia",
-                        "pieniądze bez ważenia do " + current_rules::polishText(plan.windowEnd)
-                            + onPage(" (okres porównania); podaj „", PlanSetting::Birth,
-                                     "”, aby liczyć do końca tablicy trwania życia")});
+        list.push_back({"dozycie", "Szansa dożycia", "nie liczona (bez daty urodzenia): do końca okresu porównania",
+                        "podaj datę urodzenia, aby liczyć do końca tablicy trwania życia"});
     }
     if (settings.work.earnings > 0) {
         const std::string until = plan.lifetime ? " do " + std::to_string(settings.work.untilAge) + " lat"
@@ -144,9 +125,7 @@ std::vector<StatedAssumption> stated(const current_rules::Law& law, const PlanSe
                             "kontraktowej (Dz.U. 2024 poz. 1562; forsal.pl 9684394, infor.pl 6796092); że art. 41 "
                             "nie zmniejsza jej za to uposażenie – niepotwierdzone"});
     } else {
-        list.push_back({"zarobki", "Zarobki po odejściu", "0 zł (nie podano)",
-                        "podaj --zarobki, aby porównać z pracą po odejściu",
-                        onPage("podaj „", PlanSetting::Earnings, "”, aby porównać z pracą po odejściu")});
+        list.push_back({"zarobki", "Zarobki po odejściu", "0 zł", "podaj je, aby porównać z pracą po odejściu"});
     }
     if (const auto& user = law.userFile())
         list.push_back({"plik_prawa", "Kwoty prawa z pliku użytkownika", user->name,
@@ -338,8 +317,8 @@ std::string planHeadline(const PlanAnswer& answer, const calc::Separators& s)
         + money(first.nextMonthGain, s) + " na rękę ponad emeryturę (uposażenie i 1/12 nagrody rocznej)";
     if (*plan.firstPossible + 1 < plan.options.size()) {
         const auto& next = plan.options[*plan.firstPossible + 1];
-        text += ", a emerytura rośnie o " + money(next.firstPension.net - first.firstPension.net, s)
-            + " na rękę miesięcznie dożywotnio";
+        if (const Grosze more = next.firstPension.net - first.firstPension.net; more > 0)
+            text += ", a emerytura rośnie o " + money(more, s) + " na rękę miesięcznie dożywotnio";
     }
     if (!plan.bestOfYears.empty()) {
         const auto& nearest = plan.options[plan.bestOfYears.front()];
@@ -372,11 +351,7 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
                 + current_rules::polishText(plan.windowEnd));
     r.line("Założenia:");
     for (const auto& a : answer.assumptions)
-        if (a.sourceOnPage.empty())
-            r.line("- " + a.label + ": " + a.value + " – " + a.source, "  ");
-        else
-            r.line("- " + a.label + ": " + a.value + " – " + a.source, "  ",
-                   "- " + a.label + ": " + a.value + " – " + a.sourceOnPage);
+        r.line("- " + a.label + ": " + a.value + " – " + a.source, "  ");
     if (!plan.firstPossible) {
         r.line(planHeadline(answer, s));
     } else {
@@ -466,12 +441,9 @@ Report planReport(const PlanAnswer& answer, const calc::Separators& s)
         table.addRow(row);
     }
     r.table(std::move(table));
-    r.line("Miesiąc dłużej: co daje służba w następnym miesiącu (uposażenie i 1/12 nagrody rocznej na rękę) ponad "
-           "emeryturę i zarobki z odejścia teraz; Emerytura +: o ile emerytura na rękę jest wyższa niż przy "
-           "najwcześniejszym odejściu; Zwrot: kiedy pieniądze (w złotych z dziś, bez ważenia) dorównują "
-           "najwcześniejszemu odejściu.");
-    r.line("Pominięte: wybór nowego systemu, obniżona odprawa, nagroda roczna za rok odejścia przed 31 grudnia "
-           "(według NSA, III OSK 4587/21, jej nie ma), roczny limit składek na ZUS, zmiany skali podatku po "
+    r.line("Miesiąc dłużej: następny miesiąc służby (z 1/12 nagrody) ponad emeryturę i zarobki; Emerytura +, Zwrot: "
+           "względem najwcześniejszego odejścia.");
+    r.line("Pominięte: wybór nowego systemu, obniżona odprawa, roczny limit składek na ZUS, zmiany skali podatku po "
            "ostatnich ogłoszonych kwotach.");
     return r;
 }

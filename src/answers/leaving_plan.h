@@ -34,8 +34,6 @@ struct StatedAssumption {
     std::string label;
     std::string value;
     std::string source;
-    // The source in the page's words where it names one of the tool's options ("" when the same).
-    std::string sourceOnPage = {};
 };
 
 struct PlanAnswer {

@@ -37,13 +37,6 @@ const kOfficers = [
   },
 ];
 
-// The tool's text in the page's words: a setting named by its label, not its option.
-const pageWords = (text) =>
-  text
-    .replace('podaj --urodzony,', 'podaj „Data urodzenia”,')
-    .replace('podaj --zarobki,', 'podaj „Zarobki po odejściu”,')
-    .replace('(--stopa-dyskontowa)', '(ustawienie „Realna stopa dyskontowa”)');
-
 // A setting typed, or chosen where the page offers a choice (the sex).
 async function setOnPage(where, name, value) {
   const field = where.locator(`#plan-${name}`);
@@ -97,7 +90,7 @@ test("each worked officer's plan is the tool's: text, headline and chart", async
     assert.equal(text.status, 0, text.err);
     const shown = await planOnPage(officer);
     const where = JSON.stringify(officer);
-    assert.equal(shown.report, pageWords(text.out), where);
+    assert.equal(shown.report, text.out, where);
     assert.deepEqual(shown.errors, [], where);
     assert.ok(text.out.includes(`\n${shown.headline}\n`), `the headline is a line of the text: ${where}`);
     const svg = chart.out.slice(text.out.length);
@@ -151,7 +144,7 @@ for (const { name, settings } of kT1Cases)
     const plan = JSON.parse(json.out).kiedy_odejsc;
     const shown = await planOnPage(officer);
     assert.deepEqual(shown.errors, []);
-    assert.equal(shown.report, pageWords(text.out));
+    assert.equal(shown.report, text.out);
     assert.equal(shown.headline, plan.naglowek);
     assert.equal(plan.na_cale_zycie, true, 'weighted by the life table to its end');
     if (settings.zarobki) {
