@@ -90,7 +90,8 @@ struct Chart {
     std::string yTitle = "Kwota miesięcznie (zł)";
     std::vector<Series> series{{"brutto", "Wiekola brutto", "#1f5fbf"}, {"netto", "Na rękę (netto)", "#1a8a3a"}};
     std::string markClass = "limit-75";
-    bool fromZero = true;  // else the axis starts at a round step below the least value
+    bool fromZero = true;          // else the axis starts at a round step below the least value
+    bool markBelowLegend = false;  // the mark's words under the legend's line, for a mark anywhere across
 };
 
 std::string chartSvg(Chart chart)
@@ -146,8 +147,11 @@ std::string chartSvg(Chart chart)
             svg += "<line class=\"" + chart.markClass + "\" x1=\"" + coord(p.x) + "\" y1=\"" + coord(kTop) + "\" x2=\""
                 + coord(p.x) + "\" y2=\"" + coord(kTop + kPlotHeight)
                 + "\" stroke=\"#cc0000\" stroke-dasharray=\"6 4\"/>\n";
-            svg += "<text x=\"" + coord(p.x - 4) + "\" y=\"" + coord(kTop + 14)
-                + "\" text-anchor=\"end\" fill=\"#cc0000\">" + escape(chart.markText) + "</text>\n";
+            // Under the legend, the words on the side of the mark with the room.
+            const bool right = chart.markBelowLegend && p.x < kLeft + kPlotWidth / 2;
+            svg += "<text x=\"" + coord(right ? p.x + 4 : p.x - 4) + "\" y=\""
+                + coord(kTop + (chart.markBelowLegend ? 30 : 14)) + "\" text-anchor=\"" + (right ? "start" : "end")
+                + "\" fill=\"#cc0000\">" + escape(chart.markText) + "</text>\n";
         }
     }
 
@@ -249,10 +253,10 @@ std::string planChartSvg(const answers::PlanAnswer& answer, const calc::Separato
         return (d.month < 10 ? "0" : "") + std::to_string(d.month) + "." + std::to_string(d.year);
     };
     const std::string valueTitle = plan.lifetime ? "wartość na całe życie (zł z dziś)" : "razem na rękę";
-    Chart chart{"Kiedy odejść – " + valueTitle + " do " + current_rules::polishText(plan.windowEnd),
-                "",
-                {},
-                [&](double zloty) { return money(std::llround(zloty * 100)); }};
+    // The axis in whole złoty: a lifetime's millions leave the grosze no room.
+    const auto tick = [&](double zloty) { return answers::formatZloty(std::llround(zloty * 100), separators); };
+    Chart chart{"Kiedy odejść – " + valueTitle + " do " + current_rules::polishText(plan.windowEnd), "", {}, tick};
+    chart.markBelowLegend = true;
     chart.xTitle = "Odejście z końcem miesiąca";
     chart.yTitle = plan.lifetime ? "Wartość na całe życie (zł)" : "Razem na rękę (zł)";
     chart.series = {{"wartosc", plan.lifetime ? "Wartość" : "Razem na rękę", "#1a8a3a"}};
@@ -284,11 +288,13 @@ std::string planChartSvg(const answers::PlanAnswer& answer, const calc::Separato
         return upper;
 
     const current_rules::LeavingOption& later = plan.options[*plan.cumulativeOf];
-    Chart difference{"Odejście " + date(later.lastDay) + " względem " + date(plan.options[*plan.firstPossible].lastDay)
-                         + " – różnica narastająco (zł z dziś, bez ważenia)",
-                     "",
-                     {},
-                     [&](double zloty) { return money(std::llround(zloty * 100)); }};
+    Chart difference{
+        "Odejście " + date(later.lastDay) + " względem " + date(plan.options[*plan.firstPossible].lastDay)
+            + (plan.lifetime ? " – różnica narastająco (zł z dziś, bez ważenia)" : " – różnica narastająco (zł)"),
+        "",
+        {},
+        tick};
+    difference.markBelowLegend = true;
     difference.xTitle = plan.lifetime ? "Wiek (lata)" : "Lata od następnego miesiąca";
     difference.yTitle = "Różnica narastająco (zł)";
     difference.series = {{"roznica", "Różnica", "#8a1a6a"}};
