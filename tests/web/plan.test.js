@@ -39,9 +39,10 @@ const kOfficers = [
 
 // A setting typed, or chosen where the page offers a choice (the sex).
 async function setOnPage(where, name, value) {
-  const field = where.locator(`#plan-${name}`);
-  if ((await field.evaluate((element) => element.tagName)) === 'SELECT') await field.selectOption(value);
-  else await field.fill(value);
+  const field = `#plan-${name}`;
+  if ((await where.evaluate((selector) => document.querySelector(selector).tagName, field)) === 'SELECT')
+    await where.selectOption(field, value);
+  else await where.fill(field, value);
 }
 
 async function planOnPage({ fields, date, settings }) {
