@@ -8,8 +8,9 @@
 #                              (PORT, default 8080); without a display it takes
 #                              a desktop and a phone screenshot in headless
 #                              Chromium instead (wiekola-web.png, wiekola-web-plan.png,
-#                              wiekola-web-phone.png, wiekola-web-phone-answer.png,
-#                              wiekola-web-phone-plan.png); WIEKOLA_BROWSER=firefox or
+#                              wiekola-web-plan-months.png, wiekola-web-phone.png,
+#                              wiekola-web-phone-answer.png, wiekola-web-phone-plan.png,
+#                              wiekola-web-phone-plan-months.png); WIEKOLA_BROWSER=firefox or
 #                              webkit takes them in that engine (wiekola-web-firefox.png, …)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
 scripts/windows-package.sh > /dev/null
 polish_locale
+# Run alone, the window needs a display of its own (the Windows tests give theirs).
+virtual_display
+trap '[ -z "${XVFB_PID:-}" ] || { wine_stop; virtual_display_stop; }' EXIT
 # `wineserver -w` waits for the server to end: here it must not be persistent.
 wine_stop
 "$WINE64" cmd /c exit > /dev/null 2>&1 || true
@@ -20,12 +23,34 @@ dir=$WINEPREFIX/drive_c/Program\ Files/Wiekola
 shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Wiekola.lnk
 fail() { echo "FAILED: $*"; exit 1; }
 # A value of the entry, read from an export (UTF-16: reg query would print it
-# in the console's code page).
+# in the console's code page); what reg said if it could not export is kept
+# for a failure's message (in that code page, 852).
 value() {
   local file=build-windows/uninstall-entry.reg
   rm -f "$file"
-  "$WINE64" reg export "$key" 'Z:\'"${PWD//\//\\}"'\'"${file//\//\\}" /reg:64 /y > /dev/null 2>&1 || return 0
+  "$WINE64" reg export "$key" 'Z:\'"${PWD//\//\\}"'\'"${file//\//\\}" /reg:64 /y > "$file.out" 2>&1 || return 0
   iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | sed -n "s/^\"$1\"=\"\\(.*\\)\"$/\\1/p; s/^\"$1\"=dword:/dword:/p"
+}
+# The uninstaller run in place, waited for, its status echoed. Started from its
+# folder without `_?=`, it copies itself to %TEMP%, starts the copy and ends at
+# once with status 0: the copy's work would go on after the test has closed
+# the program it is meant to find running. NSIS takes the folder only as the
+# last argument, after a space and without quotes (" _?="), which a command
+# line from bash cannot give: Wine quotes an argument with a space. Hence a
+# batch file, as cmd.exe passes its line on as written.
+uninstall_in_place() {
+  printf '@"C:\\Program Files\\Wiekola\\odinstaluj.exe" /S _?=C:\\Program Files\\Wiekola\r\n' \
+    > build-windows/uninstall-in-place.cmd
+  local status=0
+  "$WINE64" cmd /c 'Z:'"${PWD//\//\\}"'\build-windows\uninstall-in-place.cmd' > /dev/null 2>&1 || status=$?
+  echo "$status"
+}
+# Whether the process `pid` has loaded the installed program `exe` (Wine maps
+# it only after making it an image section, from when on the file takes no
+# writer, as on Windows). Wine's launcher has the program's name half a second
+# and more before that.
+loaded() {  # pid exe
+  grep -qF "$dir/$2" "/proc/$1/maps" 2> /dev/null
 }
 
 "$WINE64" "$setup" /S
@@ -53,42 +78,52 @@ out=$("$WINE64" "$dir/wiekola-cli.exe" dochod_brutto=4000 lata_policja=20 | tr -
 [ "$(tail -1 <<< "$out")" = $'WIEKOLA NA RĘKĘ: 1\u00a0878,97' ] || fail "the installed tool printed: $out"
 
 # While the window runs nothing is removed, the uninstaller stays to be run
-# again, and it says so (status 2 on Windows; Wine passes no NSIS error level
-# on: an installer of one "SetErrorLevel 5" ends with 0 under Wine 8).
-# Run in place (_?=), the uninstaller is the process waited for.
+# again, and it says so (status 2).
 "$WINE64" "$dir/wiekola.exe" > /dev/null 2>&1 &
-# The window is up once it is on the display (a fresh machine may take long
-# to start it); only then is its program file in use.
+window=$!
+# The window is up once it is on the display and its process has loaded the
+# installed program (a fresh machine may take long to start it).
+window_up() {
+  xwininfo -root -tree 2> /dev/null | grep -q '"Wiekola .*autor' && loaded "$window" wiekola.exe
+}
 for _ in $(seq 120); do
-  xwininfo -root -tree 2> /dev/null | grep -q '"Wiekola .*autor' && break
+  window_up && break
   sleep 0.5
 done
-xwininfo -root -tree 2> /dev/null | grep -q '"Wiekola .*autor' || fail "the installed window did not start"
-"$WINE64" "$dir/odinstaluj.exe" /S '_?=C:\Program Files\Wiekola' || true
+window_up || fail "the installed window did not start"
+status=$(uninstall_in_place)
 "$WINE64" taskkill /f /im wiekola.exe > /dev/null 2>&1 || true
-wait || true
+wait "$window" || true
 [ -f "$dir/wiekola.exe" ] && [ -f "$dir/wiekola-cli.exe" ] && [ -f "$dir/odinstaluj.exe" ] ||
-  fail "uninstalling while the window runs removed files"
-[ -n "$(value DisplayName)" ] || fail "uninstalling while the window runs removed the entry"
+  fail "uninstalling while the window runs removed files: $(ls "$dir")"
+[ -n "$(value DisplayName)" ] ||
+  fail "uninstalling while the window runs removed the entry (reg: $(tr -d '\r' < build-windows/uninstall-entry.reg.out | iconv -f CP852 -t UTF-8))"
 [ -f "$shortcut" ] || fail "uninstalling while the window runs removed the shortcut"
+[ "$status" = 2 ] || fail "uninstalling while the window runs ended with status $status, not 2"
 
 # The same while only the tool runs, reading a batch that has not ended:
 # the window's program, tried first, must not be removed either.
-sleep 60 | "$WINE64" "$dir/wiekola-cli.exe" --batch > /dev/null 2>&1 &
-for _ in $(seq 120); do
-  pgrep -f 'wiekola-cli\.exe' > /dev/null && break
-  sleep 0.5
+# Its input is a pipe whose writer is this script's own `sleep`, ended by its id.
+exec {batch}< <(sleep 600)
+feeder=$!
+"$WINE64" "$dir/wiekola-cli.exe" --batch <&"$batch" > /dev/null 2>&1 &
+tool=$!
+exec {batch}<&-
+for _ in $(seq 600); do
+  loaded "$tool" wiekola-cli.exe && break
+  sleep 0.1
 done
-pgrep -f 'wiekola-cli\.exe' > /dev/null || fail "the installed tool did not start"
-sleep 1
-"$WINE64" "$dir/odinstaluj.exe" /S '_?=C:\Program Files\Wiekola' || true
+loaded "$tool" wiekola-cli.exe || fail "the installed tool did not start (its program not loaded in 60 s)"
+status=$(uninstall_in_place)
 "$WINE64" taskkill /f /im wiekola-cli.exe > /dev/null 2>&1 || true
-pkill -f '^sleep 60$' 2> /dev/null || true
-wait || true
+kill "$feeder" 2> /dev/null || true
+wait "$tool" || true
 [ -f "$dir/wiekola.exe" ] && [ -f "$dir/wiekola-cli.exe" ] && [ -f "$dir/odinstaluj.exe" ] ||
   fail "uninstalling while the tool runs removed files: $(ls "$dir")"
-[ -n "$(value DisplayName)" ] || fail "uninstalling while the tool runs removed the entry"
+[ -n "$(value DisplayName)" ] ||
+  fail "uninstalling while the tool runs removed the entry (reg: $(tr -d '\r' < build-windows/uninstall-entry.reg.out | iconv -f CP852 -t UTF-8))"
 [ -f "$shortcut" ] && [ -f "$prompt" ] || fail "uninstalling while the tool runs removed a shortcut"
+[ "$status" = 2 ] || fail "uninstalling while the tool runs ended with status $status, not 2"
 
 # The uninstaller copies itself to %TEMP% and goes on from there.
 "$WINE64" "$dir/odinstaluj.exe" /S

@@ -68,7 +68,9 @@ const kPlan = {
   chart: 'plan-chart',
   answer: 'plan-answer',
   report: 'plan-report',
-  chartLabel: 'Wykres: pieniądze na rękę razem według miesiąca odejścia',
+  choice: 'plan-choice',
+  chartLabel:
+    'Wykres: wartość na całe życie według miesiąca odejścia, pod nim różnica narastająco według wieku ze zwrotem',
 };
 
 function showErrors(place, messages) {
@@ -92,6 +94,7 @@ function showReport(place, text) {
 function clearAnswer(place) {
   $(place.headline).textContent = '';
   $(place.summary).replaceChildren();
+  if (place.choice) $(place.choice).replaceChildren();
   clearChart(place);
   $(place.answer).replaceChildren();
   $(place.answer).removeAttribute('role');
@@ -155,6 +158,8 @@ function showBlocks(place, blocks, name) {
     if (tekst === '') p.className = 'gap';
     p.textContent = tekst;
     p.style.marginLeft = `${wciecie / 2}em`;
+    // a line under another (an assumption under „Założenia:”), smaller on a printout
+    if (wciecie > 0) p.classList.add('indented');
     return p;
   });
   $(place.answer).replaceChildren(...nodes);
@@ -171,6 +176,52 @@ function showSummary(place, figures) {
     list.append(dt, dd);
   }
   $(place.summary).replaceChildren(list);
+}
+
+// The planner's recommendation as the module worded it (its answer's
+// data): with earnings after leaving given, the month of the highest
+// lifetime value and why, beside the answer without them (what a further
+// month pays, the best month to go in each year); art. 117's line where it
+// applies; and that it is an estimate under the stated assumptions.
+function showChoice(place, plan) {
+  const node = (tag, text, className) => {
+    const made = document.createElement(tag);
+    if (text) made.textContent = text;
+    if (className) made.className = className;
+    return made;
+  };
+  const card = (title, lines, reasons) => {
+    const box = node('section', undefined, 'choice');
+    box.append(node('h3', title), ...lines.filter(Boolean).map((line) => node('p', line)));
+    if (reasons && reasons.length > 0) {
+      box.append(node('p', 'Dlaczego ten miesiąc:', 'why'));
+      const list = node('ul');
+      list.append(...reasons.map((reason) => node('li', reason)));
+      box.append(list);
+    }
+    return box;
+  };
+  const parts = [];
+  if (plan.naglowek_bez_zarobkow) {
+    // the headline above is the month with earnings: its card names it and says why
+    const cards = node('div', undefined, 'choices');
+    const day = (iso) => new Date(`${iso}T00:00`).toLocaleDateString('pl-PL');
+    cards.append(
+      card(
+        `Z zarobkami po odejściu (${plan.zarobki_po_odejsciu} zł brutto miesięcznie)` +
+          (plan.rekomendacja ? `: najkorzystniej ${day(plan.rekomendacja)}` : ''),
+        plan.rekomendacja ? [] : [plan.naglowek],
+        plan.dlaczego,
+      ),
+      card('Bez zarobków po odejściu', [plan.naglowek_bez_zarobkow, plan.najlepszy_w_roku_tekst]),
+    );
+    parts.push(cards);
+  } else if (plan.najlepszy_w_roku_tekst) {
+    parts.push(node('p', plan.najlepszy_w_roku_tekst, 'years'));
+  }
+  if (plan.art_117) parts.push(node('p', plan.art_117, 'art-117'));
+  parts.push(node('p', plan.uwaga, 'caveat'));
+  $(place.choice).replaceChildren(...parts);
 }
 
 // The chart the module drew, taken as an image document: no script in it runs.
@@ -204,6 +255,7 @@ function answer(place, request) {
     przyjety: $('przyjety').value,
   });
   $(place.headline).textContent = result.naglowek || '';
+  if (place.choice && result.dane && result.dane.kiedy_odejsc) showChoice(place, result.dane.kiedy_odejsc);
   if (result.podsumowanie && result.podsumowanie.length > 0) showSummary(place, result.podsumowanie);
   if (result.bledy.length > 0) showErrors(place, result.bledy);
   if (result.wykres) showChart(place, result.wykres);
@@ -219,7 +271,8 @@ function answer(place, request) {
 
 // A date typed only in part (or a day the calendar has not): the field
 // gives the page no value, only that what it holds is not a date.
-const datePartlyTyped = () => !$('przyjety').value && $('przyjety').validity.badInput;
+const partlyTyped = (input) => !input.value && input.validity.badInput;
+const datePartlyTyped = () => partlyTyped($('przyjety'));
 
 // The date of entry, or a request for it in `place`.
 function dateGiven(place, focus = true) {
@@ -247,7 +300,18 @@ function planSettings() {
 }
 
 function showPlan() {
-  if (dateGiven(kPlan)) answer(kPlan, { odpowiedz: 'kiedy', kiedy: planSettings() });
+  if (!dateGiven(kPlan)) return;
+  // a date of birth typed in part is said, not taken for none (the answer without the life table)
+  if (partlyTyped($('plan-urodzony'))) {
+    clearAnswer(kPlan);
+    showErrors(kPlan, [
+      'Data urodzenia jest niepełna albo takiego dnia nie ma w kalendarzu: wpisz dzień, miesiąc i rok albo usuń ją całą.',
+    ]);
+    $('plan-urodzony').focus();
+    printSummary();
+    return;
+  }
+  answer(kPlan, { odpowiedz: 'kiedy', kiedy: planSettings() });
 }
 
 // The defaults shown in the planner's empty settings, in the chosen language's numbers.
@@ -383,6 +447,16 @@ function printSummary() {
   if ($('plan-answer').childElementCount > 0) {
     parts.push(node('h2', $('plan-heading').textContent));
     const plan = node('div', undefined, 'print-plan');
+    // the planner's settings as typed (the answer is taken away when one changes)
+    const settings = node('dl', undefined, 'print-inputs');
+    for (const input of document.querySelectorAll('[data-setting]')) {
+      if (!input.value) continue;
+      let shown = input.value;
+      if (input.type === 'date') shown = new Date(`${input.value}T00:00`).toLocaleDateString('pl-PL');
+      else if (input.tagName === 'SELECT') shown = input.selectedOptions[0].textContent;
+      settings.append(node('dt', input.labels[0].textContent), node('dd', shown));
+    }
+    if (settings.childElementCount > 0) plan.append(settings);
     for (const line of $('plan-answer').querySelectorAll(':scope > p')) plan.append(line.cloneNode(true));
     parts.push(plan);
   }

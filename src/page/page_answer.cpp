@@ -10,8 +10,10 @@
 //           others with "przyjety"; the newest year's rules when
 //           "przepisy" is not given); for "kiedy" (the date of entry
 //           needed) "kiedy": {"horyzont", "porownanie", "urlop",
-//           "zasadnicze", "podwyzka_roczna", "waloryzacja"} as typed, an
-//           empty or absent one the default
+//           "zasadnicze", "podwyzka_roczna", "waloryzacja", "urodzony",
+//           "plec", "zarobki", "praca_do_wieku", "kontrakt", "inflacja",
+//           "stopa_dyskontowa"} as typed (the keys of
+//           answers::planSettingTable), an empty or absent one the default
 // Answer:  {"status": 0 | 1 | 2, "dane": the JSON the tool writes (for a
 //           projection its lines in an array), "naglowek": today's answer
 //           in a sentence (or null), "raport": its text as the tool writes

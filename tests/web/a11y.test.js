@@ -79,6 +79,14 @@ before(async () => {
       });
       await page.waitForSelector('#batch-status[data-status]', { timeout: 30000 });
       await audit(page, `${device}: the projection, the leaving plan and a file answered`);
+      // the plan for a life, with earnings after leaving: both recommendations, the further settings open
+      await page.click('.plan-more summary');
+      await page.fill('#plan-urodzony', '1970-06-15');
+      await page.selectOption('#plan-plec', 'K');
+      await page.fill('#plan-zarobki', '8000');
+      await page.fill('#plan-horyzont', '120');
+      await page.click('#plan-button');
+      await audit(page, `${device}: the leaving plan for a life, with earnings after leaving`);
     }
     await fill(page, { dochod_brutto: 'abc' });
     await page.click('#vcl-obliczenia');

@@ -68,7 +68,9 @@ async function answerOnPage(name, bytes, { language, today, plan = false, encodi
 }
 
 // The rows of the tool's CSV output (";" between cells) with an error in
-// "blad" or in today's estimate's "szacunek_…_blad".
+// "blad", in today's estimate's "szacunek_…_blad" or in the plan's
+// "kiedy_uwaga" (which also notes, with no error, a horizon without a month
+// with the right).
 function failedRows(csv) {
   const records = [[]];
   let cell = '';
@@ -89,7 +91,9 @@ function failedRows(csv) {
   }
   const [header, ...rows] = records.filter((record) => record.length > 0);
   const errors = header.flatMap((name, i) => (name === 'blad' || /^szacunek_\d+_blad$/.test(name) ? [i] : []));
-  return rows.filter((row) => errors.some((i) => row[i])).length;
+  const plan = header.indexOf('kiedy_uwaga');
+  const planFailed = (row) => plan >= 0 && row[plan] !== '' && row[plan] !== 'w horyzoncie bez prawa do emerytury';
+  return rows.filter((row) => errors.some((i) => row[i]) || planFailed(row)).length;
 }
 
 // The tool's warning that the page does not give: the name column of the page's own template.
@@ -426,3 +430,18 @@ for (const [input, saved] of [
     assert.equal(native(['--batch', '--format', 'csv'], { input: file }).bytes[0], 'n'.charCodeAt(0));
   });
 }
+
+test("the leaving plan with each row's date of birth: a life, none, a day that does not exist, one too young", async () => {
+  const file =
+    'nazwisko;przyjety;urodzony;dochod_brutto;lata_policja;miesiace_policja\n' +
+    'T1;2002-03-01;1981-06-15;9000;24;10\n' +
+    'Bez daty;2002-03-01;;9000;24;10\n' +
+    'Polska data;2002-03-01;15.06.1981;9000;24;10\n' +
+    'Błąd;2002-03-01;31.02.1981;9000;24;10\n' +
+    'Młody;2002-03-01;2002-01-01;9000;24;10\n';
+  const expected = await compare('urodzeni.csv', Buffer.from(file), 'pl-PL', true, true);
+  assert.equal(expected.status, 1, 'the rows with a date the plan cannot use are named');
+  const [header, ...rows] = cellsOf(Buffer.from(expected.out));
+  assert.ok(header.includes('kiedy_zwrot') && header.includes('kiedy_miesiac_dluzej'), header.join(';'));
+  assert.equal(rows.length, 5);
+});

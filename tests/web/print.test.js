@@ -57,8 +57,21 @@ const kOfficer = { dochod_brutto: '9000', lata_policja: '28', miesiace_policja: 
 for (const { name, date, plan } of [
   { name: 'nothing computed yet', date: '', plan: null },
   { name: "today's answer", date: '1998-09-01', plan: null },
-  // the longest plan the planner makes: its text is the longest on the page
+  // the longest plans the planner makes: their texts are the longest on the page
   { name: 'the longest plan', date: '1998-09-01', plan: { horyzont: '240', porownanie: '300', zasadnicze: '5000' } },
+  {
+    name: 'the longest plan for a life, with earnings after leaving',
+    date: '1998-09-01',
+    plan: {
+      urodzony: '1975-05-20',
+      plec: 'M',
+      zarobki: '8000',
+      horyzont: '240',
+      zasadnicze: '5000',
+      urlop: '10',
+      kontrakt: '3',
+    },
+  },
 ]) {
   test(`printed with ${name}: one A4 page with the inputs, the answers, the day and the version`, async (t) => {
     const context = await env.browser.newContext(kDesktop);
@@ -71,13 +84,21 @@ for (const { name, date, plan } of [
       await page.waitForSelector('#today-summary dl');
     }
     if (plan) {
-      for (const [setting, value] of Object.entries(plan)) await page.fill(`#plan-${setting}`, value);
+      for (const [setting, value] of Object.entries(plan)) {
+        if (setting === 'plec') await page.selectOption(`#plan-${setting}`, value);
+        else if (setting === 'kontrakt') {
+          // a setting in the fold of further assumptions
+          await page.click('.plan-more summary');
+          await page.fill(`#plan-${setting}`, value);
+        } else await page.fill(`#plan-${setting}`, value);
+      }
       await page.click('#plan-button');
       await page.waitForSelector('#plan-answer table');
     }
     const onScreen = await page.evaluate(() => ({
       heading: document.getElementById('today-heading').textContent,
       headline: document.getElementById('today-headline').textContent,
+      planHeadline: document.getElementById('plan-headline').textContent,
       earliest: [...document.querySelectorAll('#plan-answer p')].find((p) => p.textContent.startsWith('Najwcześniej'))
         ?.textContent,
       version: document.querySelector('meta[name="wiekola-version"]').content,
@@ -129,10 +150,18 @@ for (const { name, date, plan } of [
       assert.ok(printed.includes('Nie policzono'));
     }
     if (plan) {
-      assert.ok(printed.includes(onScreen.earliest), "the plan's recommendation");
+      assert.ok(printed.includes(onScreen.earliest), "the plan's earliest month");
+      assert.ok(onScreen.planHeadline && printed.includes(onScreen.planHeadline), "the plan's recommendation");
       assert.ok(printed.includes('Założenia:') && printed.includes('Uposażenie zasadnicze'), 'its assumptions');
     } else {
       assert.ok(!printed.includes('Kiedy odejść?'), 'no plan when none was computed');
+    }
+    if (plan && plan.urodzony) {
+      // the planner's settings as typed, the lifetime's assumptions
+      assert.equal(inputs['Data urodzenia'], '20.05.1975');
+      assert.equal(inputs['Płeć (do tablicy trwania życia)'], 'mężczyzna');
+      assert.equal(inputs['Zarobki po odejściu (zł brutto miesięcznie)'], '8000');
+      assert.ok(printed.includes('Szansa dożycia każdego miesiąca') && printed.includes('Zarobki po odejściu: 8'));
     }
   });
 }
