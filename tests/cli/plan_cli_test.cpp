@@ -60,7 +60,17 @@ struct Worked {
     const char* month;  // the last day of service
     std::vector<std::pair<const char*, const char*>> json;
     std::vector<const char*> text;
+    current_rules::Date today{2026, 12, 17};
 };
+
+std::vector<const char*> officerT1(std::vector<const char*> options)
+{
+    std::vector<const char*> args{"--przepisy",   "2026", "--przyjety", "2002-03-01", "--kiedy",
+                                  "--zasadnicze", "5400", "--urlop",    "10"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"dochod_brutto=9000", "lata_policja=24", "miesiace_policja=10"});
+    return args;
+}
 
 const std::vector<Worked>& worked()
 {
@@ -112,6 +122,79 @@ const std::vector<Worked>& worked()
           {"emerytura_netto", "5_058,69"},
           {"odprawa", "55_604,70"}},
          {"Najwcześniej: odejście 31 marca 2038 r., emerytura 6_023,84 zł brutto, 5_058,69 zł na rękę"}},
+        // T1 on 4 January 2027 (entered 2002-03-01, born 1981-06-15, a man),
+        // worked apart in scripts/plan-hand-check.py: the earliest month,
+        // with the severance of 6 months' pay, 10/21 of it for the leave, the
+        // award for 2026 and what March in service earns over the pension.
+        {"T1: 2002, 24 years 10 months, no earnings after leaving",
+         officerT1({"--urodzony", "1981-06-15", "--plec", "M"}),
+         "2027-02-28",
+         {{"wysluga", "65,78"},
+          {"uposazenie", "9_000,00"},
+          {"swiadczenie_motywacyjne", "0,00"},
+          {"swiadczenie_za_dlugoletnia_sluzbe", "756,00"},
+          {"podstawa", "9_750,00"},
+          {"emerytura_brutto", "6_413,55"},
+          {"emerytura_netto", "5_366,33"},
+          {"odprawa", "54_000,00"},
+          {"ekwiwalent_za_urlop", "4_285,71"},
+          {"odejscie_netto", "46_046,00"},
+          {"sluzba_netto", "8_036,96"},
+          {"nagrody_roczne_netto", "7_110,00"},
+          {"miesiac_dluzej", "3_263,13"},
+          {"emerytura_wzrost_netto", "0,00"},
+          // all 533 months to the table's end, weighted by survival and at 2,5 %
+          {"razem_netto", "9_120_150,83"},
+          {"wartosc", "3_298_580,75"}},
+         {"Najwcześniej: odejście 28 lutego 2027 r., emerytura 6_413,55 zł brutto, 5_366,33 zł na rękę",
+          "28.02.2027  24 lata 11 mies.      65,78  6_413,55  5_366,33       46_046,00       +3_263,13         0,00",
+          "31.03.2027            25 lat      66,00  6_435,00  5_383,85       46_046,00       +4_473,75       +17,52",
+          "Najlepszy miesiąc odejścia w każdym roku: 31.12.2027, 31.01.2028, 31.01.2029, 31.01.2030, 31.01.2031"},
+         {2027, 1, 4}},
+        // With 8 000 zł a month after leaving: the month recommended, after
+        // three raises of 3 % (9 834,54), 27 years 10 months: 73,37 %.
+        {"T1: with 8 000 zł a month after leaving, the month recommended",
+         officerT1({"--urodzony", "1981-06-15", "--plec", "M", "--zarobki", "8000"}),
+         "2030-01-31",
+         {{"wysluga", "73,37"},
+          {"uposazenie", "9_834,54"},
+          {"podstawa", "10_654,09"},
+          {"emerytura_brutto", "7_816,91"},
+          {"emerytura_netto", "6_475,39"}},
+         {"Przy zarobkach 8_000,00 zł brutto po odejściu najkorzystniej odejść 31 stycznia 2030 r.: emerytura "
+          "7_816,91 zł brutto, 6_475,39 zł na rękę"},
+         {2027, 1, 4}},
+        {"T1: with 8 000 zł a month after leaving, the earliest month over his life",
+         officerT1({"--urodzony", "1981-06-15", "--plec", "M", "--zarobki", "8000"}),
+         "2027-02-28",
+         {{"miesiac_dluzej", "-1_439,42"}, {"razem_netto", "10_192_887,19"}, {"wartosc", "4_115_905,08"}},
+         {},
+         {2027, 1, 4}},
+        // Over 15 months, to April 2028, without a date of birth: the year
+        // 2027 settled by its return (the scale on 152 516,85 zł less the
+        // advances: 6 499 zł to pay), the pensions of March 2027 to April
+        // 2028 with the 13th twice and the index of March 2028, and all of
+        // it; with 8 000 zł earned art. 41 cuts each of those pensions by its
+        // most, 989,41 zł, and a month more of service earns less than leaving.
+        {"T1: the year 2027 settled",
+         officerT1({"--horyzont", "1", "--porownanie", "15"}),
+         "2027-02-28",
+         {{"rozliczenia_roczne", "-6_499,00"},
+          {"nagrody_roczne_netto", "7_110,00"},
+          {"zmniejszenia_emerytury", "0,00"},
+          {"emerytury_netto", "79_045,46"},
+          {"razem_netto", "133_739,42"}},
+         {},
+         {2027, 1, 4}},
+        {"T1: art. 41 with 8 000 zł earned",
+         officerT1({"--horyzont", "1", "--porownanie", "15", "--zarobki", "8000"}),
+         "2027-02-28",
+         {{"zmniejszenia_emerytury", "13_851,74"},
+          {"miesiac_dluzej", "-1_439,42"},
+          {"emerytury_netto", "68_105,40"},
+          {"zarobki_netto", "77_428,58"}},
+         {},
+         {2027, 1, 4}},
     };
     return officers;
 }
@@ -119,7 +202,7 @@ const std::vector<Worked>& worked()
 TEST(PlanCli, TheHandWorkedOfficersInTextAndJson)
 {
     for (const Worked& w : worked()) {
-        const Ran text = runCli(w.args);
+        const Ran text = runCliOn(w.args, w.today);
         ASSERT_EQ(text.status, 0) << w.name << "\n" << text.err;
         EXPECT_EQ(text.err, "") << w.name;
         for (const char* line : w.text)
@@ -127,7 +210,7 @@ TEST(PlanCli, TheHandWorkedOfficersInTextAndJson)
 
         std::vector<const char*> args = w.args;
         args.push_back("--json");
-        const Ran json = runCli(args);
+        const Ran json = runCliOn(args, w.today);
         ASSERT_EQ(json.status, 0) << w.name << "\n" << json.err;
         const auto plan = nlohmann::json::parse(json.out).at("kiedy_odejsc");
         nlohmann::json month;
@@ -305,6 +388,30 @@ TEST(PlanCli, TheCsvBatchGivesEachOfficersMonthsAndGainAsTheJson)
         if (o.birth) {
             EXPECT_EQ(plan.at("rekomendacja"), "2030-01-31");
         }
+    }
+}
+
+// T1's row for a personnel office, with and without earnings after leaving:
+// the earliest month, the highest value in the horizon and its gain, the
+// recommendation (only with earnings), its break-even and what the first
+// further month earns (worked by hand: 3 263,13 and −1 439,42).
+TEST(PlanCli, T1sCsvRow)
+{
+    struct Case {
+        const char* earnings;
+        const char* columns;  // from kiedy_najwczesniej on
+    };
+    for (const Case& c : {
+             Case{"0", "2027-02-28;2031-01-31;417_406,65;;;od razu;3_263,13;\n"},
+             Case{"8000", "2027-02-28;2030-01-31;223_598,15;2030-01-31;223_598,15;w wieku 51 lat 1 mies.;-1_439,42;\n"},
+         }) {
+        const Ran csv = runCliOn({"--przepisy", "2026", "--kiedy", "--zasadnicze", "5400", "--urlop", "10", "--plec",
+                                  "M", "--zarobki", c.earnings, "--batch", "--format", "csv"},
+                                 kT1Today,
+                                 "przyjety;urodzony;dochod_brutto;lata_policja;miesiace_policja\n"
+                                 "2002-03-01;1981-06-15;9000;24;10\n");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        EXPECT_TRUE(csv.out.ends_with(";" + nbsp(c.columns))) << c.earnings << "\n" << csv.out;
     }
 }
 

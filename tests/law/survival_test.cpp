@@ -3,6 +3,7 @@
 // the month, and the age at which service must end.
 #include "fixtures.h"
 #include "law/earnings_cut.h"
+#include "law/month_weights.h"
 #include "law/service_end.h"
 #include "law/survival.h"
 
@@ -133,6 +134,22 @@ TEST(Survival, SharesOfTheTable)
         EXPECT_EQ(s.aliveOn(c.day), c.alive) << isoText(c.birth) << " " << isoText(c.today) << " " << isoText(c.day);
         EXPECT_EQ(s.end(), (Date{c.birth.year + 43, c.birth.month, c.birth.day}));
     }
+}
+
+// Officer T1 (born 1981-06-15, alive on 4 January 2027, aged 45) on the
+// built-in table, worked apart in scripts/plan-hand-check.py: alive on
+// 1 March 2031 (aged 49, 259 of 365 days into the year of age) with the share
+// (96 786 − 336 × 259/365) / (97 884 − 234 × 203/365) of 10^9; the month's
+// discount at 2,5 % (month 49, the fifth year, a straight line: 905 950 645
+// less a twelfth of its fall to 883 854 288), and the weight of both.
+TEST(Survival, OfficerT1sMonthOnTheBuiltInTable)
+{
+    const Survival t1(Law::builtIn(), {1981, 6, 15}, Sex::Male, {2027, 1, 4});
+    EXPECT_EQ(t1.aliveOn({2031, 3, 1}), 987'660'032);
+    EXPECT_EQ(t1.end(), (Date{2071, 6, 15}));
+    const MonthWeights weights({2027, 2, 1}, 50, &t1, 250, 0);
+    EXPECT_EQ(weights.deflator(49), 904'109'282);
+    EXPECT_EQ(weights.weight(49), 892'952'602);
 }
 
 TEST(Survival, SaysWhichTableServed)
