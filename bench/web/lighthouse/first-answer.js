@@ -38,6 +38,7 @@ async function once(browser, url, cpuSlowdown) {
           button.addEventListener(
             'click',
             (event) => {
+              window.clickSeen = true;
               const clicked = event.timeStamp;
               const painted = () =>
                 requestAnimationFrame(() => {
@@ -53,7 +54,13 @@ async function once(browser, url, cpuSlowdown) {
       kFields,
       kJoined,
     );
-    await page.click('#vcl-obliczenia');
+    // a click that lands beside the button (the page still settling under it) is given again
+    for (let tries = 0; ; ++tries) {
+      await page.click('#vcl-obliczenia');
+      const seen = await page.waitForFunction(() => window.clickSeen, { timeout: 3000 }).catch(() => null);
+      if (seen) break;
+      if (tries === 2) throw new Error('three clicks beside the button');
+    }
     const ms = await page.evaluate(() =>
       Promise.race([window.firstAnswer, new Promise((resolve) => setTimeout(() => resolve(null), 20000))]),
     );
