@@ -88,6 +88,8 @@ const server = await serve(site);
 const results = { scores: {}, lcp: [], tbt: [], cls: [], fcp: [], si: [], answers: [] };
 for (const category of kCategories) results.scores[category] = [];
 const flagged = new Map();
+// audits this Lighthouse could not run against this Chromium
+const errored = new Map();
 let versions = '';
 try {
   for (let run = 0; run < runs; ++run) {
@@ -111,6 +113,12 @@ try {
       results.cls.push(metric('cumulative-layout-shift'));
       results.fcp.push(metric('first-contentful-paint'));
       results.si.push(metric('speed-index'));
+      const weights = new Map(
+        kCategories.flatMap((category) => lhr.categories[category].auditRefs.map((ref) => [ref.id, ref.weight])),
+      );
+      for (const [id, audit] of Object.entries(lhr.audits))
+        if (audit.scoreDisplayMode === 'error')
+          errored.set(id, { message: audit.errorMessage.split('\n')[0], weight: weights.get(id) || 0 });
       // what an audit of the three categories failed or found room in, run by run
       for (const category of kCategories) {
         for (const { id, weight } of lhr.categories[category].auditRefs) {
@@ -165,4 +173,9 @@ else {
     const counts = weight > 0 ? '' : ' (not in the score)';
     console.log(`  ${category}: ${id}${counts} – ${title}, ${seen} of ${runs}${value ? `; ${value}` : ''}`);
   }
+}
+if (errored.size > 0) {
+  console.log('\nNot run (this Lighthouse against this Chromium):');
+  for (const [id, { message, weight }] of errored)
+    console.log(`  ${id}${weight > 0 ? ' (IN THE SCORE)' : ' (not in the score)'}: ${message}`);
 }
