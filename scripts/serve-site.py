@@ -37,6 +37,13 @@ def read_rules(path):
     return rules
 
 
+@functools.lru_cache(maxsize=64)
+def compressed(path, modified):
+    # once for each version of a file, as a host keeps what it compressed
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), compresslevel=9, mtime=0)
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
 
@@ -66,8 +73,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                     return None
             except (TypeError, ValueError):
                 pass  # a date not understood: the file is sent whole
-        with open(path, "rb") as file:
-            body = gzip.compress(file.read(), compresslevel=9, mtime=0)
+        body = compressed(path, modified)
         self.send_response(http.server.HTTPStatus.OK)
         self.send_header("Content-Type", kind)
         self.send_header("Content-Encoding", "gzip")
