@@ -696,7 +696,8 @@ function notStarted(error) {
 
 // The browser compiles each of the module's functions when it first runs:
 // on a slow phone the first estimate would pay some 60 ms of it between the
-// click and the answer. Once the page is idle, an estimate nobody sees runs
+// click and the answer. A second after the window is shown (long before the
+// fields can be typed), once the page is idle, an estimate nobody sees runs
 // them first (of an officer with a pension: the road most answers take).
 function compileAhead() {
   const run = () =>
@@ -706,8 +707,8 @@ function compileAhead() {
       jezyk: $('language').value,
       przyjety: '2000-01-01',
     });
-  if ('requestIdleCallback' in window) requestIdleCallback(run, { timeout: 5000 });
-  else setTimeout(run, 1000);
+  const idle = () => ('requestIdleCallback' in window ? requestIdleCallback(run, { timeout: 5000 }) : run());
+  setTimeout(idle, 1000);
 }
 
 async function start() {
