@@ -23,8 +23,10 @@ async function once(browser, url, cpuSlowdown) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
     await page.goto(url);
     await page.waitForSelector('html[data-ready="true"] #vcl-obliczenia', { visible: true });
-    // the offline cache filled and the page at rest, as when a person has typed
+    // the offline cache filled and the page at rest, then the two seconds a
+    // person takes at least to type the fields
     await page.waitForNetworkIdle({ idleTime: 500 });
+    await new Promise((resolve) => setTimeout(resolve, 2000));
     // values set without their events: a change of the date alone would already answer
     await page.evaluate(
       (fields, joined) => {
