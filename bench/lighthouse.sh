@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The page as a phone loads it (bench/web/lighthouse/run.js): Lighthouse's
 # mobile preset in Debian's headless Chromium against the site served with
-# its _headers, and the first answer after the window's button on a CPU four
-# times slower. Medians of RUNS runs with their range. Figures only; nothing
-# is asserted.
-#   bench/lighthouse.sh [RUNS]   (default 3; ANSWER_REPEATS clicks a run, default 5;
+# its _headers, then the same phone applied to fresh pages (a slow 4G network
+# and a CPU four times slower): the window shown, and the first answer after
+# the window's button. Medians of RUNS runs with their range. Figures only;
+# nothing is asserted.
+#   bench/lighthouse.sh [RUNS]   (default 3; PHONE_PAGES fresh pages a run, default 5;
 #                                REPORTS=FOLDER keeps the whole reports)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,8 +1,8 @@
 // The page as a phone loads it: Lighthouse's mobile preset (a slow 4G
 // network and a CPU four times slower, simulated) against the site served
 // with its _headers, in Debian's headless Chromium, and after each audit in
-// the same Chromium the first answer after the window's button on a CPU
-// throttled four times (first-answer.js). Medians of the runs with their
+// the same Chromium the same phone applied (phone.js): the window shown, and
+// the first answer after the window's button. Medians of the runs with their
 // spread, then what the audits flag. Figures only; nothing is asserted.
 //   node bench/web/lighthouse/run.js SITE_FOLDER [RUNS]   (default 3)
 // REPORTS=FOLDER keeps each run's whole report there (lighthouse-N.json).
@@ -12,12 +12,11 @@ import { delimiter, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
-import { firstAnswers } from './first-answer.js';
+import { kCpuSlowdown, onAPhone } from './phone.js';
 
 const [site, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 3);
-const answerRepeats = Number(process.env.ANSWER_REPEATS || 5);
-const kCpuSlowdown = 4; // as Lighthouse's mobile preset
+const phonePages = Number(process.env.PHONE_PAGES || 5);
 const kCategories = ['performance', 'accessibility', 'best-practices'];
 const kServer = fileURLToPath(new URL('../../../scripts/serve-site.py', import.meta.url));
 
@@ -85,7 +84,7 @@ const row = (name, value, aim, verdict) =>
   console.log(`${name.padEnd(38)} ${value.padEnd(28)} ${aim.padEnd(16)} ${verdict}`);
 
 const server = await serve(site);
-const results = { scores: {}, lcp: [], tbt: [], cls: [], fcp: [], si: [], answers: [] };
+const results = { scores: {}, lcp: [], tbt: [], cls: [], fcp: [], si: [], tti: [], shown: [], answers: [] };
 for (const category of kCategories) results.scores[category] = [];
 const flagged = new Map();
 // audits this Lighthouse could not run against this Chromium
@@ -113,6 +112,7 @@ try {
       results.cls.push(metric('cumulative-layout-shift'));
       results.fcp.push(metric('first-contentful-paint'));
       results.si.push(metric('speed-index'));
+      results.tti.push(metric('interactive'));
       const weights = new Map(
         kCategories.flatMap((category) => lhr.categories[category].auditRefs.map((ref) => [ref.id, ref.weight])),
       );
@@ -132,9 +132,9 @@ try {
           flagged.set(id, seen);
         }
       }
-      results.answers.push(
-        ...(await firstAnswers(chrome.port, server.url, { repeats: answerRepeats, cpuSlowdown: kCpuSlowdown })),
-      );
+      const phone = await onAPhone(chrome.port, server.url, phonePages);
+      results.shown.push(...phone.shown);
+      results.answers.push(...phone.answers);
     } finally {
       await chrome.kill();
     }
@@ -145,7 +145,7 @@ try {
 
 console.log(
   `The page (${relative(process.cwd(), site)}) as a phone loads it: ${versions}, mobile preset ` +
-    `(slow 4G and a ${kCpuSlowdown}× slower CPU, simulated), ${runs} runs; medians (range)\n`,
+    `(slow 4G and a ${kCpuSlowdown}× slower CPU, simulated), ${runs} run${runs === 1 ? '' : 's'}; medians (range)\n`,
 );
 row('figure', 'measured', 'aim', '');
 const aimed = (name, values, format, aim, within) =>
@@ -158,13 +158,10 @@ aimed('largest contentful paint', results.lcp, seconds, 'at most 2.5 s', (v) => 
 aimed('speed index', results.si, seconds, '');
 aimed('total blocking time', results.tbt, millis, '');
 aimed('cumulative layout shift', results.cls, plain, '');
-aimed(
-  `first answer, CPU ${kCpuSlowdown}× slower, ${results.answers.length} clicks`,
-  results.answers,
-  millis,
-  'at most 100 ms',
-  (v) => v <= 100,
-);
+aimed('time to interactive', results.tti, seconds, '');
+console.log(`\nThe same phone applied (not simulated), ${results.shown.length} fresh pages:`);
+aimed('the window shown', results.shown, seconds, '');
+aimed(`the first answer after the button`, results.answers, millis, 'at most 100 ms', (v) => v <= 100);
 console.log('');
 if (flagged.size === 0) console.log('Flagged: nothing.');
 else {
