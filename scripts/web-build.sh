@@ -25,7 +25,12 @@ for size in 192 512; do
 done
 # The page's policy as HTTP headers for static hosts that read a _headers
 # file (Netlify, Cloudflare Pages): unlike the <meta> tag, they reach the
-# workers too. The policy itself is written once, in index.html.
+# workers too. The policy itself is written once, in index.html. The files
+# keep their names from build to build, so a browser checks each with the
+# host before it uses it (a short reply when it has not changed): a host's
+# guess at a lifetime would run an old build's script beside a new page. A
+# return visit meets the network for none of them: the offline cache (sw.js)
+# serves them.
 csp=$(sed -n 's/.*http-equiv="Content-Security-Policy" content="\([^"]*\)".*/\1/p' web/index.html)
 [ -n "$csp" ] || { echo "no Content-Security-Policy in web/index.html"; exit 1; }
 cat > "$site/_headers" << EOF
@@ -33,6 +38,7 @@ cat > "$site/_headers" << EOF
   Content-Security-Policy: $csp; frame-ancestors 'none'
   Referrer-Policy: no-referrer
   X-Content-Type-Options: nosniff
+  Cache-Control: no-cache
 EOF
 # The offline cache is named by the files it holds: a new build replaces it.
 # The page names its build and the program's version (on a printout); its

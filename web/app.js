@@ -694,6 +694,23 @@ function notStarted(error) {
   for (const id of kControls) $(id).disabled = true;
 }
 
+// The browser compiles each of the module's functions when it first runs:
+// on a slow phone the first estimate would pay some 60 ms of it between the
+// click and the answer. A second after the window is shown (long before the
+// fields can be typed), once the page is idle, an estimate nobody sees runs
+// them first (of an officer with a pension: the road most answers take).
+function compileAhead() {
+  const run = () =>
+    ask(module, {
+      odpowiedz: 'szacunek',
+      pola: { ...windowFields(module), dochod_brutto: '5000', lata_policja: '25' },
+      jezyk: $('language').value,
+      przyjety: '2000-01-01',
+    });
+  const idle = () => ('requestIdleCallback' in window ? requestIdleCallback(run, { timeout: 5000 }) : run());
+  setTimeout(idle, 1000);
+}
+
 async function start() {
   $('language').addEventListener('change', languageChanged);
   showSeparators();
@@ -732,6 +749,7 @@ async function start() {
   window.addEventListener('beforeprint', printSummary);
   printSummary();
   document.documentElement.dataset.ready = 'true';
+  compileAhead();
   $('new-version-button').addEventListener('click', () => location.reload());
   if (kBuild !== pageBuild()) newVersionFound();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

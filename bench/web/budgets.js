@@ -77,14 +77,16 @@ const fresh = async () => {
   return { context, page: await context.newPage() };
 };
 
-// The same page without WebAssembly: its look after loading, scripts removed.
+// The same page without WebAssembly: its look after loading, scripts (and
+// what is fetched ahead for them) removed.
 {
   const { context, page } = await fresh();
   await page.goto(server.url);
   await page.waitForSelector('html[data-ready="true"]');
   const html = (await page.content())
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
-    .replace(/<link rel="manifest"[^>]*>/, '');
+    .replace(/<link rel="manifest"[^>]*>/, '')
+    .replace(/<link rel="(module)?preload"[^>]*>/g, '');
   writeFileSync(join(site, 'static.html'), html);
   await context.close();
 }

@@ -96,33 +96,22 @@ before(async () => {
 });
 after(() => env.stop());
 
-// The window's colours as the form declares them (green, red on grey) are
-// below the 4.5:1 contrast for small text.
-const kWindowColours = new Set([
-  '#vcl-zastrzezenie',
-  '#vcl-zastrzezenie1',
-  '#vcl-zastrzezenie2',
-  '#vcl-copyright',
-  '#vcl-opis_wiekola',
-]);
-
 test(
   'no serious or critical accessibility findings',
   {
-    todo:
-      'color-contrast: the green (#008000) and red (#ff0000) labels of the window on #d4d0c8 (3.34:1, 2.6:1); ' +
-      'label-content-name-mismatch: the button "O B L I C Z E N I A" named "Obliczenia", the word its letters spell',
+    todo: 'label-content-name-mismatch: the button "O B L I C Z E N I A" named "Obliczenia", the word its letters spell',
   },
   () => {
     assert.deepEqual(findings, []);
   },
 );
 
-test("no serious or critical findings but the contrast of the window's own colours and its button's spelt caption", () => {
-  const windowColour = (finding) => finding.rule === 'color-contrast' && kWindowColours.has(finding.target);
+// The window's green and red labels among them: the page draws them in
+// shades readable at 4.5:1 (the form's own colours are not).
+test("no serious or critical findings but its button's spelt caption", () => {
   // axe compares the text as written; the name is what the letters spell (checked below)
   const spelt = (finding) => finding.rule === 'label-content-name-mismatch' && finding.target === '#vcl-obliczenia';
-  const others = findings.filter((finding) => !windowColour(finding) && !spelt(finding));
+  const others = findings.filter((finding) => !spelt(finding));
   assert.deepEqual(others, []);
 });
 

@@ -19,11 +19,14 @@ std::string fontFamilies(const char* family)
 
 std::string cssColour(TColor colour)
 {
-    // The system colours come from the page's style sheet.
+    // The system colours come from the page's style sheet, and so does the
+    // page's own shade of a form's colour where it has one (a text readable
+    // on the window's face); else the colour as the form gives it.
     switch (colour.system()) {
     case TColor::System::None: {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour.rgb()));
+        char text[40];
+        const auto rgb = static_cast<unsigned>(colour.rgb());
+        std::snprintf(text, sizeof text, "var(--vcl-rgb-%06x, #%06x)", rgb, rgb);
         return text;
     }
     case TColor::System::Default:
