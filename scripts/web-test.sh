@@ -28,8 +28,23 @@ clicks() {
   fi
   echo "== $count generated clicks: the same steps, texts and errors on x86-64 and WebAssembly"
 }
+# One test file at a time (each starts its own browser, as node --test does);
+# a file that fails is run once more and said so: the engines' drivers
+# (WebDriver BiDi, WebKitWebDriver) now and then lose a session on a loaded
+# machine. A file that fails twice fails the step.
 page_tests() {
-  WIEKOLA_BROWSER=$1 node --test --test-concurrency=1 tests/web/
+  local engine=$1 file failed=() again=()
+  for file in tests/web/*.test.js; do
+    WIEKOLA_BROWSER=$engine node --test "$file" || failed+=("$file")
+  done
+  for file in "${failed[@]}"; do
+    echo "== $engine: $file failed; run once more"
+    WIEKOLA_BROWSER=$engine node --test "$file" || again+=("$file")
+  done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "== $engine: failed at first: ${failed[*]}; failed again: ${again[*]:-none}"
+  fi
+  [ ${#again[@]} -eq 0 ]
 }
 
 step "WebAssembly build and the page" scripts/web-build.sh

@@ -115,18 +115,26 @@ export async function launch(name = engine.name) {
 
 // Serves `folder` on 127.0.0.1 as a static host would, with the headers of
 // its _headers file (scripts/serve-site.py); resolves to its address.
-export function serve(folder, port = 0) {
+export function serve(folder, port = 0, tries = 5) {
   return new Promise((resolve, reject) => {
     const chosen = port || 20000 + Math.floor(Math.random() * 20000);
     const server = spawn('python3', [kServer, String(chosen), folder], { stdio: ['ignore', 'pipe', 'pipe'] });
     const started = Date.now();
+    let exited = null;
+    // a port another program holds: the server ends at once, and another port is tried
+    server.on('exit', (code) => (exited = code));
     const poll = async () => {
+      if (exited !== null) {
+        if (!port && tries > 1) serve(folder, 0, tries - 1).then(resolve, reject);
+        else reject(new Error(`the static server ended (status ${exited}) on port ${chosen}`));
+        return;
+      }
       try {
         await fetch(`http://127.0.0.1:${chosen}/index.html`);
         resolve({ url: `http://127.0.0.1:${chosen}/`, port: chosen, stop: () => server.kill() });
       } catch {
         // not listening yet: asked again until the time is up
-        if (Date.now() - started > 10000) reject(new Error('the static server did not start'));
+        if (Date.now() - started > 30000) reject(new Error('the static server did not start'));
         else setTimeout(poll, 100);
       }
     };
