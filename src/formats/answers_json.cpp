@@ -48,32 +48,32 @@ nlohmann::ordered_json breakdownJson(const std::vector<answers::BreakdownItem>& 
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& item : items)
-        object[std::string(item.key)] = {{"opis", item.description}, {"wartosc", item.value}};
+        object[std::string(item.key)] = objectOf({{"opis", item.description}, {"wartosc", item.value}});
     return object;
 }
 
 nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::Separators& s)
 {
     const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
-    Json object = {
+    Json object = objectOf({
         {"obliczenie_wzorcowe", answers::kReferenceNote},
         {"rok_przepisow", e.rules->year},
         {"szacunek", answers::estimateTitle(*e.rules)},
         {"przyjety", current_rules::isoText(e.entry)},
         {"grupa",
-         {{"nazwa", e.group->name},
-          {"podstawa_prawna", e.group->basis},
-          {"dlaczego", answers::groupWhy(e)},
-          {"uwaga",
-           e.group->group == current_rules::Group::NewSystem
-               ? Json(answers::earlierServiceNote() + " " + std::string(answers::kEarlierServiceNoteEnd))
-               : Json(nullptr)}}},
-    };
+         objectOf({{"nazwa", e.group->name},
+                   {"podstawa_prawna", e.group->basis},
+                   {"dlaczego", answers::groupWhy(e)},
+                   {"uwaga",
+                    e.group->group == current_rules::Group::NewSystem
+                        ? Json(answers::earlierServiceNote() + " " + std::string(answers::kEarlierServiceNoteEnd))
+                        : Json(nullptr)}})},
+    });
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr)
                                                                             : Json(answers::exceptionText(e));
-    object["staz"] = {{"pelny_od", current_rules::isoText(e.serviceCompleted)},
-                      {"w_przyszlosci", e.serviceAhead},
-                      {"uwaga", e.serviceAhead ? Json(answers::serviceAheadText(e)) : Json(nullptr)}};
+    object["staz"] = objectOf({{"pelny_od", current_rules::isoText(e.serviceCompleted)},
+                               {"w_przyszlosci", e.serviceAhead},
+                               {"uwaga", e.serviceAhead ? Json(answers::serviceAheadText(e)) : Json(nullptr)}});
     object["prawo_do_emerytury"] = e.main.percent.entitled;
     object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(current_rules::isoText(e.rightArises));
     if (!e.main.percent.entitled) {
@@ -132,9 +132,9 @@ nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::S
     object["podstawa"] = amount(e.base);
     object.update(variantJson(e.main));
     if (e.withoutException)
-        object["art_15aa"] = {{"na_wniosek", true},
-                              {"opis", std::string(answers::kGivesUp)},
-                              {"bez_wniosku", variantJson(*e.withoutException)}};
+        object["art_15aa"] = objectOf({{"na_wniosek", true},
+                                       {"opis", std::string(answers::kGivesUp)},
+                                       {"bez_wniosku", variantJson(*e.withoutException)}});
     else
         object["art_15aa"] = nullptr;
     if (e.newSystem) {
@@ -153,20 +153,22 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<answers::TodayProje
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
-        nlohmann::ordered_json object = {{"sluzba_miesiecy", row.policeMonths}, {"rok_stazu", row.reached.year}};
+        nlohmann::ordered_json object = objectOf(
+            {{"sluzba_miesiecy", row.policeMonths}, {"rok_stazu", row.reached.year}});
         object.update(todayJson(row.estimate, s));
         object["limit"] = row.reachesCap;
         array.push_back(std::move(object));
     }
     const current_rules::Estimate& first = rows.front().estimate;
-    return {{"przepisy",
-             {{"obliczenie_wzorcowe", answers::kReferenceNote},
-              {"rok_przepisow", first.rules->year},
-              {"szacunek", answers::estimateTitle(*first.rules)},
-              {"prawo_od",
-               rows.front().rightArises ? nlohmann::ordered_json(current_rules::isoText(*rows.front().rightArises))
-                                        : nlohmann::ordered_json(nullptr)},
-              {"projekcja", std::move(array)}}}};
+    return objectOf({{"przepisy",
+                      objectOf({{"obliczenie_wzorcowe", answers::kReferenceNote},
+                                {"rok_przepisow", first.rules->year},
+                                {"szacunek", answers::estimateTitle(*first.rules)},
+                                {"prawo_od",
+                                 rows.front().rightArises
+                                     ? nlohmann::ordered_json(current_rules::isoText(*rows.front().rightArises))
+                                     : nlohmann::ordered_json(nullptr)},
+                                {"projekcja", std::move(array)}})}});
 }
 
 nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool details,
@@ -174,14 +176,14 @@ nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool 
                                        const std::vector<std::string>& disagreements)
 {
     if (withheld)
-        return {{"obliczenie_wzorcowe", answers::kReferenceNote},
-                {"szacunek", answers::estimateTitle(*answer.rules)},
-                {"blad", *withheld}};
+        return objectOf({{"obliczenie_wzorcowe", answers::kReferenceNote},
+                         {"szacunek", answers::estimateTitle(*answer.rules)},
+                         {"blad", *withheld}});
     nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
     object["rozbieznosci_z_wzorcowym"] = disagreements;
     if (answer.law && answer.law->userFile())
-        object["plik_prawa"] = {{"nazwa", answer.law->userFile()->name},
-                                {"najnowsza_data", current_rules::isoText(answer.law->userFile()->newest)}};
+        object["plik_prawa"] = objectOf({{"nazwa", answer.law->userFile()->name},
+                                         {"najnowsza_data", current_rules::isoText(answer.law->userFile()->newest)}});
     if (details)
         object["szczegoly"] = breakdownJson(answers::todayBreakdown(*answer.estimate, separators));
     return object;
@@ -202,7 +204,7 @@ std::vector<nlohmann::ordered_json> projectionJson(const answers::ProjectionRun&
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : run.rows) {
-        nlohmann::ordered_json object = {{"lata_policja", row.years}};
+        nlohmann::ordered_json object = objectOf({{"lata_policja", row.years}});
         object.update(toJson(row.click));
         object["limit_75"] = row.reachesCap75;
         array.push_back(std::move(object));
@@ -217,15 +219,15 @@ nlohmann::ordered_json reportJson(const answers::Report& report)
 {
     nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
     for (const auto& block : report.blocks()) {
-        nlohmann::ordered_json object = {{"wciecie", block.indent.size()}};
+        nlohmann::ordered_json object = objectOf({{"wciecie", block.indent.size()}});
         if (block.table) {
             nlohmann::ordered_json align = nlohmann::ordered_json::array();
             for (const answers::Align a : block.table->align)
                 align.push_back(a == answers::Align::Right ? "prawo" : "lewo");
             // "naglowek_kolumn": the first row names the columns; the first cell of each other row names its row
-            object["tabela"] = {{"wyrownanie", std::move(align)},
-                                {"naglowek_kolumn", block.table->headerRow},
-                                {"wiersze", block.table->rows}};
+            object["tabela"] = objectOf({{"wyrownanie", std::move(align)},
+                                         {"naglowek_kolumn", block.table->headerRow},
+                                         {"wiersze", block.table->rows}});
         } else {
             object["tekst"] = block.onPage ? *block.onPage : block.text;
         }
