@@ -3,7 +3,8 @@
 # generated officers (bench/generate-batch.py, with the rows under 15 years
 # that the planner still answers) with today's estimate alone and with
 # --kiedy (a 60-month horizon, a 120-month window; then the lifetime view to
-# the life table's end, alone and with earnings after leaving), on one job, runs
+# the life table's end, alone and with earnings after leaving; both again at
+# the longest horizon, 240 months), on one job, runs
 # interleaved, medians with their range, per row and against a plain batch
 # (the anchor: the six boxes alone). Figures only; nothing is asserted.
 #   bench/plan-batch.sh [ROWS] [REPEATS] [BUILD_DIR]
@@ -19,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 python3 bench/generate-batch.py csv "$rows" > "$work/officers.csv"
 under15=$(awk -F';' 'NR > 1 && $4 < 15' "$work/officers.csv" | wc -l)
 declare -A times
-modes=(plain today plan life work)
+modes=(plain today plan life work life240 work240)
 for ((r = 0; r < repeats; ++r)); do
   for mode in "${modes[@]}"; do
     case $mode in
@@ -28,6 +29,8 @@ for ((r = 0; r < repeats; ++r)); do
       plan) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy) ;;
       life) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy --urodzony 1978-05-20) ;;
       work) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy --urodzony 1978-05-20 --zarobki 8000) ;;
+      life240) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy --urodzony 1978-05-20 --horyzont 240) ;;
+      work240) args=(--przepisy 2026 --przyjety 2000-09-01 --kiedy --urodzony 1978-05-20 --zarobki 8000 --horyzont 240) ;;
     esac
     start=$(date +%s%N)
     status=0
@@ -50,6 +53,8 @@ for mode in "${modes[@]}"; do
   [ "$mode" = plan ] && label="--przepisy 2026 --kiedy"
   [ "$mode" = life ] && label="… --urodzony (to the table's end)"
   [ "$mode" = work ] && label="… --urodzony --zarobki 8000"
+  [ "$mode" = life240 ] && label="… --urodzony --horyzont 240"
+  [ "$mode" = work240 ] && label="… --zarobki 8000 --horyzont 240"
   printf '%-34s %-30s %s\n' "$label" "$((median / 1000)) ($((low / 1000))–$((high / 1000)))" \
     "$(awk -v t="$median" -v n="$rows" 'BEGIN { printf "%.1f", t / n }')"
 done
