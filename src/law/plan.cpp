@@ -133,6 +133,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
 
     std::vector<LeavingOption> options;
     options.reserve(static_cast<std::size_t>(reckoned));
+    Tails tails(c.monthAt(c.span()).year - c.firstYear + 1);
     for (std::size_t i = 0; i < static_cast<std::size_t>(reckoned); ++i) {
         const Serving& s = c.served[i];
         const YearRules& year = c.inForce(static_cast<int>(i));
@@ -183,7 +184,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
                 o.art117Gain = pay.art117Months * (o.art117Net - o.firstPension.net);
             }
         }
-        reckon(c, i, o, nullptr);
+        reckon(c, i, o, nullptr, &tails);
         options.push_back(o);
     }
 

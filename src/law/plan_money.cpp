@@ -28,6 +28,7 @@ public:
                 (*byMonth_)[static_cast<std::size_t>(k)] += amount;
     }
     void addValue(Wide value) { value_ += value; }
+    Wide rawValue() const { return value_; }
     Grosze value() const
     {
         const Wide half = kSurvivalScale / 2;
@@ -69,7 +70,7 @@ Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
 // The money of leaving at the end of month `i` from the first month to the
 // last counted: the figures of `o` already known (the pension granted, the
 // severance), the sums and the value filled in.
-void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosze>* byMonth)
+void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosze>* byMonth, Tails* tails)
 {
     Flows f(c, byMonth);
     const Serving& s = c.served[i];
@@ -109,6 +110,12 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     // The same amounts under the same figures pay the same: each reckoned once.
     Payment monthly;
     const YearRules* monthlyRules = nullptr;
+    const auto sumsNow = [&] {
+        return Tails::Sums{o.pensionNet, o.settlements, o.earningsNet, o.earningsCuts, f.rawValue()};
+    };
+    if (tails)
+        tails->marks.clear();
+    bool taken = false;
     for (int k = leaving + 1; k < c.counted;) {
         const Date m = c.monthAt(k);
         if (m.year != taxYear) {
@@ -118,6 +125,19 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
             if (taxYear == year + 1 && december)
                 if (const Award* a = c.awardPaidIn(taxYear))
                     t.add(a->taxable, a->advance);
+            if (tails && !byMonth && taxYear >= year + 2 && k >= contractEnd) {
+                const int y = taxYear - c.firstYear;
+                if (const Tails::Sums* tail = tails->find(y, gross)) {
+                    o.pensionNet += tail->pensionNet;
+                    o.settlements += tail->settlements;
+                    o.earningsNet += tail->earningsNet;
+                    o.earningsCuts += tail->earningsCuts;
+                    f.addValue(tail->value);
+                    taken = true;
+                    break;
+                }
+                tails->marks.push_back({y, gross, sumsNow()});
+            }
         }
         const YearRules& rules = c.inForce(k);
         // Indexed, and never below the minimum in force (art. 18 ust. 2).
@@ -169,7 +189,16 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         }
         k = end;
     }
-    settle(c, taxYear, t, f, o);
+    if (!taken)
+        settle(c, taxYear, t, f, o);
+    if (tails) {
+        const Tails::Sums after = sumsNow();
+        for (const Tails::Mark& mark : tails->marks)
+            tails->keep(mark.y, mark.gross,
+                        {after.pensionNet - mark.before.pensionNet, after.settlements - mark.before.settlements,
+                         after.earningsNet - mark.before.earningsNet, after.earningsCuts - mark.before.earningsCuts,
+                         after.value - mark.before.value});
+    }
 
     o.total = o.servingNet + o.leavingNet + o.pensionNet + o.awardsNet + o.settlements + o.earningsNet;
     o.value = f.value();
