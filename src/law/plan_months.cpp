@@ -34,11 +34,6 @@ std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int cou
     return months;
 }
 
-Grosze settled(const YearTax& t, const YearRules& rules)
-{
-    return t.advances - annualTax(roundToZloty(std::max<Grosze>(0, t.income)), rules);
-}
-
 Award awardOf(int year, Grosze payReceived, int k, const YearRules& rules)
 {
     Award a;

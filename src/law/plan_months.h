@@ -5,11 +5,13 @@
 // The planner's own parts (plan.cpp, plan_money.cpp), not an interface.
 
 #include "month_weights.h"
+#include "net.h"
 #include "plan.h"
 #include "service_pay.h"
 #include "work_pay.h"
 #include "year_amounts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -72,7 +74,10 @@ struct YearTax {
 };
 
 // The return's result: a refund above zero, a top-up below.
-Grosze settled(const YearTax& t, const YearRules& rules);
+inline Grosze settled(const YearTax& t, const YearRules& rules)
+{
+    return t.advances - annualTax(roundToZloty(std::max<Grosze>(0, t.income)), rules);
+}
 
 // The annual award for a year served whole (art. 110): a twelfth of the pay
 // received in it (the allowance and the long-service benefit are benefits,
