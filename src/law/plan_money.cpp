@@ -91,8 +91,14 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     for (const Award& a : c.awards)
         if (a.paid && (a.year < year || (a.year == year && december)))
             f.add(a.k, a.k + 1, a.net, o.awardsNet);
-    for (std::size_t y = 0; c.firstYear + static_cast<int>(y) < year; ++y)
-        settle(c, c.firstYear + static_cast<int>(y), c.servedYear[y], f, o);
+    if (byMonth) {
+        for (std::size_t y = 0; c.firstYear + static_cast<int>(y) < year; ++y)
+            settle(c, c.firstYear + static_cast<int>(y), c.servedYear[y], f, o);
+    } else {
+        const auto served = static_cast<std::size_t>(year - c.firstYear);
+        o.settlements += c.servedSettledSum[served];
+        f.addValue(c.servedSettledValue[served]);
+    }
 
     // The year of leaving: its pay, the severance and the leave's equivalent
     // with the last month's, the award paid in it.

@@ -197,6 +197,17 @@ void prepareServing(Context& c)
     for (std::size_t y = 0; y < c.servedYear.size(); ++y)
         if (const Award* a = c.awardPaidIn(c.firstYear + static_cast<int>(y)))
             c.servedYear[y].add(a->taxable, a->advance);
+    c.servedSettledSum.assign(c.servedYear.size() + 1, 0);
+    c.servedSettledValue.assign(c.servedYear.size() + 1, 0);
+    for (std::size_t y = 0; y < c.servedYear.size(); ++y) {
+        const int served = c.firstYear + static_cast<int>(y);
+        const Grosze result = settled(c.servedYear[y], c.atYearEnd(served));
+        const int k = monthsFrom(c.first, served + 1, result < 0 ? kTopUpMonth : kRefundMonth);
+        const bool counted = k < c.counted;
+        c.servedSettledSum[y + 1] = c.servedSettledSum[y] + (counted ? result : 0);
+        c.servedSettledValue[y + 1] = c.servedSettledValue[y]
+            + (counted ? Wide{result} * c.weights.weightOf(k, k + 1) : 0);
+    }
 }
 
 }  // namespace current_rules::planning

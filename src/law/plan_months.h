@@ -118,6 +118,10 @@ struct Context {
     std::vector<Award> awards;  // by year served, oldest first
     int firstYear = 0;
     std::vector<YearTax> servedYear;  // the year whole, with the award paid in it
+    // Their returns, the same whatever month one leaves in after them: of the
+    // years [0, y) summed, and their weighted value.
+    std::vector<Grosze> servedSettledSum;
+    std::vector<Wide> servedSettledValue;
     MonthWeights weights;
     int counted = 0;  // the months counted: the window, or to the table's end
     // The figures in force each month, with the year's amounts.
