@@ -57,8 +57,7 @@ Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
     const bool working = k < c.workEnd;
     const bool contract = working && k < contractEnd;
     const Grosze earned = working ? c.earnings[at] : 0;
-    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.law, c.monthAt(k), gross, earned).reduction
-                                                         : 0;
+    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.cutRules[at], gross, earned).reduction : 0;
     Grosze net = gross > 0 ? payment(gross - cut, c.inForce(k), true).net : 0;
     if (earned > 0)
         net += (contract ? c.contracted : c.employed)[at].net;
@@ -162,7 +161,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         const Grosze earned = working ? c.earnings[static_cast<std::size_t>(k)] : 0;
         Grosze cut = 0;
         if (working && !contract && gross > 0)
-            cut = earningsCut(c.law, m, gross, earned).reduction;
+            cut = earningsCut(c.cutRules[static_cast<std::size_t>(k)], gross, earned).reduction;
         if (gross > 0) {
             if (monthlyRules != &rules || monthly.gross != gross - cut) {
                 monthly = payment(gross - cut, rules, true);

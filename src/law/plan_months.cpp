@@ -128,6 +128,7 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         for (int k = 0; k < c.workEnd; ++k) {
             const auto at = static_cast<std::size_t>(k);
             c.employed.push_back(employmentPayment(c.earnings[at], c.inForce(k)));
+            c.cutRules.push_back(earningsCutRules(c.law, c.monthAt(k)));
             if (c.r.work.contractYears > 0)
                 c.contracted.push_back(contractServicePayment(c.earnings[at], c.inForce(k)));
         }

@@ -4,6 +4,7 @@
 // the annual awards and the years served whole as their returns take them.
 // The planner's own parts (plan.cpp, plan_money.cpp), not an interface.
 
+#include "earnings_cut.h"
 #include "month_weights.h"
 #include "net.h"
 #include "plan.h"
@@ -127,11 +128,12 @@ struct Context {
     // The figures in force each month, with the year's amounts.
     std::vector<YearRules> rules;
     std::vector<std::uint16_t> rulesAt;
-    std::vector<YearRules> yearEnd;       // each year's last day's, for its return
-    std::vector<BasisPoints> indexation;  // each year's 1 March's
-    std::vector<int> nextPlain;           // the next month a pension's amounts can change
-    std::vector<int> nextWorking;         // the same with earnings: their raise and the quarters' thresholds
-    std::vector<Grosze> earnings;         // gross, each month
+    std::vector<YearRules> yearEnd;          // each year's last day's, for its return
+    std::vector<BasisPoints> indexation;     // each year's 1 March's
+    std::vector<int> nextPlain;              // the next month a pension's amounts can change
+    std::vector<int> nextWorking;            // the same with earnings: their raise and the quarters' thresholds
+    std::vector<Grosze> earnings;            // gross, each month
+    std::vector<EarningsCutRules> cutRules;  // art. 41's figures, each month with earnings
     // Its net each month, the same whenever one leaves: under employment, and
     // in the contract service when asked.
     std::vector<WorkPayment> employed;
