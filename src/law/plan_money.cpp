@@ -130,7 +130,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
             if (taxYear == year + 1 && december)
                 if (const Award* a = c.awardPaidIn(taxYear))
                     t.add(a->taxable, a->advance);
-            if (tails && !byMonth && taxYear >= year + 2 && k >= contractEnd) {
+            if (tails && !byMonth && taxYear >= year + (december ? 2 : 1) && k >= contractEnd) {
                 const int y = taxYear - c.firstYear;
                 if (const Tails::Sums* tail = tails->find(y, gross)) {
                     o.pensionNet += tail->pensionNet;

@@ -9,9 +9,11 @@
 
 namespace current_rules::planning {
 
-// From a January two years after the year of leaving on, once any contract
-// service is over, what a leaving month still brings depends only on the
-// year and the pension's gross then: the same pays the same to the end. The
+// From the January after the year of leaving on (after the next year's, when
+// one leaves in December: that year's award and pension start in it), once
+// any contract service is over, what a leaving month still brings depends
+// only on the year and the pension's gross then: the same pays the same to
+// the end. The
 // leaving months at the rate's cap within one pay raise share their pension,
 // and so their money from that year on; the last one reckoned of each year
 // is kept, and a later month with its pension takes its sums whole.
