@@ -133,6 +133,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
 
     std::vector<LeavingOption> options;
     options.reserve(static_cast<std::size_t>(reckoned));
+    Tails tails(c.monthAt(c.span()).year - c.firstYear + 1);
     for (std::size_t i = 0; i < static_cast<std::size_t>(reckoned); ++i) {
         const Serving& s = c.served[i];
         const YearRules& year = c.inForce(static_cast<int>(i));
@@ -157,17 +158,21 @@ LeavingPlan planLeaving(const PlanRequest& r)
 
         const Date start = firstOfNext(o.lastDay);
         const YearRules& grantYear = c.inForce(static_cast<int>(i) + 1);
-        Inputs atLeaving = r.inputs;
-        atLeaving.periods.police = s.serviceMonths;
-        const Estimate e = estimateToday(atLeaving, r.entry, r.today, grantYear);
-        o.entitled = e.main.percent.entitled;
-        o.missingMonths = e.main.percent.missingMonths;
+        // The percentage of the service at leaving, as today's estimate
+        // reckons it (its checks passed for today's service, and more
+        // service changes none of them).
+        Periods atLeaving = r.inputs.periods;
+        atLeaving.police = s.serviceMonths;
+        const GroupStanding standing = groupStanding(*now.group, r.entry, atLeaving);
+        const PercentResult percent = servicePercent(standing.rules, atLeaving);
+        o.entitled = percent.entitled;
+        o.missingMonths = percent.missingMonths;
         if (o.entitled) {
-            o.percent = e.main.percent.percent;
-            o.atCap = e.main.percent.sum >= e.main.rules.cap;
+            o.percent = percent.percent;
+            o.atCap = percent.sum >= standing.rules.cap;
             o.longServiceInBase = s.serviceMonths >= pay.longServiceInBaseFromMonths;
             o.longServiceInBaseFrom = pay.longServiceInBaseFromMonths;
-            o.civilianCounted = e.exception == ExceptionStatus::Applies && atLeaving.periods.civilian > 0;
+            o.civilianCounted = standing.exception == ExceptionStatus::Applies && atLeaving.civilian > 0;
             o.base = pensionBase(s.pay) + (o.longServiceInBase ? o.longService : 0);
             const Grosze fromPercent = percentOf(o.base, o.percent);
             o.pensionGross = std::max(fromPercent, grantYear.minimumPension);
@@ -183,7 +188,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
                 o.art117Gain = pay.art117Months * (o.art117Net - o.firstPension.net);
             }
         }
-        reckon(c, i, o, nullptr);
+        reckon(c, i, o, nullptr, &tails);
         options.push_back(o);
     }
 
