@@ -60,6 +60,18 @@ void checkLimits(const PlanRequest& r, const Law& law)
         throw InputError("stopa dyskontowa: od 0 do " + valueText(kMostPlanRealRate, Unit::Percent));
 }
 
+// An earlier leaver's pension (option `e`) as paid in the month option
+// `i`'s starts: both in the same month, so a gain is what the longer service
+// adds, not the indexations the earlier pension has had by then.
+Payment pensionThen(const Context& c, const LeavingOption& earlier, std::size_t e, std::size_t i)
+{
+    Grosze gross = earlier.pensionGross;
+    for (int k = static_cast<int>(e) + 2; k <= static_cast<int>(i) + 1; ++k)
+        if (c.monthAt(k).month == kMarch)
+            gross = std::max(percentOf(gross, c.indexationIn(c.monthAt(k).year)), c.inForce(k).minimumPension);
+    return payment(gross, c.inForce(static_cast<int>(i) + 1), true);
+}
+
 }  // namespace
 
 ServiceAhead::ServiceAhead(const Estimate& estimate)
@@ -236,7 +248,9 @@ LeavingPlan planLeaving(const PlanRequest& r)
         LeavingOption& o = plan.options[i];
         if (!o.entitled)
             continue;
-        o.pensionGainNet = o.firstPension.net - plan.options[earliest].firstPension.net;
+        o.pensionGainNet = o.firstPension.net - pensionThen(c, plan.options[earliest], earliest, i).net;
+        if (i + 1 < count && plan.options[i + 1].entitled)
+            o.nextPensionGainNet = plan.options[i + 1].firstPension.net - pensionThen(c, o, i, i + 1).net;
         const bool charted = plan.cumulativeOf == i;
         if (i == earliest || !(r.everyBreakEven || charted))
             continue;
