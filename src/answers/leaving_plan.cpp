@@ -282,9 +282,8 @@ std::vector<std::string> planWhy(const PlanAnswer& answer, const calc::Separator
                       + " zł na rękę względem emerytury z zarobkami");
     if (i + 1 < plan.options.size() && plan.options[i + 1].entitled) {
         const auto& next = plan.options[i + 1];
-        why.push_back("odejście miesiąc później: emerytura "
-                      + signedMoney(o.nextPensionGainNet, s) + " zł na rękę, " + valueName(plan)
-                      + " " + signedMoney(next.value - o.value, s) + " zł");
+        why.push_back("odejście miesiąc później: emerytura " + signedMoney(o.nextPensionGainNet, s) + " zł na rękę, "
+                      + valueName(plan) + " " + signedMoney(next.value - o.value, s) + " zł");
     }
     return why;
 }
