@@ -3,7 +3,8 @@
 # --kiedy), counted by callgrind (stable on a shared machine where times are
 # not): the generated officers of bench/generate-batch.py with the fixed
 # window, the lifetime view (--urodzony: every month to the life table's
-# end) and the lifetime view with earnings after leaving (--zarobki 8000).
+# end) and the lifetime view with earnings after leaving (--zarobki 8000),
+# at the default 60-month horizon and at the longest, 240 months.
 # Each figure is the difference between runs of N2 and N1 rows divided by
 # N2 - N1, so start-up and the header do not count. Given several tools (a
 # build before a change and after it), their figures side by side; a tool
@@ -28,16 +29,18 @@ count() { # tool file args...
     || [ $? -le 1 ] || return 1
   grep -E '^summary:' "$dir/out" | awk '{print $2}'
 }
-printf '%-44s' "mode"
+printf '%-50s' "mode"
 for tool in "${tools[@]}"; do printf ' %22s' "$tool"; done
 printf '\n'
-for mode in window life work; do
+for mode in window life work life240 work240; do
   case $mode in
     window) args=(); label="--kiedy (60-month horizon, 120-month window)" ;;
     life) args=(--urodzony 1978-05-20); label="… --urodzony (to the table's end)" ;;
     work) args=(--urodzony 1978-05-20 --zarobki 8000); label="… --urodzony --zarobki 8000" ;;
+    life240) args=(--urodzony 1978-05-20 --horyzont 240); label="… --urodzony --horyzont 240" ;;
+    work240) args=(--urodzony 1978-05-20 --zarobki 8000 --horyzont 240); label="… --urodzony --zarobki 8000 --horyzont 240" ;;
   esac
-  printf '%-44s' "$label"
+  printf '%-50s' "$label"
   for tool in "${tools[@]}"; do
     if a=$(count "$tool" "$dir/rows1.csv" "${args[@]}") && b=$(count "$tool" "$dir/rows2.csv" "${args[@]}"); then
       printf ' %22s' "$(( (b - a) / (n2 - n1) )) instr/row"

@@ -282,9 +282,8 @@ std::vector<std::string> planWhy(const PlanAnswer& answer, const calc::Separator
                       + " zł na rękę względem emerytury z zarobkami");
     if (i + 1 < plan.options.size() && plan.options[i + 1].entitled) {
         const auto& next = plan.options[i + 1];
-        why.push_back("odejście miesiąc później: emerytura "
-                      + signedMoney(next.firstPension.net - o.firstPension.net, s) + " zł na rękę, " + valueName(plan)
-                      + " " + signedMoney(next.value - o.value, s) + " zł");
+        why.push_back("odejście miesiąc później: emerytura " + signedMoney(o.nextPensionGainNet, s) + " zł na rękę, "
+                      + valueName(plan) + " " + signedMoney(next.value - o.value, s) + " zł");
     }
     return why;
 }
@@ -315,11 +314,12 @@ std::string planHeadline(const PlanAnswer& answer, const calc::Separators& s)
     }
     std::string text = "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy "
         + money(first.nextMonthGain, s) + " na rękę ponad emeryturę (uposażenie i 1/12 nagrody rocznej)";
-    if (*plan.firstPossible + 1 < plan.options.size()) {
-        const auto& next = plan.options[*plan.firstPossible + 1];
-        if (const Grosze more = next.firstPension.net - first.firstPension.net; more > 0)
-            text += ", a emerytura rośnie o " + money(more, s) + " na rękę miesięcznie dożywotnio";
-    }
+    // The pensions compared in the same month: one begun after a 1 March
+    // misses that indexation for good, and then a month more lowers it.
+    if (const Grosze more = first.nextPensionGainNet; more > 0)
+        text += ", a emerytura rośnie o " + money(more, s) + " na rękę miesięcznie dożywotnio";
+    else if (more < 0)
+        text += ", choć emerytura spada o " + money(-more, s) + " na rękę miesięcznie dożywotnio";
     if (!plan.bestOfYears.empty()) {
         const auto& nearest = plan.options[plan.bestOfYears.front()];
         text += "; najlepszy miesiąc odejścia w " + std::to_string(nearest.lastDay.year)

@@ -4,17 +4,28 @@
 
 namespace current_rules {
 
-EarningsCut earningsCut(const Law& law, const Date& month, Grosze pensionGross, Grosze earnings)
+EarningsCutRules earningsCutRules(const Law& law, const Date& month)
 {
     using P = Parameter;
+    return {month, law.on(P::EarningsLowerThreshold, month), law.on(P::EarningsUpperThreshold, month),
+            law.on(P::EarningsMostReduction, month), law.on(P::EarningsUpperShare, month)};
+}
+
+EarningsCut earningsCut(const Law& law, const Date& month, Grosze pensionGross, Grosze earnings)
+{
+    return earningsCut(earningsCutRules(law, month), pensionGross, earnings);
+}
+
+EarningsCut earningsCut(const EarningsCutRules& rules, Grosze pensionGross, Grosze earnings)
+{
     if (pensionGross < 0 || earnings < 0)
         throw InputError("emerytura i zarobki nie mogą być ujemne");
-    const LawValue* lower = law.on(P::EarningsLowerThreshold, month);
-    const LawValue* upper = law.on(P::EarningsUpperThreshold, month);
-    const LawValue* most = law.on(P::EarningsMostReduction, month);
-    const LawValue* upperShare = law.on(P::EarningsUpperShare, month);
+    const LawValue* lower = rules.lower;
+    const LawValue* upper = rules.upper;
+    const LawValue* most = rules.most;
+    const LawValue* upperShare = rules.upperShare;
     if (lower == nullptr || upper == nullptr || most == nullptr || upperShare == nullptr)
-        throw InputError("brak progów zarobków emeryta na " + polishText(month));
+        throw InputError("brak progów zarobków emeryta na " + polishText(rules.month));
     // The thresholds are amounts "exceeded": earnings equal to one are below it.
     EarningsCut cut;
     if (earnings <= lower->value) {

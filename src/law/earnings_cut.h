@@ -23,8 +23,20 @@ struct EarningsCut {
     bool assumed = false;
 };
 
+// The thresholds, the maximum reduction and the share in force in a month
+// (a null where the law has none yet).
+struct EarningsCutRules {
+    Date month;
+    const LawValue* lower = nullptr;
+    const LawValue* upper = nullptr;
+    const LawValue* most = nullptr;
+    const LawValue* upperShare = nullptr;
+};
+EarningsCutRules earningsCutRules(const Law& law, const Date& month);
+
 // Throws InputError for a month before the law's first thresholds, or for
 // negative amounts.
 EarningsCut earningsCut(const Law& law, const Date& month, Grosze pensionGross, Grosze earnings);
+EarningsCut earningsCut(const EarningsCutRules& rules, Grosze pensionGross, Grosze earnings);
 
 }  // namespace current_rules

@@ -62,6 +62,23 @@ void checkEntryDate(const Date& entry, const Date& today)
         throw InputError("data przyjęcia " + isoText(entry) + " jest w przyszłości (dziś jest " + isoText(today) + ")");
 }
 
+GroupStanding groupStanding(const EntryGroup& group, const Date& entry, const Periods& periods)
+{
+    GroupStanding s{group.rules, ExceptionStatus::NotInGroup};
+    const CivilianException& exception = civilianException();
+    if (group.group == exception.group) {
+        if (!(entry < exception.enteredBefore)) {
+            s.exception = ExceptionStatus::EnteredTooLate;
+        } else if (periods.police < exception.minServiceMonths) {
+            s.exception = ExceptionStatus::ServiceTooShort;
+        } else {
+            s.exception = ExceptionStatus::Applies;
+            s.rules.civilianLower = exception.civilian;
+        }
+    }
+    return s;
+}
+
 Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& today, const YearRules& rules)
 {
     checkEntryDate(entry, today);
@@ -102,18 +119,9 @@ Estimate estimateToday(const Inputs& inputs, const Date& entry, const Date& toda
         throw InputError("dochod_brutto: nie podano uposażenia (0) – szacunek liczy emeryturę od uposażenia "
                          "z ostatniego stanowiska; wpisz je");
 
-    ServiceRules effective = groupRules;
-    const CivilianException& exception = civilianException();
-    if (e.group->group == exception.group) {
-        if (!(entry < exception.enteredBefore)) {
-            e.exception = ExceptionStatus::EnteredTooLate;
-        } else if (p.police < exception.minServiceMonths) {
-            e.exception = ExceptionStatus::ServiceTooShort;
-        } else {
-            e.exception = ExceptionStatus::Applies;
-            effective.civilianLower = exception.civilian;
-        }
-    }
+    const GroupStanding standing = groupStanding(*e.group, entry, p);
+    const ServiceRules& effective = standing.rules;
+    e.exception = standing.exception;
 
     e.base = pensionBase(inputs.pay + inputs.raise);
     e.main = variant(effective, p, e.base, rules);

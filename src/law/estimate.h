@@ -50,6 +50,14 @@ struct Variant {
     bool raisedToMinimum() const { return gross > fromPercent; }
 };
 
+// The group's rules with the civilian work's exception applied where it
+// does, for one who entered on `entry` with service `periods`.
+struct GroupStanding {
+    ServiceRules rules;
+    ExceptionStatus exception = ExceptionStatus::NotInGroup;
+};
+GroupStanding groupStanding(const EntryGroup& group, const Date& entry, const Periods& periods);
+
 struct Estimate {
     const YearRules* rules = nullptr;
     Date entry;

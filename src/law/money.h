@@ -22,14 +22,22 @@ constexpr Grosze zloty(std::int64_t z)
 }
 
 // numerator / denominator rounded half away from zero; denominator > 0 and
-// numerator above the lowest int64. The remainder decides the rounding, so
-// nothing is doubled: any numerator int64 holds is divided without overflow
-// (money_range.h proves the products percentOf forms fit).
+// numerator above the lowest int64. Any numerator int64 holds is divided
+// without overflow (money_range.h proves the products percentOf forms fit):
+// half the denominator added first, one division, wherever the sum fits
+// (the remainder r reaches d − r exactly when r + ⌊d/2⌋ reaches d, for an
+// even d and an odd alike); else the remainder decides, nothing doubled.
 constexpr std::int64_t divideHalfUp(std::int64_t numerator, std::int64_t denominator)
 {
     const std::int64_t magnitude = (numerator < 0 ? -numerator : numerator);
-    const std::int64_t remainder = magnitude % denominator;
-    const std::int64_t rounded = magnitude / denominator + (remainder >= denominator - remainder ? 1 : 0);
+    const std::int64_t half = denominator / 2;
+    std::int64_t rounded = 0;
+    if (magnitude <= INT64_MAX - half) {
+        rounded = (magnitude + half) / denominator;
+    } else {
+        const std::int64_t remainder = magnitude % denominator;
+        rounded = magnitude / denominator + (remainder >= denominator - remainder ? 1 : 0);
+    }
     return numerator < 0 ? -rounded : rounded;
 }
 

@@ -5,6 +5,7 @@
 
 #include "year_rules.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace current_rules {
@@ -21,24 +22,61 @@ struct Payment {
 
 // With the monthly reduction for a regular monthly benefit; without it for
 // an amount taxed on its own.
-Payment payment(Grosze gross, const YearRules& rules, bool withReduction);
+inline Payment payment(Grosze gross, const YearRules& rules, bool withReduction)
+{
+    Payment p;
+    p.gross = gross;
+    p.health = percentOf(gross, rules.healthRate);
+    p.taxBase = roundToZloty(gross);
+    p.taxUnrounded = percentOf(p.taxBase, rules.taxRate) - (withReduction ? rules.monthlyTaxReduction : 0);
+    p.tax = std::max<Grosze>(0, roundToZloty(p.taxUnrounded));
+    p.monthTax = p.tax;
+    p.net = gross - p.health - p.tax;
+    return p;
+}
 
 // An extra payment made in a month with the pension `monthly`: the advance is
 // taken on the month's whole income with the reduction once, and the extra's
 // share is what it adds to the pension's own advance.
-Payment extraPayment(Grosze gross, const Payment& monthly, const YearRules& rules);
+inline Payment extraPayment(Grosze gross, const Payment& monthly, const YearRules& rules)
+{
+    const Payment month = payment(monthly.gross + gross, rules, true);
+    Payment p;
+    p.gross = gross;
+    p.health = percentOf(gross, rules.healthRate);
+    p.taxBase = month.taxBase;
+    p.taxUnrounded = month.taxUnrounded;
+    p.monthTax = month.tax;
+    p.tax = std::max<Grosze>(0, month.tax - monthly.tax);
+    p.net = gross - p.health - p.tax;
+    return p;
+}
 
 // The fourteenth pension for this monthly gross: in full up to the
 // threshold, reduced złoty for złoty above it, nothing when under the floor.
-Grosze fourteenthGross(Grosze monthlyGross, const YearRules& rules);
+inline Grosze fourteenthGross(Grosze monthlyGross, const YearRules& rules)
+{
+    const Grosze reduced = rules.thirteenthPension - std::max<Grosze>(0, monthlyGross - rules.fourteenthThreshold);
+    return reduced < rules.fourteenthFloor ? 0 : reduced;
+}
 
 // The scale on an income in whole złoty before any reduction: the lower rate
 // up to the threshold, the upper rate above it.
-Grosze scaleTax(Grosze income, const YearRules& rules);
+inline Grosze scaleTax(Grosze income, const YearRules& rules)
+{
+    const Grosze lower = std::min(income, rules.annualThreshold);
+    const Grosze upper = std::max<Grosze>(0, income - rules.annualThreshold);
+    // A plan's year may hold decades of indexed pension: the product in 128 bits.
+    return percentOfLarge(lower, rules.taxRate) + percentOfLarge(upper, rules.upperTaxRate);
+}
 
 // The scale on a year's income in whole złoty, less the yearly reduction;
 // never below zero.
-Grosze annualTax(Grosze income, const YearRules& rules);
+inline Grosze annualTax(Grosze income, const YearRules& rules)
+{
+    const Grosze yearlyReduction = kMonthsPerYear * rules.monthlyTaxReduction;
+    return std::max<Grosze>(0, roundToZloty(scaleTax(income, rules) - yearlyReduction));
+}
 
 struct YearTotals {
     Payment monthly;  // each of twelve months

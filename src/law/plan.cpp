@@ -60,6 +60,18 @@ void checkLimits(const PlanRequest& r, const Law& law)
         throw InputError("stopa dyskontowa: od 0 do " + valueText(kMostPlanRealRate, Unit::Percent));
 }
 
+// An earlier leaver's pension (option `e`) as paid in the month option
+// `i`'s starts: both in the same month, so a gain is what the longer service
+// adds, not the indexations the earlier pension has had by then.
+Payment pensionThen(const Context& c, const LeavingOption& earlier, std::size_t e, std::size_t i)
+{
+    Grosze gross = earlier.pensionGross;
+    for (int k = static_cast<int>(e) + 2; k <= static_cast<int>(i) + 1; ++k)
+        if (c.monthAt(k).month == kMarch)
+            gross = std::max(percentOf(gross, c.indexationIn(c.monthAt(k).year)), c.inForce(k).minimumPension);
+    return payment(gross, c.inForce(static_cast<int>(i) + 1), true);
+}
+
 }  // namespace
 
 ServiceAhead::ServiceAhead(const Estimate& estimate)
@@ -133,6 +145,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
 
     std::vector<LeavingOption> options;
     options.reserve(static_cast<std::size_t>(reckoned));
+    Tails tails(c.monthAt(c.span()).year - c.firstYear + 1);
     for (std::size_t i = 0; i < static_cast<std::size_t>(reckoned); ++i) {
         const Serving& s = c.served[i];
         const YearRules& year = c.inForce(static_cast<int>(i));
@@ -157,17 +170,21 @@ LeavingPlan planLeaving(const PlanRequest& r)
 
         const Date start = firstOfNext(o.lastDay);
         const YearRules& grantYear = c.inForce(static_cast<int>(i) + 1);
-        Inputs atLeaving = r.inputs;
-        atLeaving.periods.police = s.serviceMonths;
-        const Estimate e = estimateToday(atLeaving, r.entry, r.today, grantYear);
-        o.entitled = e.main.percent.entitled;
-        o.missingMonths = e.main.percent.missingMonths;
+        // The percentage of the service at leaving, as today's estimate
+        // reckons it (its checks passed for today's service, and more
+        // service changes none of them).
+        Periods atLeaving = r.inputs.periods;
+        atLeaving.police = s.serviceMonths;
+        const GroupStanding standing = groupStanding(*now.group, r.entry, atLeaving);
+        const PercentResult percent = servicePercent(standing.rules, atLeaving);
+        o.entitled = percent.entitled;
+        o.missingMonths = percent.missingMonths;
         if (o.entitled) {
-            o.percent = e.main.percent.percent;
-            o.atCap = e.main.percent.sum >= e.main.rules.cap;
+            o.percent = percent.percent;
+            o.atCap = percent.sum >= standing.rules.cap;
             o.longServiceInBase = s.serviceMonths >= pay.longServiceInBaseFromMonths;
             o.longServiceInBaseFrom = pay.longServiceInBaseFromMonths;
-            o.civilianCounted = e.exception == ExceptionStatus::Applies && atLeaving.periods.civilian > 0;
+            o.civilianCounted = standing.exception == ExceptionStatus::Applies && atLeaving.civilian > 0;
             o.base = pensionBase(s.pay) + (o.longServiceInBase ? o.longService : 0);
             const Grosze fromPercent = percentOf(o.base, o.percent);
             o.pensionGross = std::max(fromPercent, grantYear.minimumPension);
@@ -183,7 +200,7 @@ LeavingPlan planLeaving(const PlanRequest& r)
                 o.art117Gain = pay.art117Months * (o.art117Net - o.firstPension.net);
             }
         }
-        reckon(c, i, o, nullptr);
+        reckon(c, i, o, nullptr, &tails);
         options.push_back(o);
     }
 
@@ -231,7 +248,9 @@ LeavingPlan planLeaving(const PlanRequest& r)
         LeavingOption& o = plan.options[i];
         if (!o.entitled)
             continue;
-        o.pensionGainNet = o.firstPension.net - plan.options[earliest].firstPension.net;
+        o.pensionGainNet = o.firstPension.net - pensionThen(c, plan.options[earliest], earliest, i).net;
+        if (i + 1 < count && plan.options[i + 1].entitled)
+            o.nextPensionGainNet = plan.options[i + 1].firstPension.net - pensionThen(c, o, i, i + 1).net;
         const bool charted = plan.cumulativeOf == i;
         if (i == earliest || !(r.everyBreakEven || charted))
             continue;

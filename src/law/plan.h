@@ -123,6 +123,8 @@ struct LeavingOption {
     // money (in today's złoty, unweighted) has caught up; none when it is
     // ahead from the start or never catches up by the table's end.
     Grosze pensionGainNet = 0;
+    // Leaving a month later: that pension, net, over this one as paid in the same month.
+    Grosze nextPensionGainNet = 0;
     enum class BreakEven { NotComputed, Ahead, At, Never } breakEven = BreakEven::NotComputed;
     Date breakEvenMonth;
     int breakEvenAgeMonths = 0;  // with a date of birth

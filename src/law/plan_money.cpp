@@ -28,6 +28,7 @@ public:
                 (*byMonth_)[static_cast<std::size_t>(k)] += amount;
     }
     void addValue(Wide value) { value_ += value; }
+    Wide rawValue() const { return value_; }
     Grosze value() const
     {
         const Wide half = kSurvivalScale / 2;
@@ -56,8 +57,7 @@ Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
     const bool working = k < c.workEnd;
     const bool contract = working && k < contractEnd;
     const Grosze earned = working ? c.earnings[at] : 0;
-    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.law, c.monthAt(k), gross, earned).reduction
-                                                         : 0;
+    const Grosze cut = working && !contract && gross > 0 ? earningsCut(c.cutRules[at], gross, earned).reduction : 0;
     Grosze net = gross > 0 ? payment(gross - cut, c.inForce(k), true).net : 0;
     if (earned > 0)
         net += (contract ? c.contracted : c.employed)[at].net;
@@ -69,7 +69,7 @@ Grosze firstMonthNet(const Context& c, int k, Grosze gross, int contractEnd)
 // The money of leaving at the end of month `i` from the first month to the
 // last counted: the figures of `o` already known (the pension granted, the
 // severance), the sums and the value filled in.
-void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosze>* byMonth)
+void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosze>* byMonth, Tails* tails)
 {
     Flows f(c, byMonth);
     const Serving& s = c.served[i];
@@ -90,8 +90,14 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     for (const Award& a : c.awards)
         if (a.paid && (a.year < year || (a.year == year && december)))
             f.add(a.k, a.k + 1, a.net, o.awardsNet);
-    for (std::size_t y = 0; c.firstYear + static_cast<int>(y) < year; ++y)
-        settle(c, c.firstYear + static_cast<int>(y), c.servedYear[y], f, o);
+    if (byMonth) {
+        for (std::size_t y = 0; c.firstYear + static_cast<int>(y) < year; ++y)
+            settle(c, c.firstYear + static_cast<int>(y), c.servedYear[y], f, o);
+    } else {
+        const auto served = static_cast<std::size_t>(year - c.firstYear);
+        o.settlements += c.servedSettledSum[served];
+        f.addValue(c.servedSettledValue[served]);
+    }
 
     // The year of leaving: its pay, the severance and the leave's equivalent
     // with the last month's, the award paid in it.
@@ -109,6 +115,12 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
     // The same amounts under the same figures pay the same: each reckoned once.
     Payment monthly;
     const YearRules* monthlyRules = nullptr;
+    const auto sumsNow = [&] {
+        return Tails::Sums{o.pensionNet, o.settlements, o.earningsNet, o.earningsCuts, f.rawValue()};
+    };
+    if (tails)
+        tails->marks.clear();
+    bool taken = false;
     for (int k = leaving + 1; k < c.counted;) {
         const Date m = c.monthAt(k);
         if (m.year != taxYear) {
@@ -118,6 +130,19 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
             if (taxYear == year + 1 && december)
                 if (const Award* a = c.awardPaidIn(taxYear))
                     t.add(a->taxable, a->advance);
+            if (tails && !byMonth && taxYear >= year + (december ? 2 : 1) && k >= contractEnd) {
+                const int y = taxYear - c.firstYear;
+                if (const Tails::Sums* tail = tails->find(y, gross)) {
+                    o.pensionNet += tail->pensionNet;
+                    o.settlements += tail->settlements;
+                    o.earningsNet += tail->earningsNet;
+                    o.earningsCuts += tail->earningsCuts;
+                    f.addValue(tail->value);
+                    taken = true;
+                    break;
+                }
+                tails->marks.push_back({y, gross, sumsNow()});
+            }
         }
         const YearRules& rules = c.inForce(k);
         // Indexed, and never below the minimum in force (art. 18 ust. 2).
@@ -136,7 +161,7 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         const Grosze earned = working ? c.earnings[static_cast<std::size_t>(k)] : 0;
         Grosze cut = 0;
         if (working && !contract && gross > 0)
-            cut = earningsCut(c.law, m, gross, earned).reduction;
+            cut = earningsCut(c.cutRules[static_cast<std::size_t>(k)], gross, earned).reduction;
         if (gross > 0) {
             if (monthlyRules != &rules || monthly.gross != gross - cut) {
                 monthly = payment(gross - cut, rules, true);
@@ -169,7 +194,16 @@ void reckon(const Context& c, std::size_t i, LeavingOption& o, std::vector<Grosz
         }
         k = end;
     }
-    settle(c, taxYear, t, f, o);
+    if (!taken)
+        settle(c, taxYear, t, f, o);
+    if (tails) {
+        const Tails::Sums after = sumsNow();
+        for (const Tails::Mark& mark : tails->marks)
+            tails->keep(mark.y, mark.gross,
+                        {after.pensionNet - mark.before.pensionNet, after.settlements - mark.before.settlements,
+                         after.earningsNet - mark.before.earningsNet, after.earningsCuts - mark.before.earningsCuts,
+                         after.value - mark.before.value});
+    }
 
     o.total = o.servingNet + o.leavingNet + o.pensionNet + o.awardsNet + o.settlements + o.earningsNet;
     o.value = f.value();

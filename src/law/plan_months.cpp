@@ -34,11 +34,6 @@ std::vector<Serving> servingMonths(const Law& law, const PlanRequest& r, int cou
     return months;
 }
 
-Grosze settled(const YearTax& t, const YearRules& rules)
-{
-    return t.advances - annualTax(roundToZloty(std::max<Grosze>(0, t.income)), rules);
-}
-
 Award awardOf(int year, Grosze payReceived, int k, const YearRules& rules)
 {
     Award a;
@@ -133,6 +128,7 @@ void prepareMonths(Context& c, const YearAmounts& amounts)
         for (int k = 0; k < c.workEnd; ++k) {
             const auto at = static_cast<std::size_t>(k);
             c.employed.push_back(employmentPayment(c.earnings[at], c.inForce(k)));
+            c.cutRules.push_back(earningsCutRules(c.law, c.monthAt(k)));
             if (c.r.work.contractYears > 0)
                 c.contracted.push_back(contractServicePayment(c.earnings[at], c.inForce(k)));
         }
@@ -202,6 +198,17 @@ void prepareServing(Context& c)
     for (std::size_t y = 0; y < c.servedYear.size(); ++y)
         if (const Award* a = c.awardPaidIn(c.firstYear + static_cast<int>(y)))
             c.servedYear[y].add(a->taxable, a->advance);
+    c.servedSettledSum.assign(c.servedYear.size() + 1, 0);
+    c.servedSettledValue.assign(c.servedYear.size() + 1, 0);
+    for (std::size_t y = 0; y < c.servedYear.size(); ++y) {
+        const int served = c.firstYear + static_cast<int>(y);
+        const Grosze result = settled(c.servedYear[y], c.atYearEnd(served));
+        const int k = monthsFrom(c.first, served + 1, result < 0 ? kTopUpMonth : kRefundMonth);
+        const bool counted = k < c.counted;
+        c.servedSettledSum[y + 1] = c.servedSettledSum[y] + (counted ? result : 0);
+        c.servedSettledValue[y + 1] = c.servedSettledValue[y]
+            + (counted ? Wide{result} * c.weights.weightOf(k, k + 1) : 0);
+    }
 }
 
 }  // namespace current_rules::planning

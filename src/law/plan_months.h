@@ -4,12 +4,15 @@
 // the annual awards and the years served whole as their returns take them.
 // The planner's own parts (plan.cpp, plan_money.cpp), not an interface.
 
+#include "earnings_cut.h"
 #include "month_weights.h"
+#include "net.h"
 #include "plan.h"
 #include "service_pay.h"
 #include "work_pay.h"
 #include "year_amounts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -72,7 +75,10 @@ struct YearTax {
 };
 
 // The return's result: a refund above zero, a top-up below.
-Grosze settled(const YearTax& t, const YearRules& rules);
+inline Grosze settled(const YearTax& t, const YearRules& rules)
+{
+    return t.advances - annualTax(roundToZloty(std::max<Grosze>(0, t.income)), rules);
+}
 
 // The annual award for a year served whole (art. 110): a twelfth of the pay
 // received in it (the allowance and the long-service benefit are benefits,
@@ -113,16 +119,21 @@ struct Context {
     std::vector<Award> awards;  // by year served, oldest first
     int firstYear = 0;
     std::vector<YearTax> servedYear;  // the year whole, with the award paid in it
+    // Their returns, the same whatever month one leaves in after them: of the
+    // years [0, y) summed, and their weighted value.
+    std::vector<Grosze> servedSettledSum;
+    std::vector<Wide> servedSettledValue;
     MonthWeights weights;
     int counted = 0;  // the months counted: the window, or to the table's end
     // The figures in force each month, with the year's amounts.
     std::vector<YearRules> rules;
     std::vector<std::uint16_t> rulesAt;
-    std::vector<YearRules> yearEnd;       // each year's last day's, for its return
-    std::vector<BasisPoints> indexation;  // each year's 1 March's
-    std::vector<int> nextPlain;           // the next month a pension's amounts can change
-    std::vector<int> nextWorking;         // the same with earnings: their raise and the quarters' thresholds
-    std::vector<Grosze> earnings;         // gross, each month
+    std::vector<YearRules> yearEnd;          // each year's last day's, for its return
+    std::vector<BasisPoints> indexation;     // each year's 1 March's
+    std::vector<int> nextPlain;              // the next month a pension's amounts can change
+    std::vector<int> nextWorking;            // the same with earnings: their raise and the quarters' thresholds
+    std::vector<Grosze> earnings;            // gross, each month
+    std::vector<EarningsCutRules> cutRules;  // art. 41's figures, each month with earnings
     // Its net each month, the same whenever one leaves: under employment, and
     // in the contract service when asked.
     std::vector<WorkPayment> employed;

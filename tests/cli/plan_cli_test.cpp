@@ -109,7 +109,7 @@ const std::vector<Worked>& worked()
          {"Najwcześniej: odejście 31 stycznia 2027 r., emerytura 5_137,96 zł brutto, 4_358,54 zł na rękę",
           "31.01.2027  24 lata 11 mies.      65,78  5_137,96  4_358,54       34_175,60       +2_142,22         0,00  "
           "              60_884,79",
-          "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60       +3_313,57       +13,65",
+          "28.02.2027            25 lat      66,00  5_155,15  4_372,19       34_175,60       +3_313,57      −202,16",
           "Każdy kolejny miesiąc służby daje więcej niż odejście: najbliższy 2_142,22 zł na rękę ponad emeryturę"}},
         {"C: 2013, the new system, 13 years 9 months",
          {"--przepisy", "2026", "--przyjety", "2013-03-01", "--kiedy", "--horyzont", "240", "dochod_brutto=6500",

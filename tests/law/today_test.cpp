@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -22,6 +23,44 @@ struct PaymentCase {
 };
 
 class Payments : public testing::TestWithParam<PaymentCase> {};
+
+// Half away from zero for even and odd divisors, both signs, and numerators
+// so near the int64 limit that half the divisor added would overflow.
+TEST(Money, DivideHalfUpRoundsHalfAwayFromZeroWithoutOverflow)
+{
+    struct Case {
+        std::int64_t numerator, denominator, quotient;
+    };
+    constexpr std::int64_t kMost = INT64_MAX;
+    for (const Case& c : {Case{5, 10, 1},
+                          Case{4, 10, 0},
+                          Case{-5, 10, -1},
+                          Case{-4, 10, 0},
+                          Case{15, 10, 2},
+                          Case{3, 2, 2},
+                          Case{1, 2, 1},
+                          Case{-1, 2, -1},
+                          Case{7, 3, 2},
+                          Case{8, 3, 3},
+                          Case{-8, 3, -3},
+                          Case{0, 7, 0},
+                          Case{5, 1, 5},
+                          Case{kMost, 2, 4'611'686'018'427'387'904},
+                          Case{kMost, 10'000, 922'337'203'685'478},
+                          Case{-kMost, 3, -3'074'457'345'618'258'602},
+                          Case{kMost - 1, 3, 3'074'457'345'618'258'602},
+                          Case{kMost, kMost, 1},
+                          Case{kMost / 2, kMost, 0},
+                          Case{kMost / 2 + 1, kMost, 1}})
+        EXPECT_EQ(divideHalfUp(c.numerator, c.denominator), c.quotient) << c.numerator << " / " << c.denominator;
+    // Every remainder of small divisors: the quotient is the nearer whole, a half away from zero.
+    for (std::int64_t d = 1; d <= 12; ++d)
+        for (std::int64_t n = -50; n <= 50; ++n) {
+            const std::int64_t q = divideHalfUp(n, d);
+            const std::int64_t off = 2 * (n - q * d);  // twice the distance from the quotient's multiple
+            EXPECT_TRUE(-d <= off && off <= d && (off != -d || n >= 0) && (off != d || n <= 0)) << n << " / " << d;
+        }
+}
 
 TEST_P(Payments, HealthTaxAndNet)
 {
