@@ -1,6 +1,7 @@
 #include "fields.h"
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace calc {
@@ -30,6 +31,30 @@ constexpr std::array<uint8_t, kSlots> kFieldBySlot = [] {
     return table;
 }();
 
+// Whether a text equals a field's name, compared eight bytes at a step (the
+// names are 7 to 18 bytes long): WebAssembly's memcmp takes a byte at a step.
+bool sameText(std::string_view text, std::string_view name)
+{
+    if (text.size() != name.size())
+        return false;
+    const size_t size = name.size();
+    if (size < 8)
+        return text == name;
+    const auto word = [](const char* at) {
+        uint64_t w = 0;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    // Each word starts at most eight bytes after the last; the last ends at the end.
+    for (size_t at = 0;; at += 8) {
+        const size_t from = at + 8 <= size ? at : size - 8;
+        if (word(text.data() + from) != word(name.data() + from))
+            return false;
+        if (from + 8 == size)
+            return true;
+    }
+}
+
 }  // namespace
 
 std::optional<EntryField> entryFieldByName(std::string_view name)
@@ -37,7 +62,7 @@ std::optional<EntryField> entryFieldByName(std::string_view name)
     if (name.empty())
         return std::nullopt;
     const uint8_t i = kFieldBySlot[slot(name)];
-    if (i == kNoField || kEntryFields[i].name != name)
+    if (i == kNoField || !sameText(name, kEntryFields[i].name))
         return std::nullopt;
     return kEntryFields[i].field;
 }

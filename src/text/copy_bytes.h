@@ -1,0 +1,84 @@
+#pragma once
+// memcpy for the batch's short texts (a line, a cell, an answer). A text of
+// up to 16 bytes is copied in two loads and two stores, cheaper than a call.
+// WebAssembly's C library copies a byte at a step unless both ends share
+// their place within a four-byte word, which a line appended after another
+// seldom does: there a longer text goes eight bytes a step as one 64-bit
+// word (unaligned loads and stores cost nothing extra there). Elsewhere
+// memcpy, which the machine's own C library does faster still.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace text {
+namespace detail {
+
+// A text of sizeof(Word) to 2 * sizeof(Word) bytes copied as its first and
+// its last Word, which may overlap.
+template <class Word>
+void copyHeadAndTail(char* to, const char* from, size_t size)
+{
+    Word head = 0, tail = 0;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
+}
+
+inline void copyShort(char* to, const char* from, size_t size)
+{
+    if (size >= 8) {
+        copyHeadAndTail<uint64_t>(to, from, size);
+    } else if (size >= 4) {
+        copyHeadAndTail<uint32_t>(to, from, size);
+    } else if (size > 0) {
+        const char first = from[0], middle = from[size / 2], last = from[size - 1];
+        to[0] = first;
+        to[size / 2] = middle;
+        to[size - 1] = last;
+    }
+}
+
+}  // namespace detail
+
+// The copy of `size` bytes (the two may not overlap), eight bytes a step
+// and the last eight bytes at once.
+inline void copyBytesByWords(char* to, const char* from, size_t size)
+{
+    if (size <= 16) {
+        detail::copyShort(to, from, size);
+        return;
+    }
+    for (size_t i = 0; i + 8 < size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, from + i, sizeof word);
+        std::memcpy(to + i, &word, sizeof word);
+    }
+    uint64_t last = 0;
+    std::memcpy(&last, from + size - sizeof last, sizeof last);
+    std::memcpy(to + size - sizeof last, &last, sizeof last);
+}
+
+inline void copyBytes(char* to, const char* from, size_t size)
+{
+#if defined(__wasm__)
+    copyBytesByWords(to, from, size);
+#else
+    if (size > 16)
+        std::memcpy(to, from, size);
+    else
+        detail::copyShort(to, from, size);
+#endif
+}
+
+// text += piece, by copyBytes.
+inline void appendBytes(std::string& text, std::string_view piece)
+{
+    const size_t kept = text.size();
+    text.resize(kept + piece.size());
+    copyBytes(text.data() + kept, piece.data(), piece.size());
+}
+
+}  // namespace text
