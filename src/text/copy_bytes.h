@@ -61,16 +61,27 @@ inline void copyBytesByWords(char* to, const char* from, size_t size)
     std::memcpy(to + size - sizeof last, &last, sizeof last);
 }
 
-inline void copyBytes(char* to, const char* from, size_t size)
+namespace detail {
+
+// A text of more than 16 bytes, out of the way of the short texts' road so
+// that a caller copying those stays small enough to inline.
+[[gnu::noinline]] inline void copyLong(char* to, const char* from, size_t size)
 {
 #if defined(__wasm__)
     copyBytesByWords(to, from, size);
 #else
+    std::memcpy(to, from, size);
+#endif
+}
+
+}  // namespace detail
+
+inline void copyBytes(char* to, const char* from, size_t size)
+{
     if (size > 16)
-        std::memcpy(to, from, size);
+        detail::copyLong(to, from, size);
     else
         detail::copyShort(to, from, size);
-#endif
 }
 
 // text += piece, by copyBytes.
