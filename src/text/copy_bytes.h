@@ -84,12 +84,22 @@ inline void copyBytes(char* to, const char* from, size_t size)
         detail::copyShort(to, from, size);
 }
 
-// text += piece, by copyBytes.
+// text += piece: on WebAssembly by copyBytes, into room that libc++ leaves
+// unfilled (a fill costs as much as the copy); elsewhere the C++ library's
+// own append, a memcpy.
 inline void appendBytes(std::string& text, std::string_view piece)
 {
+#if defined(__wasm__)
     const size_t kept = text.size();
+#if defined(_LIBCPP_VERSION)
+    text.__resize_default_init(kept + piece.size());
+#else
     text.resize(kept + piece.size());
+#endif
     copyBytes(text.data() + kept, piece.data(), piece.size());
+#else
+    text.append(piece);
+#endif
 }
 
 }  // namespace text
