@@ -18,7 +18,8 @@ public:
     std::string_view entryText(calc::EntryField field) const override { return entries_[static_cast<size_t>(field)]; }
 
 protected:
-    LineWindow() : entries_(kUntouched) {}
+    // Filled in place: copying a ready array is a call to memcpy on WebAssembly.
+    LineWindow() { entries_.fill("0"); }
 
     // The box's place in window order; the boxes before it not written yet
     // stay empty.
@@ -33,14 +34,7 @@ protected:
     size_t nextBox_ = 0;  // the first box not yet written or passed
 
 private:
-    using Entries = std::array<std::string_view, calc::kEntryFieldCount>;
-    static constexpr Entries kUntouched = [] {
-        Entries entries{};
-        entries.fill("0");
-        return entries;
-    }();
-
-    Entries entries_;
+    std::array<std::string_view, calc::kEntryFieldCount> entries_;
 };
 
 }  // namespace formats
