@@ -1,7 +1,7 @@
 #pragma once
 // memcpy for the batch's short texts (a line, a cell, an answer). A text of
-// up to 16 bytes is copied in two loads and two stores, cheaper than a call.
-// WebAssembly's C library copies a byte at a step unless both ends share
+// up to 32 bytes is copied in at most four loads and four stores, cheaper
+// than a call. WebAssembly's C library copies a byte at a step unless both ends share
 // their place within a four-byte word, which a line appended after another
 // seldom does: there a longer text goes eight bytes a step as one 64-bit
 // word (unaligned loads and stores cost nothing extra there). Elsewhere
@@ -27,9 +27,13 @@ void copyHeadAndTail(char* to, const char* from, size_t size)
     std::memcpy(to + size - sizeof tail, &tail, sizeof tail);
 }
 
+// Up to 32 bytes (a box's key in a JSON answer is up to 22).
 inline void copyShort(char* to, const char* from, size_t size)
 {
-    if (size >= 8) {
+    if (size > 16) {
+        copyHeadAndTail<uint64_t>(to, from, 16);
+        copyHeadAndTail<uint64_t>(to + size - 16, from + size - 16, 16);
+    } else if (size >= 8) {
         copyHeadAndTail<uint64_t>(to, from, size);
     } else if (size >= 4) {
         copyHeadAndTail<uint32_t>(to, from, size);
@@ -47,7 +51,7 @@ inline void copyShort(char* to, const char* from, size_t size)
 // and the last eight bytes at once.
 inline void copyBytesByWords(char* to, const char* from, size_t size)
 {
-    if (size <= 16) {
+    if (size <= 32) {
         detail::copyShort(to, from, size);
         return;
     }
@@ -63,7 +67,7 @@ inline void copyBytesByWords(char* to, const char* from, size_t size)
 
 namespace detail {
 
-// A text of more than 16 bytes, out of the way of the short texts' road so
+// A text of more than 32 bytes, out of the way of the short texts' road so
 // that a caller copying those stays small enough to inline.
 [[gnu::noinline]] inline void copyLong(char* to, const char* from, size_t size)
 {
@@ -78,7 +82,7 @@ namespace detail {
 
 inline void copyBytes(char* to, const char* from, size_t size)
 {
-    if (size > 16)
+    if (size > 32)
         detail::copyLong(to, from, size);
     else
         detail::copyShort(to, from, size);
