@@ -18,8 +18,7 @@ public:
     std::string_view entryText(calc::EntryField field) const override { return entries_[static_cast<size_t>(field)]; }
 
 protected:
-    // Filled in place: copying a ready array is a call to memcpy on WebAssembly.
-    LineWindow() { entries_.fill("0"); }
+    LineWindow() : entries_(untouched()) {}
 
     // The box's place in window order; the boxes before it not written yet
     // stay empty.
@@ -34,7 +33,28 @@ protected:
     size_t nextBox_ = 0;  // the first box not yet written or passed
 
 private:
-    std::array<std::string_view, calc::kEntryFieldCount> entries_;
+    using Entries = std::array<std::string_view, calc::kEntryFieldCount>;
+    static constexpr Entries kUntouched = [] {
+        Entries entries{};
+        entries.fill("0");
+        return entries;
+    }();
+
+    // A window is made for every line: WebAssembly copies a ready array by a
+    // call to memcpy, slower than filling it in place; elsewhere the copy is
+    // a few vector moves, faster than the fill.
+    static Entries untouched()
+    {
+#if defined(__wasm__)
+        Entries entries;
+        entries.fill("0");
+        return entries;
+#else
+        return kUntouched;
+#endif
+    }
+
+    Entries entries_;
 };
 
 }  // namespace formats
