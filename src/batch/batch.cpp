@@ -6,6 +6,7 @@
 #include "formats/flat_json.h"
 #include "formats/longest_line.h"
 #include "formats/output.h"
+#include "text/copy_bytes.h"
 #include "text/find_byte.h"
 #include "text/terminal_text.h"
 
@@ -245,7 +246,7 @@ bool runBatch(std::istream& in, std::ostream& out, std::ostream& err, const calc
                 continue;
             }
             chunk.records.push_back({chunk.input.size(), line.size(), lineNumber});
-            chunk.input += line;
+            text::appendBytes(chunk.input, line);
         }
         chunk.bytes = chunk.input.size();
         return true;

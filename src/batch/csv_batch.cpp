@@ -8,6 +8,7 @@
 #include "formats/csv_window.h"
 #include "formats/longest_line.h"
 #include "text/byte_text_reader.h"
+#include "text/copy_bytes.h"
 #include "text/polish_count.h"
 #include "text/terminal_text.h"
 #include "text/utf16.h"
@@ -481,7 +482,7 @@ CsvBatchStatus runCsvBatch(std::istream& in, std::ostream& out, std::ostream& er
                         continue;
                     }
                     chunk.records.push_back({number, chunk.input.size(), line.size(), quoted, nullptr});
-                    chunk.input += line;
+                    text::appendBytes(chunk.input, line);
                     bytes += line.size() + 1;
                     chunk.bytes = bytes;
                     continue;

@@ -1,9 +1,10 @@
 #include "formats/flat_json.h"
 
+#include "text/find_byte.h"
+
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <cstring>
 
 namespace formats {
 namespace {
@@ -54,11 +55,11 @@ public:
     {
         if (!take('"'))
             return false;
-        const void* const quote = std::memchr(at_, '"', static_cast<size_t>(end_ - at_));
+        const char* const quote = text::findByte(at_, static_cast<size_t>(end_ - at_), '"');
         if (quote == nullptr)
             return false;
         const char* const start = at_;
-        at_ = static_cast<const char*>(quote);
+        at_ = quote;
         out = std::string_view(start, static_cast<size_t>(at_ - start));
         ++at_;
         return true;

@@ -18,7 +18,7 @@ public:
     std::string_view entryText(calc::EntryField field) const override { return entries_[static_cast<size_t>(field)]; }
 
 protected:
-    LineWindow() : entries_(kUntouched) {}
+    LineWindow() : entries_(untouched()) {}
 
     // The box's place in window order; the boxes before it not written yet
     // stay empty.
@@ -39,6 +39,20 @@ private:
         entries.fill("0");
         return entries;
     }();
+
+    // A window is made for every line: WebAssembly copies a ready array by a
+    // call to memcpy, slower than filling it in place; elsewhere the copy is
+    // a few vector moves, faster than the fill.
+    static Entries untouched()
+    {
+#if defined(__wasm__)
+        Entries entries;
+        entries.fill("0");
+        return entries;
+#else
+        return kUntouched;
+#endif
+    }
 
     Entries entries_;
 };

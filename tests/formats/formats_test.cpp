@@ -83,7 +83,7 @@ TEST(LineRoom, CopiesExactlyTheBytesGiven)
         for (size_t i = 0; i < size; ++i)
             from[i] = static_cast<char>('a' + i % 26);
         std::string to(size + 4, '#');
-        formats::copyBytes(to.data() + 2, from.data(), size);
+        text::copyBytes(to.data() + 2, from.data(), size);
         EXPECT_EQ(to, "##" + from + "##") << size;
     }
 }
