@@ -7,6 +7,9 @@ endif()
 set(text "")
 foreach(file IN LISTS FILES)
   file(READ ${file} content)
+  # A comment is for the reader of the file; the program skips it. Its line
+  # stays (a "#"), so an error names the same line as in the file.
+  string(REGEX REPLACE "(^|\n)#[^\n]*" "\\1#" content "${content}")
   get_filename_component(name ${file} NAME)
   string(APPEND text "# ${name}\n${content}\n")
 endforeach()

@@ -10,6 +10,24 @@ namespace {
 using current_rules::ExceptionStatus;
 using current_rules::Grosze;
 using current_rules::PeriodKind;
+using Json = nlohmann::ordered_json;
+
+// A field of an object written out in order.
+struct Field {
+    const char* key;
+    Json value;
+};
+
+// The object of these fields, in their order. nlohmann's own braced lists
+// expand the making of every key and value where they are written, a tenth
+// of the page's module; here the object is put together in one place.
+Json objectOf(std::initializer_list<Field> fields)
+{
+    Json object = Json::object();
+    for (const Field& field : fields)
+        object.emplace(std::string(field.key), Json(field.value));
+    return object;
+}
 
 const char* betterKey(answers::Better better)
 {
@@ -30,33 +48,32 @@ nlohmann::ordered_json breakdownJson(const std::vector<answers::BreakdownItem>& 
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& item : items)
-        object[std::string(item.key)] = {{"opis", item.description}, {"wartosc", item.value}};
+        object[std::string(item.key)] = objectOf({{"opis", item.description}, {"wartosc", item.value}});
     return object;
 }
 
 nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::Separators& s)
 {
-    using Json = nlohmann::ordered_json;
     const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
-    Json object = {
+    Json object = objectOf({
         {"obliczenie_wzorcowe", answers::kReferenceNote},
         {"rok_przepisow", e.rules->year},
         {"szacunek", answers::estimateTitle(*e.rules)},
         {"przyjety", current_rules::isoText(e.entry)},
         {"grupa",
-         {{"nazwa", e.group->name},
-          {"podstawa_prawna", e.group->basis},
-          {"dlaczego", answers::groupWhy(e)},
-          {"uwaga",
-           e.group->group == current_rules::Group::NewSystem
-               ? Json(answers::earlierServiceNote() + " " + std::string(answers::kEarlierServiceNoteEnd))
-               : Json(nullptr)}}},
-    };
+         objectOf({{"nazwa", e.group->name},
+                   {"podstawa_prawna", e.group->basis},
+                   {"dlaczego", answers::groupWhy(e)},
+                   {"uwaga",
+                    e.group->group == current_rules::Group::NewSystem
+                        ? Json(answers::earlierServiceNote() + " " + std::string(answers::kEarlierServiceNoteEnd))
+                        : Json(nullptr)}})},
+    });
     object["wyjatek_art_15aa"] = e.exception == ExceptionStatus::NotInGroup ? Json(nullptr)
                                                                             : Json(answers::exceptionText(e));
-    object["staz"] = {{"pelny_od", current_rules::isoText(e.serviceCompleted)},
-                      {"w_przyszlosci", e.serviceAhead},
-                      {"uwaga", e.serviceAhead ? Json(answers::serviceAheadText(e)) : Json(nullptr)}};
+    object["staz"] = objectOf({{"pelny_od", current_rules::isoText(e.serviceCompleted)},
+                               {"w_przyszlosci", e.serviceAhead},
+                               {"uwaga", e.serviceAhead ? Json(answers::serviceAheadText(e)) : Json(nullptr)}});
     object["prawo_do_emerytury"] = e.main.percent.entitled;
     object["prawo_od"] = e.main.percent.entitled ? Json(nullptr) : Json(current_rules::isoText(e.rightArises));
     if (!e.main.percent.entitled) {
@@ -68,24 +85,24 @@ nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::S
         if (share.months == 0 && share.kind != PeriodKind::Police)
             continue;
         periods.push_back(
-            {{"okres", answers::periodText(share.kind).key},
-             {"miesiace", share.months},
-             {"liczy_sie", share.counted},
-             {"zasada", share.counted ? Json(answers::ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
-             {"procent", share.counted ? Json(answers::formatPercent(share.share, s)) : Json(nullptr)},
-             {"zamiast_tego", share.counted ? Json(nullptr) : Json(answers::elsewhere(e, share.kind))}});
+            objectOf({{"okres", answers::periodText(share.kind).key},
+                      {"miesiace", share.months},
+                      {"liczy_sie", share.counted},
+                      {"zasada", share.counted ? Json(answers::ruleText(share.kind, e.main.rules, s)) : Json(nullptr)},
+                      {"procent", share.counted ? Json(answers::formatPercent(share.share, s)) : Json(nullptr)},
+                      {"zamiast_tego", share.counted ? Json(nullptr) : Json(answers::elsewhere(e, share.kind))}}));
     }
     object["okresy"] = std::move(periods);
     const auto variantJson = [&](const current_rules::Variant& v) {
         const current_rules::YearTotals& y = v.year;
         const auto extraJson = [&](const current_rules::Payment& p) {
-            return Json{{"brutto", amount(p.gross)},
-                        {"zdrowotna", amount(p.health)},
-                        {"podatek", amount(p.tax)},
-                        {"zaliczka_w_miesiacu", amount(p.monthTax)},
-                        {"netto", amount(p.net)}};
+            return objectOf({{"brutto", amount(p.gross)},
+                             {"zdrowotna", amount(p.health)},
+                             {"podatek", amount(p.tax)},
+                             {"zaliczka_w_miesiacu", amount(p.monthTax)},
+                             {"netto", amount(p.net)}});
         };
-        Json year = {
+        Json year = objectOf({
             {"miesiecznie_netto", Json::array()},
             {"trzynastka", extraJson(y.thirteenth)},
             {"czternastka", y.fourteenth ? extraJson(*y.fourteenth) : Json(nullptr)},
@@ -94,29 +111,30 @@ nlohmann::ordered_json todayJson(const current_rules::Estimate& e, const calc::S
             {"zaliczki_roczne", amount(y.advancesTotal)},
             {"podatek_roczny", amount(y.annualTaxDue)},
             {"rozliczenie_roczne",
-             {{"rodzaj", answers::settlementKind(y.settlement)},
-              {"kwota", amount(y.settlement < 0 ? -y.settlement : y.settlement)},
-              {"opis", answers::settlementText(y, *e.rules, s)},
-              {"kto_i_kiedy", answers::settlementWho(y.settlement)}}},
+             objectOf({{"rodzaj", answers::settlementKind(y.settlement)},
+                       {"kwota", amount(y.settlement < 0 ? -y.settlement : y.settlement)},
+                       {"opis", answers::settlementText(y, *e.rules, s)},
+                       {"kto_i_kiedy", answers::settlementWho(y.settlement)}})},
             {"netto_roczne", amount(y.netTotal)},
-        };
+        });
         for (int month = 0; month < current_rules::kMonthsPerYear; ++month)
             year["miesiecznie_netto"].push_back(amount(y.monthly.net));
-        return Json{{"wysluga", answers::formatPercent(v.percent.percent, s)},
-                    {"brutto", amount(v.gross)},
-                    {"brutto_z_wyslugi", amount(v.fromPercent)},
-                    {"najnizsza_emerytura", v.raisedToMinimum() ? Json(answers::minimumText(e, v, s)) : Json(nullptr)},
-                    {"zdrowotna", amount(y.monthly.health)},
-                    {"podatek", amount(y.monthly.tax)},
-                    {"netto", amount(y.monthly.net)},
-                    {"rok", std::move(year)}};
+        return objectOf(
+            {{"wysluga", answers::formatPercent(v.percent.percent, s)},
+             {"brutto", amount(v.gross)},
+             {"brutto_z_wyslugi", amount(v.fromPercent)},
+             {"najnizsza_emerytura", v.raisedToMinimum() ? Json(answers::minimumText(e, v, s)) : Json(nullptr)},
+             {"zdrowotna", amount(y.monthly.health)},
+             {"podatek", amount(y.monthly.tax)},
+             {"netto", amount(y.monthly.net)},
+             {"rok", std::move(year)}});
     };
     object["podstawa"] = amount(e.base);
     object.update(variantJson(e.main));
     if (e.withoutException)
-        object["art_15aa"] = {{"na_wniosek", true},
-                              {"opis", std::string(answers::kGivesUp)},
-                              {"bez_wniosku", variantJson(*e.withoutException)}};
+        object["art_15aa"] = objectOf({{"na_wniosek", true},
+                                       {"opis", std::string(answers::kGivesUp)},
+                                       {"bez_wniosku", variantJson(*e.withoutException)}});
     else
         object["art_15aa"] = nullptr;
     if (e.newSystem) {
@@ -135,20 +153,22 @@ nlohmann::ordered_json todayProjectionJson(const std::vector<answers::TodayProje
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
-        nlohmann::ordered_json object = {{"sluzba_miesiecy", row.policeMonths}, {"rok_stazu", row.reached.year}};
+        nlohmann::ordered_json object = objectOf(
+            {{"sluzba_miesiecy", row.policeMonths}, {"rok_stazu", row.reached.year}});
         object.update(todayJson(row.estimate, s));
         object["limit"] = row.reachesCap;
         array.push_back(std::move(object));
     }
     const current_rules::Estimate& first = rows.front().estimate;
-    return {{"przepisy",
-             {{"obliczenie_wzorcowe", answers::kReferenceNote},
-              {"rok_przepisow", first.rules->year},
-              {"szacunek", answers::estimateTitle(*first.rules)},
-              {"prawo_od",
-               rows.front().rightArises ? nlohmann::ordered_json(current_rules::isoText(*rows.front().rightArises))
-                                        : nlohmann::ordered_json(nullptr)},
-              {"projekcja", std::move(array)}}}};
+    return objectOf({{"przepisy",
+                      objectOf({{"obliczenie_wzorcowe", answers::kReferenceNote},
+                                {"rok_przepisow", first.rules->year},
+                                {"szacunek", answers::estimateTitle(*first.rules)},
+                                {"prawo_od",
+                                 rows.front().rightArises
+                                     ? nlohmann::ordered_json(current_rules::isoText(*rows.front().rightArises))
+                                     : nlohmann::ordered_json(nullptr)},
+                                {"projekcja", std::move(array)}})}});
 }
 
 nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool details,
@@ -156,14 +176,14 @@ nlohmann::ordered_json todayAnswerJson(const answers::TodayAnswer& answer, bool 
                                        const std::vector<std::string>& disagreements)
 {
     if (withheld)
-        return {{"obliczenie_wzorcowe", answers::kReferenceNote},
-                {"szacunek", answers::estimateTitle(*answer.rules)},
-                {"blad", *withheld}};
+        return objectOf({{"obliczenie_wzorcowe", answers::kReferenceNote},
+                         {"szacunek", answers::estimateTitle(*answer.rules)},
+                         {"blad", *withheld}});
     nlohmann::ordered_json object = todayJson(*answer.estimate, separators);
     object["rozbieznosci_z_wzorcowym"] = disagreements;
     if (answer.law && answer.law->userFile())
-        object["plik_prawa"] = {{"nazwa", answer.law->userFile()->name},
-                                {"najnowsza_data", current_rules::isoText(answer.law->userFile()->newest)}};
+        object["plik_prawa"] = objectOf({{"nazwa", answer.law->userFile()->name},
+                                         {"najnowsza_data", current_rules::isoText(answer.law->userFile()->newest)}});
     if (details)
         object["szczegoly"] = breakdownJson(answers::todayBreakdown(*answer.estimate, separators));
     return object;
@@ -184,7 +204,7 @@ std::vector<nlohmann::ordered_json> projectionJson(const answers::ProjectionRun&
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& row : run.rows) {
-        nlohmann::ordered_json object = {{"lata_policja", row.years}};
+        nlohmann::ordered_json object = objectOf({{"lata_policja", row.years}});
         object.update(toJson(row.click));
         object["limit_75"] = row.reachesCap75;
         array.push_back(std::move(object));
@@ -199,15 +219,15 @@ nlohmann::ordered_json reportJson(const answers::Report& report)
 {
     nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
     for (const auto& block : report.blocks()) {
-        nlohmann::ordered_json object = {{"wciecie", block.indent.size()}};
+        nlohmann::ordered_json object = objectOf({{"wciecie", block.indent.size()}});
         if (block.table) {
             nlohmann::ordered_json align = nlohmann::ordered_json::array();
             for (const answers::Align a : block.table->align)
                 align.push_back(a == answers::Align::Right ? "prawo" : "lewo");
             // "naglowek_kolumn": the first row names the columns; the first cell of each other row names its row
-            object["tabela"] = {{"wyrownanie", std::move(align)},
-                                {"naglowek_kolumn", block.table->headerRow},
-                                {"wiersze", block.table->rows}};
+            object["tabela"] = objectOf({{"wyrownanie", std::move(align)},
+                                         {"naglowek_kolumn", block.table->headerRow},
+                                         {"wiersze", block.table->rows}});
         } else {
             object["tekst"] = block.onPage ? *block.onPage : block.text;
         }
@@ -218,7 +238,6 @@ nlohmann::ordered_json reportJson(const answers::Report& report)
 
 nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::Separators& s)
 {
-    using Json = nlohmann::ordered_json;
     using B = current_rules::LeavingOption::BreakEven;
     const current_rules::LeavingPlan& plan = answer.plan;
     const auto amount = [&](Grosze g) { return answers::formatMoney(g, s); };
@@ -229,23 +248,24 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
     const auto text = [](const std::string& t) { return t.empty() ? Json(nullptr) : Json(t); };
     Json assumptions = Json::array();
     for (const auto& a : answer.assumptions)
-        assumptions.push_back({{"klucz", a.key}, {"opis", a.label}, {"wartosc", a.value}, {"zrodlo", a.source}});
+        assumptions.push_back(
+            objectOf({{"klucz", a.key}, {"opis", a.label}, {"wartosc", a.value}, {"zrodlo", a.source}}));
     Json months = Json::array();
     const Grosze firstTotal = plan.firstPossible ? plan.options[*plan.firstPossible].total : 0;
     const Grosze firstValue = plan.firstPossible ? plan.options[*plan.firstPossible].value : 0;
     for (std::size_t i = 0; i < plan.options.size(); ++i) {
         const current_rules::LeavingOption& o = plan.options[i];
-        Json month = {{"odejscie", date(o.lastDay)},
-                      {"sluzba_miesiecy", o.serviceMonths},
-                      {"prawo_do_emerytury", o.entitled},
-                      {"brakuje_miesiecy", o.missingMonths},
-                      {"uposazenie", amount(o.pay)},
-                      {"swiadczenie_motywacyjne", amount(o.allowance)},
-                      {"swiadczenie_za_dlugoletnia_sluzbe", amount(o.longService)},
-                      {"odprawa", amount(o.severance)},
-                      {"ekwiwalent_za_urlop", amount(o.leaveEquivalent)},
-                      {"odejscie_netto", amount(o.leavingNet)},
-                      {"sluzba_netto", amount(o.servingNet)}};
+        Json month = objectOf({{"odejscie", date(o.lastDay)},
+                               {"sluzba_miesiecy", o.serviceMonths},
+                               {"prawo_do_emerytury", o.entitled},
+                               {"brakuje_miesiecy", o.missingMonths},
+                               {"uposazenie", amount(o.pay)},
+                               {"swiadczenie_motywacyjne", amount(o.allowance)},
+                               {"swiadczenie_za_dlugoletnia_sluzbe", amount(o.longService)},
+                               {"odprawa", amount(o.severance)},
+                               {"ekwiwalent_za_urlop", amount(o.leaveEquivalent)},
+                               {"odejscie_netto", amount(o.leavingNet)},
+                               {"sluzba_netto", amount(o.servingNet)}});
         if (o.entitled) {
             month["wysluga"] = answers::formatPercent(o.percent, s);
             month["podstawa"] = amount(o.base);
@@ -270,19 +290,20 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
             month["emerytura_wzrost_netto"] = amount(o.pensionGainNet);
             Json breakEven = nullptr;
             if (o.breakEven != B::NotComputed) {
-                breakEven = {{"rodzaj",
-                              o.breakEven == B::Ahead       ? "od_razu"
-                                  : o.breakEven == B::Never ? "nigdy"
-                                                            : "w_miesiacu"},
-                             {"miesiac", o.breakEven == B::At ? Json(date(o.breakEvenMonth)) : Json(nullptr)},
-                             {"wiek_miesiecy",
-                              o.breakEven == B::At && plan.lifetime ? Json(o.breakEvenAgeMonths) : Json(nullptr)},
-                             {"tekst", answers::breakEvenText(o, plan.lifetime)}};
+                breakEven = objectOf(
+                    {{"rodzaj",
+                      o.breakEven == B::Ahead       ? "od_razu"
+                          : o.breakEven == B::Never ? "nigdy"
+                                                    : "w_miesiacu"},
+                     {"miesiac", o.breakEven == B::At ? Json(date(o.breakEvenMonth)) : Json(nullptr)},
+                     {"wiek_miesiecy",
+                      o.breakEven == B::At && plan.lifetime ? Json(o.breakEvenAgeMonths) : Json(nullptr)},
+                     {"tekst", answers::breakEvenText(o, plan.lifetime)}});
             }
             month["zwrot"] = std::move(breakEven);
-            month["art_117"] = o.art117 ? Json{{"brutto", amount(o.art117Gross)},
-                                               {"netto", amount(o.art117Net)},
-                                               {"zysk_wzgledem_emerytury", amount(o.art117Gain)}}
+            month["art_117"] = o.art117 ? objectOf({{"brutto", amount(o.art117Gross)},
+                                                    {"netto", amount(o.art117Net)},
+                                                    {"zysk_wzgledem_emerytury", amount(o.art117Gain)}})
                                         : Json(nullptr);
         }
         month["zmiany"] = answers::planChanges(plan, i, s);
@@ -293,8 +314,8 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
         years.push_back(date(plan.options[i].lastDay));
     Json cumulative = Json::array();
     for (const auto& p : plan.cumulative)
-        cumulative.push_back({{plan.lifetime ? "wiek_miesiecy" : "miesiecy_od_pierwszego", p.ageMonths},
-                              {"roznica", amount(p.difference)}});
+        cumulative.push_back(objectOf({{plan.lifetime ? "wiek_miesiecy" : "miesiecy_od_pierwszego", p.ageMonths},
+                                       {"roznica", amount(p.difference)}}));
     std::string withoutHeadline;
     if (answer.withoutEarnings) {
         answers::PlanAnswer none = answer;
@@ -302,32 +323,33 @@ nlohmann::ordered_json planJson(const answers::PlanAnswer& answer, const calc::S
         none.request.work = {};
         withoutHeadline = answers::planHeadline(none, s);
     }
-    return {{"kiedy_odejsc",
-             {{"szacunek", answers::estimateTitle(*answer.rules)},
-              {"uwaga", "szacunek przy podanych założeniach, nie decyzja organu emerytalnego ani porada"},
-              {"przyjety", date(answer.request.entry)},
-              {"dzis", date(answer.request.today)},
-              {"urodzony", answer.request.life.birth ? Json(date(*answer.request.life.birth)) : Json(nullptr)},
-              {"grupa", {{"nazwa", plan.group->name}, {"podstawa_prawna", plan.group->basis}}},
-              {"okres_do", date(plan.windowEnd)},
-              {"na_cale_zycie", plan.lifetime},
-              {"zarobki_po_odejsciu", amount(answer.request.work.earnings)},
-              {"zalozenia", std::move(assumptions)},
-              {"naglowek", answers::planHeadline(answer, s)},
-              {"dlaczego", answers::planWhy(answer, s)},
-              {"naglowek_bez_zarobkow", text(withoutHeadline)},
-              {"najlepszy_w_roku", std::move(years)},
-              {"najlepszy_w_roku_tekst",
-               text(answers::planYearsText(answer.withoutEarnings ? *answer.withoutEarnings : plan))},
-              {"art_117", text(answers::planArt117Text(plan, s))},
-              {"najwczesniej", option(plan.firstPossible)},
-              {"najwiecej", option(plan.best)},
-              {"rekomendacja", option(plan.recommended)},
-              {"roznica_narastajaco",
-               {{"odejscie", option(plan.cumulativeOf)},
-                {"wzgledem", option(plan.firstPossible)},
-                {"punkty", std::move(cumulative)}}},
-              {"miesiace", std::move(months)}}}};
+    return objectOf(
+        {{"kiedy_odejsc",
+          objectOf({{"szacunek", answers::estimateTitle(*answer.rules)},
+                    {"uwaga", "szacunek przy podanych założeniach, nie decyzja organu emerytalnego ani porada"},
+                    {"przyjety", date(answer.request.entry)},
+                    {"dzis", date(answer.request.today)},
+                    {"urodzony", answer.request.life.birth ? Json(date(*answer.request.life.birth)) : Json(nullptr)},
+                    {"grupa", objectOf({{"nazwa", plan.group->name}, {"podstawa_prawna", plan.group->basis}})},
+                    {"okres_do", date(plan.windowEnd)},
+                    {"na_cale_zycie", plan.lifetime},
+                    {"zarobki_po_odejsciu", amount(answer.request.work.earnings)},
+                    {"zalozenia", std::move(assumptions)},
+                    {"naglowek", answers::planHeadline(answer, s)},
+                    {"dlaczego", answers::planWhy(answer, s)},
+                    {"naglowek_bez_zarobkow", text(withoutHeadline)},
+                    {"najlepszy_w_roku", std::move(years)},
+                    {"najlepszy_w_roku_tekst",
+                     text(answers::planYearsText(answer.withoutEarnings ? *answer.withoutEarnings : plan))},
+                    {"art_117", text(answers::planArt117Text(plan, s))},
+                    {"najwczesniej", option(plan.firstPossible)},
+                    {"najwiecej", option(plan.best)},
+                    {"rekomendacja", option(plan.recommended)},
+                    {"roznica_narastajaco",
+                     objectOf({{"odejscie", option(plan.cumulativeOf)},
+                               {"wzgledem", option(plan.firstPossible)},
+                               {"punkty", std::move(cumulative)}})},
+                    {"miesiace", std::move(months)}})}});
 }
 
 }  // namespace formats

@@ -12,7 +12,7 @@ size_t displayWidth(const std::string& text)
     return text::leadBytes(text);
 }
 
-void printTable(std::ostream& out, const answers::Table& table, const std::string& indent)
+void appendTable(std::string& out, const answers::Table& table, const std::string& indent)
 {
     std::vector<size_t> widths(table.align.size(), 0);
     for (const auto& row : table.rows)
@@ -27,18 +27,36 @@ void printTable(std::ostream& out, const answers::Table& table, const std::strin
             line += table.align[i] == answers::Align::Right ? padding + row[i] : row[i] + padding;
         }
         line.erase(line.find_last_not_of(' ') + 1);
-        out << line << '\n';
+        out += line;
+        out += '\n';
     }
+}
+
+std::string reportText(const answers::Report& report, bool onPage)
+{
+    std::string out;
+    for (const auto& block : report.blocks()) {
+        if (block.table) {
+            appendTable(out, *block.table, block.indent);
+        } else {
+            out += block.indent;
+            out += onPage && block.onPage ? *block.onPage : block.text;
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+void printTable(std::ostream& out, const answers::Table& table, const std::string& indent)
+{
+    std::string text;
+    appendTable(text, table, indent);
+    out << text;
 }
 
 void printReport(std::ostream& out, const answers::Report& report, bool onPage)
 {
-    for (const auto& block : report.blocks()) {
-        if (block.table)
-            printTable(out, *block.table, block.indent);
-        else
-            out << block.indent << (onPage && block.onPage ? *block.onPage : block.text) << '\n';
-    }
+    out << reportText(report, onPage);
 }
 
 }  // namespace formats

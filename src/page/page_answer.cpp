@@ -38,7 +38,6 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -55,9 +54,7 @@ public:
 // The report as text and as blocks for the page to lay out.
 void putReport(Json& answer, const answers::Report& report)
 {
-    std::ostringstream out;
-    formats::printReport(out, report, true);
-    answer["raport"] = out.str();
+    answer["raport"] = formats::reportText(report, true);
     answer["bloki"] = formats::reportJson(report);
 }
 
