@@ -37,6 +37,16 @@ const kOfficers = [
   },
 ];
 
+// The tool's options for an officer's plan: the same settings the page is given.
+const planOptions = (officer) => [
+  '--przepisy',
+  '2026',
+  '--przyjety',
+  officer.date,
+  '--kiedy',
+  ...Object.values(officer.settings).flat(),
+];
+
 // A setting typed, or chosen where the page offers a choice (the sex).
 async function setOnPage(where, name, value) {
   const field = `#plan-${name}`;
@@ -78,14 +88,7 @@ async function planOnPage({ fields, date, settings }) {
 
 test("each worked officer's plan is the tool's: text, headline and chart", async () => {
   for (const officer of kOfficers) {
-    const options = [
-      '--przepisy',
-      '2026',
-      '--przyjety',
-      officer.date,
-      '--kiedy',
-      ...Object.values(officer.settings).flat(),
-    ];
+    const options = planOptions(officer);
     const text = native([...options, ...allWords(officer.fields)]);
     const chart = native([...options, '--wykres', '-', ...allWords(officer.fields)]);
     assert.equal(text.status, 0, text.err);
@@ -131,14 +134,7 @@ const dayOf = (iso) => iso.split('-').reverse().join('.');
 for (const { name, settings } of kT1Cases)
   test(`officer T1 ${name}: the date of birth, sex and earnings reach the planner; its answer is the tool's`, async () => {
     const officer = { ...kT1, settings: { ...kT1.settings, ...settings } };
-    const options = [
-      '--przepisy',
-      '2026',
-      '--przyjety',
-      officer.date,
-      '--kiedy',
-      ...Object.values(officer.settings).flat(),
-    ];
+    const options = planOptions(officer);
     const text = native([...options, ...allWords(officer.fields)]);
     const json = native([...options, '--json', ...allWords(officer.fields)]);
     assert.equal(json.status, 0, json.err);
@@ -206,16 +202,7 @@ test('a bad date of birth is said in words', async () => {
   const nextYear = `${new Date().getFullYear() + 1}-01-01`;
   for (const birth of [nextYear, '2002-01-01', '1900-01-01']) {
     const officer = { ...kT1, settings: { urodzony: ['--urodzony', birth] } };
-    const tool = native([
-      '--przepisy',
-      '2026',
-      '--przyjety',
-      officer.date,
-      '--kiedy',
-      '--urodzony',
-      birth,
-      ...allWords(officer.fields),
-    ]);
+    const tool = native([...planOptions(officer), ...allWords(officer.fields)]);
     assert.notEqual(tool.status, 0, birth);
     const said = await planOnPage(officer);
     assert.equal(said.errors.length, 1, birth);
@@ -297,15 +284,7 @@ for (const width of [360, 390, 768, 1024])
     for (const [name, [, value]] of Object.entries(officer.settings)) await setOnPage(narrow, name, value);
     await narrow.tap('#plan-button');
     await narrow.waitForSelector('#plan-answer table');
-    const text = native([
-      '--przepisy',
-      '2026',
-      '--przyjety',
-      officer.date,
-      '--kiedy',
-      ...Object.values(officer.settings).flat(),
-      ...allWords(officer.fields),
-    ]);
+    const text = native([...planOptions(officer), ...allWords(officer.fields)]);
     const header = text.out
       .split('\n')
       .find((line) => line.trim().startsWith('Odejście'))
